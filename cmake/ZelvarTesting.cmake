@@ -1,0 +1,38 @@
+# zelvar_add_test(NAME <target> SOURCES <files...> LIBRARIES <targets...> [QT])
+#
+# Builds one GoogleTest executable and registers each of its tests with CTest.
+# Every test runs with its own configuration folder and runtime folder inside
+# the build tree, and with the system bus pointed at nothing, so that no test
+# can ever read the user's settings or reach the real login manager.
+# QT tests get a QApplication on the offscreen platform.
+include(GoogleTest)
+
+set(ZELVAR_TEST_HOME "${CMAKE_BINARY_DIR}/test-home")
+file(MAKE_DIRECTORY "${ZELVAR_TEST_HOME}/config" "${ZELVAR_TEST_HOME}/runtime")
+file(CHMOD "${ZELVAR_TEST_HOME}/runtime" DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)
+
+set(ZELVAR_TEST_ENVIRONMENT
+    "XDG_CONFIG_HOME=${ZELVAR_TEST_HOME}/config"
+    "XDG_RUNTIME_DIR=${ZELVAR_TEST_HOME}/runtime"
+    "DBUS_SYSTEM_BUS_ADDRESS=unix:path=${ZELVAR_TEST_HOME}/no-system-bus"
+    "DBUS_SESSION_BUS_ADDRESS=disabled:"
+    "ASAN_OPTIONS=detect_leaks=1"
+    "LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tests/support/lsan.supp"
+    "UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1")
+
+function(zelvar_add_test)
+    cmake_parse_arguments(ARG "QT" "NAME" "SOURCES;LIBRARIES" ${ARGN})
+    add_executable(${ARG_NAME} ${ARG_SOURCES})
+    target_link_libraries(${ARG_NAME} PRIVATE ${ARG_LIBRARIES} GTest::gtest GTest::gmock)
+    set(environment ${ZELVAR_TEST_ENVIRONMENT})
+    if(ARG_QT)
+        set_target_properties(${ARG_NAME} PROPERTIES AUTOMOC ON)
+        target_link_libraries(${ARG_NAME} PRIVATE zelvar_qt_test_main Qt6::Test)
+        list(APPEND environment "QT_QPA_PLATFORM=offscreen")
+    else()
+        target_link_libraries(${ARG_NAME} PRIVATE GTest::gtest_main)
+    endif()
+    gtest_discover_tests(${ARG_NAME}
+        DISCOVERY_MODE PRE_TEST
+        PROPERTIES ENVIRONMENT "${environment}")
+endfunction()

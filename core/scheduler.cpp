@@ -1,0 +1,169 @@
+#include "core/scheduler.h"
+
+#include <cstring>
+
+#include "core/format_cas.h"
+#include "core/texts.h"
+
+namespace zelvar::core {
+
+namespace {
+
+// Half the width of the uptime trigger window: ticks from Ciel - 1999 ms to
+// Ciel + 1999 ms fall inside it.
+constexpr std::uint32_t kWindowHalfWidthMs = 2000;
+
+constexpr std::uint32_t kSecondsPerDay = 86400;
+
+std::uint32_t uptimeTargetMs(const ScheduleWindow& window) {
+    return static_cast<std::uint32_t>(window.PoHodValue()) * 3'600'000U +
+           static_cast<std::uint32_t>(window.PoMinValue()) * 60'000U;
+}
+
+}  // namespace
+
+Scheduler::Scheduler(SchedulerParts parts) : parts_(parts) {}
+
+void Scheduler::TimerTimer() {
+    parts_.window.setCasCaption(FormatCas(parts_.clock.GetTickCount() / 1000U));
+    if (parts_.window.Vyp1Checked() && state_.Aktivne) {
+        evaluateTimeOfDay();
+    } else if (parts_.window.Vyp2Checked() && state_.Aktivne) {
+        evaluateUptime();
+    }
+}
+
+void Scheduler::evaluateTimeOfDay() {
+    const LocalTimeOfDay now = parts_.clock.GetLocalTime();
+    state_.AktHod = now.hour;
+    state_.AktMin = now.minute;
+    state_.AktSek = now.second;
+    state_.AktMSek = now.millisecond;
+    state_.Teraz = state_.AktHod * 3600U + state_.AktMin * 60U + state_.AktSek;
+
+    const int hodina = parts_.window.hodinaValue();
+    const int minuta = parts_.window.MinutaValue();
+    state_.Ciel = static_cast<std::uint32_t>(hodina) * 3600U + static_cast<std::uint32_t>(minuta) * 60U;
+
+    // In the target second itself neither branch holds and Zostatok keeps the
+    // seconds part that the previous evaluation left in it.
+    if (state_.Ciel > state_.Teraz) {
+        state_.Zostatok = state_.Ciel - state_.Teraz;
+    } else if (state_.Teraz > state_.Ciel) {
+        state_.Zostatok = kSecondsPerDay - state_.Teraz + state_.Ciel;
+    }
+    showRemaining();
+    parts_.window.setTrayHint(parts_.window.OKolkoCaption());
+
+    // Only hour and minute are compared: any tick in the target minute fires,
+    // and the sequence switching the timer off makes it fire once.
+    if (hodina == state_.AktHod && minuta == state_.AktMin) {
+        SpustiVypnutie(TTypVypnutia::vtCas);
+    }
+}
+
+void Scheduler::evaluateUptime() {
+    const std::uint32_t previous = state_.Teraz;
+    state_.Teraz = parts_.clock.GetTickCount();
+    state_.Ciel = uptimeTargetMs(parts_.window);
+    // Activation from the tray menu inside the confirmation dialog may write
+    // Teraz again; the remaining time is worked out from this tick's readings.
+    const std::uint32_t teraz = state_.Teraz;
+    const std::uint32_t ciel = state_.Ciel;
+
+    const bool insideWindow = ciel - kWindowHalfWidthMs < teraz && teraz < ciel + kWindowHalfWidthMs;
+    // A suspend or a stalled event loop can carry the tick count from below
+    // the window to beyond it between two readings; the schedule must not be
+    // lost to that, so the jump counts as one tick inside the window.
+    const bool windowJumpedOver = std::uint64_t{teraz} >= std::uint64_t{ciel} + kWindowHalfWidthMs &&
+                                  std::uint64_t{previous} + kWindowHalfWidthMs <= ciel;
+    if (insideWindow || windowJumpedOver) {
+        SpustiVypnutie(TTypVypnutia::vtPo);
+    }
+
+    // Past the target nothing remains; the difference is not left to wrap
+    // around to some 1193 hours.
+    state_.Zostatok = teraz > ciel ? 0U : (ciel - teraz) / 1000U + 1U;
+    showRemaining();
+}
+
+void Scheduler::showRemaining() {
+    parts_.window.setOKolkoCaption(FormatCas(state_.Zostatok));
+    state_.Zostatok %= 60U;
+}
+
+void Scheduler::Button1Click() {
+    state_.Teraz = parts_.clock.GetTickCount();
+    if (parts_.window.Vyp2Checked() && state_.Teraz > uptimeTargetMs(parts_.window)) {
+        parts_.messageBox.ShowMessage(texts::kUptimePassed);
+        parts_.window.setButton1Enabled(true);
+        parts_.window.setButton3Enabled(false);
+        parts_.window.setLabel12Enabled(false);
+        parts_.window.setOKolkoEnabled(false);
+        return;
+    }
+    parts_.window.setButton1Enabled(false);
+    parts_.window.setButton3Enabled(true);
+    state_.Aktivne = true;
+    parts_.window.setStavText(texts::kAktivne);
+    parts_.window.setLabel12Enabled(true);
+    parts_.window.setOKolkoEnabled(true);
+    parts_.window.ZamkniVolby();
+}
+
+void Scheduler::Button3Click() {
+    parts_.window.setButton1Enabled(true);
+    parts_.window.setButton3Enabled(false);
+    state_.Aktivne = false;
+    parts_.window.setStavText(texts::kNeaktivne);
+    parts_.window.setLabel12Enabled(false);
+    parts_.window.setOKolkoEnabled(false);
+    if (parts_.window.Vyp1Checked()) {
+        parts_.window.Vyp1Click();
+    } else if (parts_.window.Vyp2Checked()) {
+        parts_.window.Vyp2Click();
+    }
+}
+
+void Scheduler::SpustiVypnutie(TTypVypnutia mode) {
+    parts_.window.setTimerEnabled(false);
+    if (parts_.window.ZvukChecked()) {
+        parts_.beeper.MessageBeep(MB_OK);
+    }
+    parts_.settings.UlozNastavenia();
+
+    if (parts_.window.EnterChecked()) {
+        parts_.window.setOKolkoCaption(FormatCas(0));
+        parts_.confirmation.ShowModal();
+        if (parts_.confirmation.cancelCaption() != texts::kConfirmGoAhead) {
+            Button3Click();
+            parts_.window.setTimerEnabled(true);
+            return;
+        }
+    }
+    // After a time-of-day shutdown the timer stays off for good; an uptime
+    // schedule stays armed and its ticks go on.
+    if (mode == TTypVypnutia::vtPo) {
+        parts_.window.setTimerEnabled(true);
+    }
+    VypniWindows();
+}
+
+void Scheduler::VypniWindows() {
+    const std::string directory(winDir_.data(), strnlen(winDir_.data(), winDir_.size()));
+    ShellRequest request;
+    request.owner = parts_.window.Handle();
+    request.operation = texts::kShellOpen;
+    request.file = directory + texts::kExitProgram;
+    request.parameters = texts::kExitParameters;
+    request.directory = directory;
+    request.showCommand = SW_SHOWDEFAULT;
+    // The result is not examined: a failed start is not reported.
+    (void)parts_.shell.ShellExecute(request);
+}
+
+void Scheduler::ReadWinDir(SystemDirectory& system) {
+    (void)system.GetWindowsDirectoryA(winDir_.data(), 255);
+}
+
+}  // namespace zelvar::core
