@@ -43,7 +43,8 @@ void Scheduler::evaluateTimeOfDay() {
 
     const int hodina = parts_.window.hodinaValue();
     const int minuta = parts_.window.MinutaValue();
-    state_.Ciel = static_cast<std::uint32_t>(hodina) * 3600U + static_cast<std::uint32_t>(minuta) * 60U;
+    state_.Ciel =
+        static_cast<std::uint32_t>(hodina) * 3600U + static_cast<std::uint32_t>(minuta) * 60U;
 
     // In the target second itself neither branch holds and Zostatok keeps the
     // seconds part that the previous evaluation left in it.
@@ -71,12 +72,14 @@ void Scheduler::evaluateUptime() {
     const std::uint32_t teraz = state_.Teraz;
     const std::uint32_t ciel = state_.Ciel;
 
-    const bool insideWindow = ciel - kWindowHalfWidthMs < teraz && teraz < ciel + kWindowHalfWidthMs;
+    const bool insideWindow =
+        ciel - kWindowHalfWidthMs < teraz && teraz < ciel + kWindowHalfWidthMs;
     // A suspend or a stalled event loop can carry the tick count from below
     // the window to beyond it between two readings; the schedule must not be
     // lost to that, so the jump counts as one tick inside the window.
-    const bool windowJumpedOver = std::uint64_t{teraz} >= std::uint64_t{ciel} + kWindowHalfWidthMs &&
-                                  std::uint64_t{previous} + kWindowHalfWidthMs <= ciel;
+    const bool windowJumpedOver =
+        std::uint64_t{teraz} >= std::uint64_t{ciel} + kWindowHalfWidthMs &&
+        std::uint64_t{previous} + kWindowHalfWidthMs <= ciel;
     if (insideWindow || windowJumpedOver) {
         SpustiVypnutie(TTypVypnutia::vtPo);
     }
