@@ -8,7 +8,7 @@ inline constexpr std::uint32_t MB_OK = 0;
 
 // The system's default sound.
 class Beeper {
-  public:
+public:
     virtual ~Beeper() = default;
     virtual void MessageBeep(std::uint32_t type) = 0;
 };

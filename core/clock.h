@@ -14,7 +14,7 @@ struct LocalTimeOfDay {
 // The two readings the schedule takes: the time since the system started and
 // the local time of day. Read afresh each time they are needed.
 class Clock {
-  public:
+public:
     virtual ~Clock() = default;
     // Milliseconds since the system started, wrapping after 2^32 ms.
     virtual std::uint32_t GetTickCount() = 0;

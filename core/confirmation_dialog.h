@@ -8,7 +8,7 @@ namespace zelvar::core {
 // for it. Its answer is the caption of its hidden label: "true" when the user
 // pressed the cancel button, "false" in every other case.
 class ConfirmationDialog {
-  public:
+public:
     virtual ~ConfirmationDialog() = default;
     // Shows the dialog modally and returns when it has closed.
     virtual void ShowModal() = 0;

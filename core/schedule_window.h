@@ -10,7 +10,7 @@ namespace zelvar::core {
 // controls are the schedule's variables: the mode, the targets and the options
 // live nowhere else.
 class ScheduleWindow {
-  public:
+public:
     virtual ~ScheduleWindow() = default;
 
     // The mode: radio button Vyp1 (time of day) or Vyp2 (uptime).

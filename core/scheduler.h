@@ -49,7 +49,7 @@ struct SchedulerParts {
 // entered again from nested event loops (the confirmation dialog, message
 // boxes), so every step reads what it needs at the moment it runs.
 class Scheduler {
-  public:
+public:
     explicit Scheduler(SchedulerParts parts);
 
     // The tick of the one-second timer.
@@ -72,7 +72,7 @@ class Scheduler {
     // The settings load clears the flag while it applies the saved options.
     void setAktivne(bool active) { state_.Aktivne = active; }
 
-  private:
+private:
     void evaluateTimeOfDay();
     void evaluateUptime();
     // Shows Zostatok in OKolko and leaves only its seconds part in it.

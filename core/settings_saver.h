@@ -4,7 +4,7 @@ namespace zelvar::core {
 
 // Writes every setting from the window's controls to the user's settings.
 class SettingsSaver {
-  public:
+public:
     virtual ~SettingsSaver() = default;
     // May throw; the caller lets the error pass on.
     virtual void UlozNastavenia() = 0;

@@ -28,7 +28,7 @@ struct ShellRequest {
 
 // The desktop shell: opens addresses and starts programs.
 class Shell {
-  public:
+public:
     virtual ~Shell() = default;
     // Answers a number that counts as a failure below kFirstShellSuccess.
     virtual std::uintptr_t ShellExecute(const ShellRequest& request) = 0;

@@ -6,7 +6,7 @@ namespace zelvar::core {
 
 // The system directory that the shutdown command is built from.
 class SystemDirectory {
-  public:
+public:
     virtual ~SystemDirectory() = default;
     // Writes the directory, NUL-terminated, into buffer (at most size
     // characters before the NUL) and answers its length, or 0 on failure.

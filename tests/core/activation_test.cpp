@@ -78,7 +78,7 @@ void PrintTo(const TransitionCase& c, std::ostream* os) {
 }
 
 class Transition : public SchedulerTest, public testing::WithParamInterface<TransitionCase> {
-  protected:
+protected:
     void enter(From from) {
         switch (from) {
             case From::Inactive:

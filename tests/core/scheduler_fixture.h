@@ -17,7 +17,7 @@ namespace zelvar::core {
 
 // A scheduler wired to recording fakes that share one event log.
 class SchedulerTest : public testing::Test {
-  protected:
+protected:
     SchedulerTest() { scheduler.ReadWinDir(systemDirectory); }
 
     // Arms a time-of-day schedule for hour:minute.

@@ -6,7 +6,7 @@ namespace zelvar::fakes {
 
 // A clock that tests set by hand: no test waits on real time.
 class FakeClock : public core::Clock {
-  public:
+public:
     std::uint32_t GetTickCount() override { return tickCount; }
     core::LocalTimeOfDay GetLocalTime() override { return localTime; }
 

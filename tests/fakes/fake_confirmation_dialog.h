@@ -12,7 +12,7 @@ namespace zelvar::fakes {
 // The confirmation dialog: answers what the test chose, and can run code
 // "while it is open", as the tray menu does inside the dialog's event loop.
 class FakeConfirmationDialog : public core::ConfirmationDialog {
-  public:
+public:
     explicit FakeConfirmationDialog(EventLog& log) : log_(log) {}
     void ShowModal() override {
         ++shown;
@@ -28,14 +28,14 @@ class FakeConfirmationDialog : public core::ConfirmationDialog {
     std::function<void()> whileOpen;
     int shown = 0;
 
-  private:
+private:
     std::string caption = "false";
     EventLog& log_;
 };
 
 // The save: records the call, or throws what the test chose.
 class FakeSettingsSaver : public core::SettingsSaver {
-  public:
+public:
     explicit FakeSettingsSaver(EventLog& log) : log_(log) {}
     void UlozNastavenia() override {
         log_.add("save");
@@ -47,7 +47,7 @@ class FakeSettingsSaver : public core::SettingsSaver {
     int saves = 0;
     std::function<void()> failWith;
 
-  private:
+private:
     EventLog& log_;
 };
 

@@ -15,7 +15,7 @@ namespace zelvar::fakes {
 
 // The shell: records every request and answers a result set by the test.
 class RecordingShell : public core::Shell {
-  public:
+public:
     explicit RecordingShell(EventLog& log) : log_(log) {}
     std::uintptr_t ShellExecute(const core::ShellRequest& request) override {
         requests.push_back(request);
@@ -25,12 +25,12 @@ class RecordingShell : public core::Shell {
     std::vector<core::ShellRequest> requests;
     std::uintptr_t result = 42;
 
-  private:
+private:
     EventLog& log_;
 };
 
 class RecordingBeeper : public core::Beeper {
-  public:
+public:
     explicit RecordingBeeper(EventLog& log) : log_(log) {}
     void MessageBeep(std::uint32_t type) override {
         types.push_back(type);
@@ -38,13 +38,13 @@ class RecordingBeeper : public core::Beeper {
     }
     std::vector<std::uint32_t> types;
 
-  private:
+private:
     EventLog& log_;
 };
 
 // The message box: records the text; a test may act "while it is open".
 class RecordingMessageBox : public core::MessageBox {
-  public:
+public:
     explicit RecordingMessageBox(EventLog& log) : log_(log) {}
     void ShowMessage(const std::string& text) override {
         messages.push_back(text);
@@ -56,12 +56,12 @@ class RecordingMessageBox : public core::MessageBox {
     std::vector<std::string> messages;
     std::function<void()> whileOpen;
 
-  private:
+private:
     EventLog& log_;
 };
 
 class FakeSystemDirectory : public core::SystemDirectory {
-  public:
+public:
     std::uint32_t GetWindowsDirectoryA(char* buffer, std::uint32_t size) override {
         ++calls;
         lastSize = size;

@@ -10,7 +10,7 @@ namespace zelvar::fakes {
 // The main window as the schedule sees it: plain fields for the controls, and
 // the calls that matter for the order of a sequence written to the log.
 class RecordingScheduleWindow : public core::ScheduleWindow {
-  public:
+public:
     explicit RecordingScheduleWindow(EventLog& log) : log_(log) {}
 
     bool Vyp1Checked() const override { return vyp1; }
@@ -82,7 +82,7 @@ class RecordingScheduleWindow : public core::ScheduleWindow {
     bool timerEnabled = true;
     core::WindowHandle handle = 0x1234;
 
-  private:
+private:
     EventLog& log_;
 };
 
