@@ -190,11 +190,20 @@ class PrivateDesktop:
             return set()
         return {int(window.strip(), 16) for window in listing.split("#", 1)[1].split(",")}
 
+    def mapped_windows_of(self, pid):
+        return {int(window) for window in
+                self.x("xdotool", "search", "--onlyvisible", "--pid", str(pid)).split()}
+
     def visible_windows_of(self, pid):
         """The ids of the process's mapped windows that the window manager manages."""
-        mapped = {int(window) for window in
-                  self.x("xdotool", "search", "--onlyvisible", "--pid", str(pid)).split()}
+        mapped = self.mapped_windows_of(pid)
         return sorted(mapped & self.managed_windows()) if mapped else []
+
+    def tray_icons_of(self, pid):
+        """The process's mapped windows that the window manager leaves alone:
+        with a tray host running, its tray icons."""
+        mapped = self.mapped_windows_of(pid)
+        return sorted(mapped - self.managed_windows()) if mapped else []
 
     def close_window(self, window):
         """Asks the window manager to close the window, as its close button does."""
