@@ -14,17 +14,9 @@ QFont liberationSans(int pixelSize, bool bold) {
 
 }  // namespace
 
-QFont windowFont() {
-    return liberationSans(11, false);
-}
-QFont boldWindowFont() {
-    return liberationSans(11, true);
-}
-QFont arialFont() {
-    return liberationSans(11, false);
-}
-QFont countdownFont() {
-    return liberationSans(12, true);
-}
+QFont windowFont() { return liberationSans(11, false); }
+QFont boldWindowFont() { return liberationSans(11, true); }
+QFont arialFont() { return liberationSans(11, false); }
+QFont countdownFont() { return liberationSans(12, true); }
 
 }  // namespace zelvar::ui::fonts
