@@ -6,10 +6,11 @@ The drawing is a list of pixel-aligned rectangles per size, painted in order.
 From it the script writes the 16 x 16 and 32 x 32 PNGs of the program's
 resources and an SVG of the 32 x 32 drawing for the desktop packaging. The
 output depends on nothing but this file, so running it again gives the same
-bytes:  python3 scripts/draw-app-icon.py
+bytes:  python3 scripts/draw-app-icon.py [output folder, ui/resources by default]
 """
 import pathlib
 import struct
+import sys
 import zlib
 
 # Colours of the classic 16-colour palette.
@@ -103,7 +104,10 @@ def svg_text(drawing, size):
 
 
 def main():
-    out = pathlib.Path(__file__).resolve().parent.parent / "ui" / "resources"
+    if len(sys.argv) > 1:
+        out = pathlib.Path(sys.argv[1])
+    else:
+        out = pathlib.Path(__file__).resolve().parent.parent / "ui" / "resources"
     out.mkdir(parents=True, exist_ok=True)
     (out / "zelvar-32.png").write_bytes(png_bytes(paint(DRAWING_32, 32)))
     (out / "zelvar-16.png").write_bytes(png_bytes(paint(DRAWING_16, 16)))
