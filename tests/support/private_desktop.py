@@ -97,7 +97,10 @@ class PrivateDesktop:
     def _start_x_server(self):
         read_end, write_end = os.pipe()
         self._spawn("xvfb", ["Xvfb", "-displayfd", str(write_end), "-screen", "0", self.screen,
-                             "-nolisten", "tcp", "-nolisten", "unix", "-nolock"],
+                             "-nolisten", "tcp", "-nolisten", "unix", "-nolock",
+                             # Without it the server resets whenever its last
+                             # client leaves, dropping whoever connects then.
+                             "-noreset"],
                     env=self._base_environment(), pass_fds=[write_end])
         os.close(write_end)
         with os.fdopen(read_end) as announcement:
@@ -118,15 +121,28 @@ class PrivateDesktop:
 
     def _start_window_manager(self):
         self._spawn("openbox", ["openbox", "--sm-disable"], env=self.environment())
-        wait_until(lambda: self._xlib.selection_has_owner(self.display, "WM_S0"), 10,
-                   "the window manager")
+        self._wait_for_selection("WM_S0", "openbox")
 
     def _start_tray_host(self):
         self._spawn("trayer", ["trayer", "--edge", "top", "--align", "right",
                                "--widthtype", "request", "--height", "24"],
                     env=self.environment())
-        wait_until(lambda: self._xlib.selection_has_owner(self.display, "_NET_SYSTEM_TRAY_S0"),
-                   10, "the tray host")
+        self._wait_for_selection("_NET_SYSTEM_TRAY_S0", "trayer")
+
+    def _wait_for_selection(self, selection, server):
+        """A server is ready once it owns its selection."""
+        process = self._servers[-1]
+        try:
+            wait_until(lambda: process.poll() is not None
+                       or self._xlib.selection_has_owner(self.display, selection), 30, server)
+        except DesktopError:
+            raise DesktopError(f"{server} did not take {selection} in 30 s: {self._log_of(server)}")
+        if process.poll() is not None:
+            raise DesktopError(f"{server} ended with {process.returncode}: {self._log_of(server)}")
+
+    def _log_of(self, name):
+        with open(os.path.join(self.folder, name + ".log"), errors="replace") as log:
+            return log.read()[-2000:]
 
     def _spawn(self, name, command, **options):
         with open(os.path.join(self.folder, name + ".log"), "wb") as log:
