@@ -32,7 +32,12 @@ function(zelvar_add_test)
     else()
         target_link_libraries(${ARG_NAME} PRIVATE GTest::gtest_main)
     endif()
-    gtest_discover_tests(${ARG_NAME}
-        DISCOVERY_MODE PRE_TEST
-        PROPERTIES ENVIRONMENT "${environment}")
+    # The environment goes in through a launcher rather than the ENVIRONMENT
+    # property: gtest_discover_tests (CMake 3.25) hands a list-valued property
+    # on as separate arguments, so only its first entry would arrive and the
+    # system bus would not be redirected. The launcher also covers the run
+    # that lists the tests.
+    set_target_properties(${ARG_NAME} PROPERTIES
+        CROSSCOMPILING_EMULATOR "${CMAKE_COMMAND};-E;env;${environment}")
+    gtest_discover_tests(${ARG_NAME} DISCOVERY_MODE PRE_TEST)
 endfunction()
