@@ -462,8 +462,11 @@ class Desktop:
 
     def wait_for_power_off_calls(self, count, timeout=10.0):
         """Polls until the fake login1 has had at least count calls."""
-        return wait_until(lambda: len(self.power_off_calls()) >= count and self.power_off_calls(),
-                          timeout, "%d call(s) to the fake login1" % count)
+        def enough():
+            calls = self.power_off_calls()
+            return calls if len(calls) >= count else None
+
+        return wait_until(enough, timeout, "%d call(s) to the fake login1" % count)
 
     # -- programs under test ---------------------------------------------
 
