@@ -409,8 +409,9 @@ class Desktop:
 
     def session_bus(self, activation=False):
         """A private session bus; with activation, the standard one that starts
-        services such as the accessibility bus on demand (they are ended with
-        it). Start it before the programs that should use it."""
+        services such as the accessibility bus on demand (the accessibility
+        bus ends by itself when this bus goes away). Start it before the
+        programs that should use it."""
         if self.session_bus_address is None:
             # --nofork keeps the daemon a child of this process: known pid, reaped here.
             if activation:
