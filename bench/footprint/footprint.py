@@ -24,8 +24,8 @@ import subprocess
 import sys
 import time
 
-sys.path.insert(0, str(pathlib.Path(__file__).resolve().parents[2] / "tests" / "support"))
-import private_desktop  # noqa: E402
+sys.path.insert(0, str(pathlib.Path(__file__).resolve().parents[2] / "tests" / "integration"))
+import program_on_desktop as on_desktop  # noqa: E402
 
 
 class State:
@@ -109,47 +109,44 @@ def measure(program, state, options, hold_s=None):
     """One run of one program in one state on a fresh desktop."""
     hold_s = options.cpu_seconds if hold_s is None else hold_s
     result = Measurement()
-    with private_desktop.PrivateDesktop(tray=True) as desktop:
-        desktop.write_settings(settings_for(state))
-        log_path = pathlib.Path(desktop.folder) / "program.log"
-        with open(log_path, "wb") as log:
-            started = time.monotonic()
-            process = subprocess.Popen(program.command(state), env=desktop.environment(),
-                                       stdin=subprocess.DEVNULL, stdout=log, stderr=log)
-        try:
-            def ended():
-                if process.poll() is not None:
-                    raise RuntimeError(f"{program.name} ended with {process.returncode}: "
-                                       + log_path.read_text(errors="replace")[-2000:])
+    with on_desktop.Desktop() as desktop:
+        desktop.tray()
+        desktop.session_bus()
+        on_desktop.write_settings(desktop, settings_for(state))
+        started = time.monotonic()
+        process = desktop.start_program(program.command(state), name=program.name)
 
-            if state.shown:
-                private_desktop.wait_until(
-                    lambda: ended() or desktop.visible_windows_of(process.pid),
-                    options.startup_timeout, f"the window of {program.name}", interval=0.002)
-                result.start_ms = (time.monotonic() - started) * 1000
-            sleep_until(started + options.settle_seconds)
-            ended()
-            result.resident_kib = resident_kib(process.pid)
-            cpu_before = cpu_by_thread(process.pid)
-            sleep_until(started + options.settle_seconds + hold_s)
-            ended()
-            result.cpu_s = cpu_seconds_between(cpu_before, cpu_by_thread(process.pid))
-            result.late_resident_kib = resident_kib(process.pid)
-            check_state(desktop, process.pid, program, state)
-        finally:
-            private_desktop.end_process(process)
+        def still_running():
+            if not process.running():
+                raise RuntimeError(f"{program.name} ended with {process.wait(0)}: "
+                                   + process.output()[-2000:])
+
+        if state.shown:
+            on_desktop.wait_until(
+                lambda: still_running() or on_desktop.top_level_windows(desktop, process.pid),
+                options.startup_timeout, f"the window of {program.name}")
+            result.start_ms = (time.monotonic() - started) * 1000
+        sleep_until(started + options.settle_seconds)
+        still_running()
+        result.resident_kib = resident_kib(process.pid)
+        cpu_before = cpu_by_thread(process.pid)
+        sleep_until(started + options.settle_seconds + hold_s)
+        still_running()
+        result.cpu_s = cpu_seconds_between(cpu_before, cpu_by_thread(process.pid))
+        result.late_resident_kib = resident_kib(process.pid)
+        check_state(desktop, process.pid, program, state)
     return result
 
 
 def check_state(desktop, pid, program, state):
     """The figures only mean something if the program was where it should be."""
-    windows = desktop.visible_windows_of(pid)
+    windows = on_desktop.top_level_windows(desktop, pid)
     if state.shown and not windows:
         raise RuntimeError(f"{program.name}'s window was not shown at the end of the run")
     if not state.shown:
         if windows:
             raise RuntimeError(f"{program.name} showed a window while it should sit in the tray")
-        if not desktop.tray_icons_of(pid):
+        if not on_desktop.tray_icons(desktop, pid):
             raise RuntimeError(f"{program.name} had no icon in the tray")
 
 
@@ -254,6 +251,6 @@ def main():
 if __name__ == "__main__":
     try:
         sys.exit(main())
-    except (RuntimeError, private_desktop.DesktopError) as error:
+    except RuntimeError as error:  # the harness's errors are RuntimeErrors too
         print(f"footprint: {error}", file=sys.stderr)
         sys.exit(1)

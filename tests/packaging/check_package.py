@@ -15,8 +15,8 @@ import subprocess
 import sys
 import time
 
-sys.path.insert(0, str(pathlib.Path(__file__).resolve().parents[1] / "support"))
-import private_desktop  # noqa: E402
+sys.path.insert(0, str(pathlib.Path(__file__).resolve().parents[1] / "integration"))
+import program_on_desktop as on_desktop  # noqa: E402
 
 SKIP = 77
 PACKAGE = "zelvar"
@@ -106,33 +106,26 @@ def check_installed_files(files):
 def start_installed_program():
     """Starts /usr/bin/zelvar on a private desktop, waits for its window to map,
     closes it through the window manager and expects a clean exit."""
-    with private_desktop.PrivateDesktop(window_manager=True) as desktop:
-        log_path = pathlib.Path(desktop.folder) / "zelvar.log"
-        with open(log_path, "wb") as log:
-            program = subprocess.Popen(["/usr/bin/zelvar"], env=desktop.environment(),
-                                       stdin=subprocess.DEVNULL, stdout=log, stderr=log)
+    with on_desktop.Desktop() as desktop:
+        desktop.window_manager()
+        desktop.session_bus()
+        program = desktop.start_program(["/usr/bin/zelvar"])
+        windows = on_desktop.wait_until(
+            lambda: on_desktop.top_level_windows(desktop, program.pid)
+            or not program.running() and ["ended"], 30, "zelvar's window to map")
+        if windows == ["ended"]:
+            raise CheckFailed(f"zelvar ended at once with {program.wait(0)}: {program.output()}")
+        print(f"zelvar's window {hex(int(windows[0]))} is mapped", flush=True)
+        on_desktop.close_window(desktop, windows[0])
         try:
-            windows = private_desktop.wait_until(
-                lambda: program.poll() is None and desktop.visible_windows_of(program.pid)
-                or program.poll() is not None and ["exited"], 30, "the main window to map")
-            if windows == ["exited"]:
-                raise CheckFailed(f"zelvar ended at once with {program.returncode}: "
-                                  + log_path.read_text(errors="replace"))
-            print(f"zelvar's window {hex(windows[0])} is mapped", flush=True)
-            desktop.close_window(windows[0])
-            try:
-                code = program.wait(20)
-            except subprocess.TimeoutExpired:
-                raise CheckFailed("zelvar did not end after its window was closed")
-            if code != 0:
-                raise CheckFailed(f"zelvar ended with {code}: "
-                                  + log_path.read_text(errors="replace"))
-            if not os.path.exists(desktop.settings_file()):
-                raise CheckFailed("closing the window did not save the settings")
-            print("zelvar ended cleanly and saved its settings", flush=True)
-        finally:
-            if program.poll() is None:
-                private_desktop.end_process(program)
+            code = program.wait(20)
+        except subprocess.TimeoutExpired:
+            raise CheckFailed("zelvar did not end after its window was closed")
+        if code != 0:
+            raise CheckFailed(f"zelvar ended with {code}: {program.output()}")
+        if not os.path.exists(on_desktop.settings_file(desktop)):
+            raise CheckFailed("closing the window did not save the settings")
+        print("zelvar ended cleanly and saved its settings", flush=True)
 
 
 def main():
@@ -174,6 +167,6 @@ def main():
 if __name__ == "__main__":
     try:
         sys.exit(main())
-    except (CheckFailed, private_desktop.DesktopError, subprocess.CalledProcessError) as error:
+    except (CheckFailed, on_desktop.HarnessError, subprocess.CalledProcessError) as error:
         print(f"FAILED: {error}", file=sys.stderr)
         sys.exit(1)
