@@ -17,6 +17,8 @@ cmake -S "$root" -B "$build" -G Ninja \
     -DZELVAR_BUILD_BENCHMARKS=ON >/dev/null
 cmake --build "$build" --parallel "$(nproc)"
 
+# No __pycache__ folders in the source tree.
+export PYTHONDONTWRITEBYTECODE=1
 baseline="$build/bench/footprint_baseline/footprint_baseline"
 program="$build/app/zelvar"
 if [ -x "$program" ]; then
