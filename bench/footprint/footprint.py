@@ -241,9 +241,10 @@ def main():
             parser.error(f"{program.path} is not an executable")
 
     print(f"{options.runs} run(s) per program and state; medians", flush=True)
-    ratios = compare(subject, baseline, options)
-    if options.growth:
-        growth(subject, options)
+    with on_desktop.desktops_in_a_folder_of_their_own("zelvar-footprint-"):
+        ratios = compare(subject, baseline, options)
+        if options.growth:
+            growth(subject, options)
     print(f"footprint worst ratio: {max(ratios):.2f}")
     return 0
 

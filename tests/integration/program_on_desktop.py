@@ -4,10 +4,28 @@ than by title (the baseline and Zelvar have different ones), and a close
 through the window manager, as the window's close button does it.
 """
 
+import contextlib
 import os
+import shutil
 import subprocess
+import tempfile
 
 from zelvar_desktop import Desktop, HarnessError, wait_until  # noqa: F401 (re-exported)
+
+
+@contextlib.contextmanager
+def desktops_in_a_folder_of_their_own(prefix):
+    """Makes the desktops started meanwhile put their folders inside one
+    temporary folder, removed at the end, rather than straight into /tmp,
+    where the harness's own test looks for anything left behind while it
+    runs beside this one."""
+    folder = tempfile.mkdtemp(prefix=prefix)
+    previous, tempfile.tempdir = tempfile.tempdir, folder
+    try:
+        yield folder
+    finally:
+        tempfile.tempdir = previous
+        shutil.rmtree(folder, ignore_errors=True)
 
 
 def settings_file(desktop):

@@ -106,7 +106,8 @@ def check_installed_files(files):
 def start_installed_program():
     """Starts /usr/bin/zelvar on a private desktop, waits for its window to map,
     closes it through the window manager and expects a clean exit."""
-    with on_desktop.Desktop() as desktop:
+    with on_desktop.desktops_in_a_folder_of_their_own("zelvar-package-check-"), \
+            on_desktop.Desktop() as desktop:
         desktop.window_manager()
         desktop.session_bus()
         program = desktop.start_program(["/usr/bin/zelvar"])
