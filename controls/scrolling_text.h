@@ -77,6 +77,7 @@ class TScrollingText : public QWidget {
     int TextImageWidth() const { return FTextImage.width(); }
     // The frame composed last.
     const QImage& FrameBuffer() const { return FFrameBuffer; }
+    const QTimer& ScrollTimer() const { return *FScrollTimer; }
 
   protected:
     // Composes a frame from the pictures and copies it onto the control.
