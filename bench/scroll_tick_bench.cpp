@@ -22,16 +22,18 @@ using zelvar::controls::TScrollingText;
 // The main window's status text on a shown window in the window's font.
 class StavWindow {
   public:
-    StavWindow() {
+    explicit StavWindow(benchmark::State& state) {
         window_.setFont(zelvar::ui::fonts::windowFont());
         window_.resize(446, 307);
         stav_ = zelvar::controls::CreateStav(&window_);
         window_.show();
         QCoreApplication::processEvents();  // mapped and painted once
+        // A repaint that does not reach the window's surface measures nothing.
+        if (!stav_->isVisible() || !window_.testAttribute(Qt::WA_Mapped)) {
+            state.SkipWithError("the status text is not on the screen");
+        }
     }
     TScrollingText& stav() { return *stav_; }
-    // Whether a repaint of the status text reaches the window's surface.
-    bool onScreen() const { return stav_->isVisible() && window_.testAttribute(Qt::WA_Mapped); }
 
   private:
     QWidget window_;
@@ -39,10 +41,7 @@ class StavWindow {
 };
 
 void BM_ScrollTick(benchmark::State& state) {
-    StavWindow window;
-    if (!window.onScreen()) {
-        state.SkipWithError("the status text is not on the screen");
-    }
+    StavWindow window(state);
     for (auto _ : state) {
         window.stav().ScrollTick();
     }
@@ -52,10 +51,7 @@ BENCHMARK(BM_ScrollTick)->Unit(benchmark::kMicrosecond);
 // The same frames without anything prepared: every frame measures and draws
 // the text and computes the fade colours again before it is composed.
 void BM_RedrawFromScratch(benchmark::State& state) {
-    StavWindow window;
-    if (!window.onScreen()) {
-        state.SkipWithError("the status text is not on the screen");
-    }
+    StavWindow window(state);
     for (auto _ : state) {
         window.stav().RebuildImages();
         window.stav().ScrollTick();
