@@ -2,32 +2,30 @@
 
 namespace zelvar::controls {
 
+namespace {
+
+// Writes a stored value through its property; an absent one is not written.
+template <typename T, typename Setter>
+void WriteStored(TScrollingText& control, const std::optional<T>& value, Setter setter) {
+    if (value) {
+        (control.*setter)(*value);
+    }
+}
+
+}  // namespace
+
 TScrollingText* LoadScrollingText(QWidget* parent, const ScrollingTextValues& values) {
     auto* control = new TScrollingText(parent);
     control->BeginLoading();
     control->setObjectName(values.Name);
     control->setGeometry(values.Bounds);
-    if (values.Text) {
-        control->setText(*values.Text);
-    }
-    if (values.Speed) {
-        control->setSpeed(*values.Speed);
-    }
-    if (values.BackgroundColor) {
-        control->setBackgroundColor(*values.BackgroundColor);
-    }
-    if (values.EdgeFadeWidth) {
-        control->setEdgeFadeWidth(*values.EdgeFadeWidth);
-    }
-    if (values.Layout) {
-        control->setLayout(*values.Layout);
-    }
-    if (values.TextDirection) {
-        control->setTextDirection(*values.TextDirection);
-    }
-    if (values.PixelJump) {
-        control->setPixelJump(*values.PixelJump);
-    }
+    WriteStored(*control, values.Text, &TScrollingText::setText);
+    WriteStored(*control, values.Speed, &TScrollingText::setSpeed);
+    WriteStored(*control, values.BackgroundColor, &TScrollingText::setBackgroundColor);
+    WriteStored(*control, values.EdgeFadeWidth, &TScrollingText::setEdgeFadeWidth);
+    WriteStored(*control, values.Layout, &TScrollingText::setLayout);
+    WriteStored(*control, values.TextDirection, &TScrollingText::setTextDirection);
+    WriteStored(*control, values.PixelJump, &TScrollingText::setPixelJump);
     control->Loaded();
     return control;
 }
