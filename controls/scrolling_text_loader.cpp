@@ -1,5 +1,7 @@
 #include "controls/scrolling_text_loader.h"
 
+#include <memory>
+
 namespace zelvar::controls {
 
 namespace {
@@ -15,7 +17,8 @@ void WriteStored(TScrollingText& control, const std::optional<T>& value, Setter 
 }  // namespace
 
 TScrollingText* LoadScrollingText(QWidget* parent, const ScrollingTextValues& values) {
-    auto* control = new TScrollingText(parent);
+    // Held until loaded, so that a write that throws leaves no half-made control.
+    auto control = std::make_unique<TScrollingText>(parent);
     control->BeginLoading();
     control->setObjectName(values.Name);
     control->setGeometry(values.Bounds);
@@ -27,7 +30,7 @@ TScrollingText* LoadScrollingText(QWidget* parent, const ScrollingTextValues& va
     WriteStored(*control, values.TextDirection, &TScrollingText::setTextDirection);
     WriteStored(*control, values.PixelJump, &TScrollingText::setPixelJump);
     control->Loaded();
-    return control;
+    return control.release();
 }
 
 }  // namespace zelvar::controls
