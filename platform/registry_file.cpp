@@ -87,7 +87,7 @@ class RegistryFileAccessor : public settings::Registry {
             return false;
         }
         if (!text->hasKey(key)) {
-            if (!canCreate || !write([&](RegistryText& t) { t.addKey(key); })) {
+            if (!canCreate || !write([&](RegistryText& t) { return t.addKey(key); })) {
                 return false;
             }
         }
@@ -115,7 +115,7 @@ class RegistryFileAccessor : public settings::Registry {
     void WriteString(const std::string& name, const std::string& text) override {
         const auto value = settings::stringValue(text);
         // The key is created again if another program removed it meanwhile.
-        if (key_.empty() || !write([&](RegistryText& t) { t.set(key_, name, value); })) {
+        if (key_.empty() || !write([&](RegistryText& t) { return t.set(key_, name, value); })) {
             throw ERegistryException::failedToSetData(name);
         }
     }
@@ -134,11 +134,12 @@ class RegistryFileAccessor : public settings::Registry {
         }
     }
 
-    bool write(const std::function<void(RegistryText&)>& change) {
+    bool write(const std::function<bool(RegistryText&)>& change) {
         std::optional<RegistryText> written;
+        bool changed = false;
         const std::string failure = file_.update([&](RegistryText& text) {
             written = text;
-            change(text);
+            changed = change(text);
         });
         // Told only now that the lock is free again.
         if (written) {
@@ -147,7 +148,7 @@ class RegistryFileAccessor : public settings::Registry {
         if (!failure.empty()) {
             file_.reportFailure(failure);
         }
-        return failure.empty();
+        return failure.empty() && changed;
     }
 
     RegistryFile& file_;
@@ -243,22 +244,25 @@ void RegistryFile::reportProblems(const RegistryText& text) {
             lines += (lines.empty() ? "" : ", ") + std::to_string(problem.line);
         }
     }
+    // Told once per kind: the line numbers change as the file is written.
     if (missingHeader) {
-        tell("Súbor nastavení " + quoted(path_) +
-             " nezačína riadkom REGEDIT4. Zelvar ho doplní a ostatné riadky ponechá tak, ako sú.");
+        tell("missing header", "Súbor nastavení " + quoted(path_) +
+                                   " nezačína riadkom REGEDIT4. Zelvar ho doplní a ostatné riadky "
+                                   "ponechá tak, ako sú.");
     }
     if (!lines.empty()) {
-        tell("V súbore nastavení " + quoted(path_) + " sú riadky, ktorým Zelvar nerozumie (" +
-             lines + "). Zelvar ich ponechá tak, ako sú.");
+        tell("not understood", "V súbore nastavení " + quoted(path_) +
+                                   " sú riadky, ktorým Zelvar nerozumie (" + lines +
+                                   "). Zelvar ich ponechá tak, ako sú.");
     }
 }
 
 void RegistryFile::reportFailure(const std::string& reason) {
-    tell(reason);
+    tell(reason, reason);
 }
 
-void RegistryFile::tell(const std::string& message) {
-    if (told_.insert(message).second) {
+void RegistryFile::tell(const std::string& kind, const std::string& message) {
+    if (told_.insert(kind).second) {
         messages_.ShowMessage(message);
     }
 }

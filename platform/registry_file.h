@@ -25,7 +25,7 @@ namespace zelvar::platform {
 //
 // What the file holds that the program cannot make sense of, and why a read or
 // a write failed, are told to the user through the message box, once per run
-// and message, and never while the lock is held: the box's event loop may run
+// and kind of problem, and never while the lock is held: the box's event loop may run
 // another save.
 class RegistryFile : public settings::RegistryFactory {
   public:
@@ -49,12 +49,12 @@ class RegistryFile : public settings::RegistryFactory {
     std::string update(const std::function<void(RegistryText&)>& change) const;
 
     // Tells the user about the problems of a text read from the file and
-    // about a failure, each message once per run.
+    // about a failure, each kind once per run.
     void reportProblems(const RegistryText& text);
     void reportFailure(const std::string& reason);
 
   private:
-    void tell(const std::string& message);
+    void tell(const std::string& kind, const std::string& message);
 
     QString path_;
     core::MessageBox& messages_;

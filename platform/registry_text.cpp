@@ -234,6 +234,11 @@ Entry makeEntry(Entry::Kind kind, std::string text) {
     return entry;
 }
 
+// Keys and names are written inside one line, in brackets or quotes.
+bool fitsOnALine(std::string_view text) {
+    return text.find_first_of("\r\n") == std::string_view::npos;
+}
+
 // Whether a line left its value open: hex data go on after a backslash.
 bool continues(std::string_view line) {
     return trimRight(content(line)).ends_with('\\');
@@ -288,12 +293,14 @@ RegistryText RegistryText::parse(std::string_view text) {
             const auto name = valueName(rest);
             std::string data(rest);
             if (name && startsWithWord(data, "hex")) {
-                while (continues(data) && i < lines.size()) {
+                // Each physical line that ends with a backslash goes on in
+                // the next one.
+                for (bool open = continues(lines[i - 1]); open && i < lines.size(); ++i) {
                     data = trimRight(data);
                     data.pop_back();
                     data += trimLeft(content(lines[i]));
+                    open = continues(lines[i]);
                     entry.text += lines[i];
-                    ++i;
                 }
             }
             const auto value = name ? valueData(data) : std::nullopt;
@@ -359,7 +366,8 @@ void RegistryText::insertEntry(std::size_t position, Entry entry) {
     if (position > 0) {
         std::string& before = entries_[position - 1].text;
         if (!before.ends_with('\n')) {
-            before += lineEnd_;
+            // A last line that ends in a bare CR was read without it.
+            before += before.ends_with('\r') ? "\n" : lineEnd_;
         }
         // A value left open at the end of the file would take the new line as
         // its continuation: an empty line closes it without changing it.
@@ -384,9 +392,12 @@ void RegistryText::ensureHeader() {
     index();
 }
 
-void RegistryText::addKey(std::string_view key) {
+bool RegistryText::addKey(std::string_view key) {
+    if (!fitsOnALine(key)) {
+        return false;
+    }
     if (hasKey(key)) {
-        return;
+        return true;
     }
     ensureHeader();
     if (entries_.back().kind != Entry::Kind::Blank) {
@@ -395,10 +406,14 @@ void RegistryText::addKey(std::string_view key) {
     Entry section = makeEntry(Entry::Kind::Key, "[" + std::string(key) + "]" + lineEnd_);
     section.key = key;
     insertEntry(entries_.size(), std::move(section));
+    return true;
 }
 
-void RegistryText::set(std::string_view key, std::string_view name,
+bool RegistryText::set(std::string_view key, std::string_view name,
                        const settings::RegistryValue& value) {
+    if (!fitsOnALine(name) || !addKey(key)) {
+        return false;
+    }
     for (std::size_t i = entries_.size(); i-- > 0;) {
         Entry& entry = entries_[i];
         if (entry.kind == Entry::Kind::Value && sameName(entry.name, name) &&
@@ -407,10 +422,9 @@ void RegistryText::set(std::string_view key, std::string_view name,
             entry.text =
                 formatRegistryValue(entry.name, value) + std::string(lineEndOf(entry.text));
             entry.value = value;
-            return;
+            return true;
         }
     }
-    addKey(key);
     // New values go after the key's last value, before the blank lines and
     // comments that lead to the next key.
     std::size_t position = lastKeyEntry(key) + 1;
@@ -425,6 +439,7 @@ void RegistryText::set(std::string_view key, std::string_view name,
     line.name = name;
     line.value = value;
     insertEntry(position, std::move(line));
+    return true;
 }
 
 std::string formatRegistryValue(std::string_view name, const settings::RegistryValue& value) {
@@ -432,7 +447,7 @@ std::string formatRegistryValue(std::string_view name, const settings::RegistryV
     const std::string& data = value.data;
     // A string goes in quotes unless it holds what a line cannot: a line end,
     // or a NUL before the terminating one.
-    if (value.type == settings::REG_SZ && !data.empty() &&
+    if (value.type == settings::REG_SZ && data.ends_with('\0') &&
         data.find_first_of(std::string_view("\0\r\n", 3)) == data.size() - 1) {
         return line + quote(std::string_view(data).substr(0, data.size() - 1));
     }

@@ -43,10 +43,12 @@ class RegistryText {
     const settings::RegistryValue* find(std::string_view key, std::string_view name) const;
 
     // Adds the key at the end unless the file has it; adds the header to a
-    // file without one.
-    void addKey(std::string_view key);
-    // Creates or replaces the value, creating the key if needed.
-    void set(std::string_view key, std::string_view name, const settings::RegistryValue& value);
+    // file without one. Refuses a key that a line cannot hold (a line end in
+    // it) and answers false.
+    bool addKey(std::string_view key);
+    // Creates or replaces the value, creating the key if needed. Refuses a
+    // key or a name that a line cannot hold and answers false.
+    bool set(std::string_view key, std::string_view name, const settings::RegistryValue& value);
 
     // One entry: one line, or a value's line with its continuation lines.
     struct Entry {
@@ -58,6 +60,8 @@ class RegistryText {
         settings::RegistryValue value;
         std::size_t keyIndex = 0;  // Value: the entry of its key
     };
+
+    const std::vector<Entry>& entries() const { return entries_; }
 
   private:
     void index();

@@ -199,6 +199,7 @@ INSTANTIATE_TEST_SUITE_P(
                     FormatCase{"", settings::stringValue("d"), "@=\"d\""},
                     FormatCase{"n", settings::stringValue("a\nb"), "\"n\"=hex(1):61,0a,62,00"},
                     FormatCase{"n", {settings::REG_SZ, "ab"s}, "\"n\"=hex(1):61,62"},
+                    FormatCase{"n", {settings::REG_SZ, "a\n"s}, "\"n\"=hex(1):61,0a"},
                     FormatCase{"d", {settings::REG_DWORD, "\x1f\0\0\x80"s}, "\"d\"=dword:8000001f"},
                     FormatCase{"e", {settings::REG_EXPAND_SZ, "%\0"s}, "\"e\"=hex(2):25,00"},
                     FormatCase{"b", {settings::REG_BINARY, ""s}, "\"b\"=hex:"},
