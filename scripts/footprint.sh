@@ -11,8 +11,9 @@ build="$root/build/bench"
 
 bash "$root/scripts/ensure-packages.sh"
 
+# The same tree as scripts/bench.sh, configured the same way.
 cmake -S "$root" -B "$build" -G Ninja \
-    -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DCMAKE_BUILD_TYPE=Release \
     -DZELVAR_BUILD_TESTS=OFF \
     -DZELVAR_BUILD_BENCHMARKS=ON >/dev/null
 cmake --build "$build" --parallel "$(nproc)"
