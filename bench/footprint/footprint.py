@@ -169,9 +169,10 @@ def progress(text):
 
 
 def compare(subject, baseline, options):
-    figures = {(p.name, s.key): [] for p in (subject, baseline) for s in STATES}
+    states = [state for state in STATES if state.key in options.states]
+    figures = {(p.name, s.key): [] for p in (subject, baseline) for s in states}
     for run in range(options.runs):
-        for state in STATES:
+        for state in states:
             order = (subject, baseline) if run % 2 == 0 else (baseline, subject)
             for program in order:
                 progress(f"run {run + 1}/{options.runs}: {program.name}, {state.title}")
@@ -181,14 +182,16 @@ def compare(subject, baseline, options):
         return statistics.median(getattr(m, field) for m in figures[(program.name, state_key)])
 
     names = (subject.name, baseline.name)
-    ratios = [
-        report("start-up until the window is mapped", "ms", median(subject, "shown", "start_ms"),
-               median(baseline, "shown", "start_ms"), START_GOAL, names),
-        report(f"resident memory after {options.settle_seconds:g} s", "KiB",
-               median(subject, "shown", "resident_kib"),
-               median(baseline, "shown", "resident_kib"), MEMORY_GOAL, names),
-    ]
-    for state in STATES:
+    ratios = []
+    if "shown" in options.states:
+        ratios.append(report(
+            "start-up until the window is mapped", "ms", median(subject, "shown", "start_ms"),
+            median(baseline, "shown", "start_ms"), START_GOAL, names))
+        ratios.append(report(
+            f"resident memory after {options.settle_seconds:g} s", "KiB",
+            median(subject, "shown", "resident_kib"),
+            median(baseline, "shown", "resident_kib"), MEMORY_GOAL, names))
+    for state in states:
         ratios.append(report(
             f"CPU time over {options.cpu_seconds:g} s, {state.title}", "ms",
             median(subject, state.key, "cpu_s") * 1000,
@@ -223,6 +226,10 @@ def main():
                              "and the CPU stretch begins")
     parser.add_argument("--cpu-seconds", type=float, default=60,
                         help="length of the stretch over which CPU time is counted")
+    parser.add_argument("--states", type=lambda text: text.split(","),
+                        default=[state.key for state in STATES],
+                        help="the states to measure, of shown,armed,tray (all by default); "
+                             "start-up and memory are read in 'shown'")
     parser.add_argument("--growth", action="store_true",
                         help="also check the memory growth over a long armed run")
     parser.add_argument("--growth-minutes", type=float, default=10)
@@ -236,6 +243,9 @@ def main():
         if not options.zelvar:
             parser.error("--zelvar is needed unless --subject baseline")
         subject = Program("zelvar", str(options.zelvar.resolve()), is_baseline=False)
+    unknown = set(options.states) - {state.key for state in STATES}
+    if unknown or not options.states:
+        parser.error(f"unknown states {sorted(unknown)}; choose of shown,armed,tray")
     for program in (subject, baseline):
         if not os.access(program.path, os.X_OK):
             parser.error(f"{program.path} is not an executable")
