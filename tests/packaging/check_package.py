@@ -82,7 +82,7 @@ def installed_files(package):
     return [line for line in output_of(["dpkg", "-L", package]).splitlines() if line]
 
 
-def check_installed_files(files):
+def check_installed_files(files, version):
     desktop = [f for f in files if f.startswith("/usr/share/applications/")
                and f.endswith(".desktop")]
     metainfo = [f for f in files if f.startswith("/usr/share/metainfo/")
@@ -101,6 +101,12 @@ def check_installed_files(files):
     for line in ("Name=Zelvar", "Exec=zelvar", "Icon=zelvar", "Categories=Utility;"):
         if line not in entry.splitlines():
             raise CheckFailed(f"the desktop entry lacks {line!r}")
+    metadata = pathlib.Path(metainfo[0]).read_text(encoding="utf-8")
+    for text in ("<name>Zelvar</name>", f'<release version="{version}"',
+                 '<summary xml:lang="en">', "<summary>", "<developer_name>",
+                 f"<launchable type=\"desktop-id\">{pathlib.Path(desktop[0]).name}<"):
+        if text not in metadata:
+            raise CheckFailed(f"the metainfo lacks {text!r}")
 
 
 def start_installed_program():
@@ -153,7 +159,7 @@ def main():
         # As a user would install it; the absolute path tells apt-get it is a file.
         run(as_root + ["apt-get", "install", "-y", deb],
             env=environment, stdout=subprocess.DEVNULL)
-        check_installed_files(installed_files(PACKAGE))
+        check_installed_files(installed_files(PACKAGE), arguments.version)
         start_installed_program()
     finally:
         if installed_version(PACKAGE):
