@@ -1,7 +1,7 @@
 #include "ui/spin_edit.h"
 
-#include <QDropEvent>
-#include <QMimeData>
+#include <QContextMenuEvent>
+#include <QMenu>
 #include <QLineEdit>
 #include <QStyleOptionSpinBox>
 #include <QTest>
@@ -78,18 +78,26 @@ TEST_F(SpinEditTest, TypingPastingAndDeletingOnlyBeep) {
     }
 }
 
-TEST_F(SpinEditTest, PasteWithoutAKeyIsRefusedToo) {
-    // A dropped text goes to the line edit itself, as the context menu's
-    // paste does.
-    spin.setValue(7);
-    auto* edit = spin.findChild<QLineEdit*>();
-    edit->selectAll();
-    QMimeData text;
-    text.setText(QStringLiteral("12"));
-    QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &text, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(edit, &drop);
-    EXPECT_EQ(spin.text(), QStringLiteral("7"));
-    EXPECT_EQ(spin.value(), 7);
+TEST_F(SpinEditTest, TheContextMenuOffersNoWayToChangeTheText) {
+    QStringList offered;
+    QTimer::singleShot(0, [&offered] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        ASSERT_NE(menu, nullptr);
+        for (const QAction* action : menu->actions()) {
+            if (!action->isSeparator()) {
+                offered << action->text();
+            }
+        }
+        menu->close();
+    });
+    QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5), spin.mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(&spin, &event);
+    ASSERT_FALSE(offered.isEmpty());
+    for (const QString& text : offered) {
+        EXPECT_FALSE(text.contains(QStringLiteral("Paste")) || text.contains(QStringLiteral("Cut")) ||
+                     text.contains(QStringLiteral("Delete")) || text.contains(QStringLiteral("Undo")))
+            << text.toStdString();
+    }
 }
 
 TEST_F(SpinEditTest, UpAndDownKeysStepByOneAndStopAtTheEnds) {
