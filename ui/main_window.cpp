@@ -182,6 +182,7 @@ void TForm1::closeEvent(QCloseEvent* event) {
         return;
     }
     event->accept();
+    closed_ = true;
     emit closed();
 }
 
@@ -240,10 +241,15 @@ int TForm1::PoMinValue() const { return PoMin->value(); }
 bool TForm1::ZvukChecked() const { return Zvuk->isChecked(); }
 bool TForm1::EnterChecked() const { return Enter->isChecked(); }
 
-void TForm1::setCasCaption(const std::string& text) { cas->setText(QString::fromStdString(text)); }
+// The labels grow and shrink with their texts, which the schedule changes.
+void TForm1::setCasCaption(const std::string& text) {
+    cas->setText(QString::fromStdString(text));
+    cas->adjustSize();
+}
 
 void TForm1::setOKolkoCaption(const std::string& text) {
     OKolko->setText(QString::fromStdString(text));
+    OKolko->adjustSize();
 }
 
 std::string TForm1::OKolkoCaption() const { return OKolko->text().toStdString(); }

@@ -100,6 +100,8 @@ public:
     // The text for the tray icon's tooltip: "Zelvar" until the schedule writes
     // the remaining time into it.
     QString trayHint() const { return trayHint_; }
+    // Whether the window has been closed, which ends the program.
+    bool wasClosed() const { return closed_; }
     // Whether the settings asked for a start in the tray.
     bool startsMinimized() const { return windowState().testFlag(Qt::WindowMinimized); }
 
@@ -210,6 +212,7 @@ private:
     // Where the window stands in its normal state, kept while it is
     // minimized or hidden.
     QPoint normalPosition_;
+    bool closed_ = false;
 };
 
 }  // namespace zelvar::ui

@@ -11,6 +11,7 @@
 
 #include "controls/stav.h"
 #include "ui/fonts.h"
+#include "ui/label_placement.h"
 #include "ui/main_window.h"
 #include "generated/maker_data.h"
 #include "ui/spin_edit.h"
@@ -26,12 +27,9 @@ Widget* place(Widget* widget, const char* name, QRect geometry) {
     return widget;
 }
 
-// A label draws its text from its top-left corner, as the layout's sizes
-// assume.
-QLabel* label(QWidget* parent, const char* name, QRect geometry, const char* text) {
-    auto* result = place(new QLabel(QString::fromUtf8(text), parent), name, geometry);
-    result->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    return result;
+// A label sizes itself to its text, from its top-left corner.
+QLabel* label(QWidget* parent, const char* name, QPoint topLeft, const char* text) {
+    return makeLabel(*parent, QString::fromLatin1(name), QString::fromUtf8(text), topLeft);
 }
 
 // No button is a default button: Enter presses only the button that has the
@@ -77,40 +75,42 @@ void TForm1::CreateControls() {
     Timer->setInterval(1000);
 
     Button3 = button(this, "Button3", {272, 272, 73, 25}, "Deaktivovať");
-    Label4 = label(this, "Label4", {328, 248, 25, 13}, "Stav:");
+    Label4 = label(this, "Label4", {328, 248}, "Stav:");
     Stav = controls::CreateStav(this);
     GroupBox = frame(this, "GroupBox", {16, 16, 417, 209}, "Typ vypnutia");
     GroupBox2 = frame(GroupBox, "GroupBox2", {152, 86, 233, 94}, "");
     Vyp1 = radio(GroupBox, "Vyp1", {8, 24, 137, 17}, "Vypnutie v zadaný čas");
     Vyp1->setChecked(true);
     GroupBox1 = frame(GroupBox, "GroupBox1", {152, 13, 233, 68}, "");
-    Label1 = label(GroupBox1, "Label1", {16, 12, 111, 13}, "Čas vypnutia Windows:");
-    Label2 = label(GroupBox1, "Label2", {16, 44, 37, 13}, "Hodina:");
+    Label1 = label(GroupBox1, "Label1", {16, 12}, "Čas vypnutia Windows:");
+    Label2 = label(GroupBox1, "Label2", {16, 44}, "Hodina:");
     hodina = spinEdit(beeper_, GroupBox1, "hodina", {56, 35, 49, 22}, 23, Label2);
-    Label3 = label(GroupBox1, "Label3", {112, 44, 35, 13}, "Minúta:");
+    Label3 = label(GroupBox1, "Label3", {112, 44}, "Minúta:");
     Minuta = spinEdit(beeper_, GroupBox1, "Minuta", {152, 35, 49, 22}, 59, Label3);
     Vyp2 = radio(GroupBox, "Vyp2", {8, 96, 129, 17}, "Vypnutie za daný čas");
-    Label5 = label(GroupBox, "Label5", {24, 112, 107, 13}, "od spustenia Windows");
-    Label6 = label(GroupBox2, "Label6", {16, 34, 66, 13}, "Vypnúť PC po");
-    Label10 = label(GroupBox2, "Label10", {72, 58, 6, 13}, "a");
+    Label5 = label(GroupBox, "Label5", {24, 112}, "od spustenia Windows");
+    Label6 = label(GroupBox2, "Label6", {16, 34}, "Vypnúť PC po");
+    Label10 = label(GroupBox2, "Label10", {72, 58}, "a");
     PoMin = spinEdit(beeper_, GroupBox2, "PoMin", {88, 52, 57, 22}, 59, Label10);
-    Label7 = label(GroupBox2, "Label7", {152, 58, 55, 13}, "minúte(ách)");
-    Label8 = label(GroupBox2, "Label8", {16, 74, 110, 13}, "od spustenia Windows.");
+    Label7 = label(GroupBox2, "Label7", {152, 58}, "minúte(ách)");
+    Label8 = label(GroupBox2, "Label8", {16, 74}, "od spustenia Windows.");
     // Lies over the frame "Typ vypnutia", between Tray and Zvuk: made after
     // the frame, it is drawn above it.
     Aktivovat = checkBox(this, "Aktivovat", {24, 183, 129, 17}, "Aktivovať po spustení");
     PoHod = spinEdit(beeper_, GroupBox2, "PoHod", {88, 26, 57, 22}, 99, Label6);
-    Label9 = label(GroupBox2, "Label9", {152, 34, 56, 13}, "hodine(ách)");
-    Label11 = label(GroupBox2, "Label11", {16, 10, 131, 13}, "Čas od spustenia Windows:");
-    cas = label(GroupBox2, "cas", {152, 10, 43, 13}, "0h 0m 0s");
-    Label12 = label(this, "Label12", {16, 248, 181, 13}, "Zostávajúci čas do vypnutia počítača:");
-    OKolko = label(this, "OKolko", {200, 248, 51, 13}, "0h 0m 0s");
+    Label9 = label(GroupBox2, "Label9", {152, 34}, "hodine(ách)");
+    Label11 = label(GroupBox2, "Label11", {16, 10}, "Čas od spustenia Windows:");
+    cas = label(GroupBox2, "cas", {152, 10}, "0h 0m 0s");
+    Label12 = label(this, "Label12", {16, 248}, "Zostávajúci čas do vypnutia počítača:");
+    OKolko = label(this, "OKolko", {200, 248}, "0h 0m 0s");
     OKolko->setFont(fonts::boldWindowFont());
+    OKolko->adjustSize();
 
-    web = label(this, "web", {16, 278, 80, 14}, maker::kWebName);
+    web = label(this, "web", {16, 278}, maker::kWebName);
     QFont webFont = fonts::arialFont();
     webFont.setUnderline(true);
     web->setFont(webFont);
+    web->adjustSize();
     setWebColor(Qt::blue);
     web->setCursor(Qt::PointingHandCursor);
     web->setToolTip(QString::fromUtf8(maker::kWebAddress));
