@@ -29,7 +29,7 @@ constexpr int kClientHeight = 307;
 // Where the window stands until the settings place it.
 constexpr QPoint kDesignPosition{193, 107};
 
-void setEnabled(std::initializer_list<QWidget*> widgets, bool enabled) {
+void setAllEnabled(std::initializer_list<QWidget*> widgets, bool enabled) {
     for (QWidget* widget : widgets) {
         widget->setEnabled(enabled);
     }
@@ -44,16 +44,15 @@ void followSelection(QRadioButton* radio, bool checked) {
 }  // namespace
 
 TForm1::TForm1(TForm1Parts parts)
-    : QWidget(nullptr,
-              Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                  Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                  Qt::WindowCloseButtonHint),
+    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                           Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                           Qt::WindowCloseButtonHint),
       beeper_(parts.beeper),
       shell_(parts.shell),
       systemDirectory_(parts.systemDirectory),
       store_(*this, parts.desktop, parts.registry),
-      scheduler_({*this, store_, parts.confirmation, parts.clock, parts.beeper,
-                  parts.messageBox, parts.shell}),
+      scheduler_({*this, store_, parts.confirmation, parts.clock, parts.beeper, parts.messageBox,
+                  parts.shell}),
       trayHint_(QString::fromUtf8(kApplicationTitle)),
       normalPosition_(kDesignPosition) {
     setObjectName(QStringLiteral("Form1"));
@@ -83,8 +82,7 @@ void TForm1::ConnectHandlers() {
     connect(Button1, &QPushButton::clicked, this, Guarded([this] { Button1Click(); }));
     connect(Button2, &QPushButton::clicked, this, Guarded([this] { Button2Click(); }));
     connect(Button3, &QPushButton::clicked, this, Guarded([this] { Button3Click(); }));
-    connect(SpeedButton1, &QToolButton::clicked, this,
-            Guarded([this] { SpeedButton1Click(); }));
+    connect(SpeedButton1, &QToolButton::clicked, this, Guarded([this] { SpeedButton1Click(); }));
     // The handlers run when a button becomes selected, by the user or by the
     // program, and not when the selected one is clicked again.
     connect(Vyp1, &QRadioButton::toggled, this, [this](bool checked) {
@@ -105,50 +103,74 @@ void TForm1::ConnectHandlers() {
 
 // --- The handlers ----------------------------------------------------------
 
-void TForm1::Button2Click() { close(); }
+void TForm1::Button2Click() {
+    close();
+}
 
-void TForm1::TimerTimer() { scheduler_.TimerTimer(); }
+void TForm1::TimerTimer() {
+    scheduler_.TimerTimer();
+}
 
-void TForm1::FormCreate() { store_.FormCreate(); }
+void TForm1::FormCreate() {
+    store_.FormCreate();
+}
 
-void TForm1::Button1Click() { scheduler_.Button1Click(); }
+void TForm1::Button1Click() {
+    scheduler_.Button1Click();
+}
 
-void TForm1::Button3Click() { scheduler_.Button3Click(); }
+void TForm1::Button3Click() {
+    scheduler_.Button3Click();
+}
 
 void TForm1::Vyp1Click() {
-    setEnabled({Vyp1, Vyp2, Label5, GroupBox1, Label1, Label2, Label3, hodina, Minuta}, true);
-    setEnabled({GroupBox2, Label11, cas, Label6, Label9, Label10, Label7, Label8, PoHod, PoMin},
-               false);
+    setAllEnabled({Vyp1, Vyp2, Label5, GroupBox1, Label1, Label2, Label3, hodina, Minuta}, true);
+    setAllEnabled({GroupBox2, Label11, cas, Label6, Label9, Label10, Label7, Label8, PoHod, PoMin},
+                  false);
 }
 
 void TForm1::Vyp2Click() {
-    setEnabled({Vyp1, Vyp2, Label5}, true);
-    setEnabled({GroupBox1, Label1, Label2, Label3, hodina, Minuta}, false);
-    setEnabled({GroupBox2, Label11, cas, Label6, Label9, Label10, Label7, Label8, PoHod, PoMin},
-               true);
+    setAllEnabled({Vyp1, Vyp2, Label5}, true);
+    setAllEnabled({GroupBox1, Label1, Label2, Label3, hodina, Minuta}, false);
+    setAllEnabled({GroupBox2, Label11, cas, Label6, Label9, Label10, Label7, Label8, PoHod, PoMin},
+                  true);
 }
 
 void TForm1::ZamkniVolby() {
     // The frames keep their state: the one of the selected mode stays enabled
     // with everything in it greyed.
-    setEnabled({Vyp1, Vyp2, Label5, Label1, Label2, Label3, hodina, Minuta, Label11, cas, Label6,
-                Label9, Label10, Label7, Label8, PoHod, PoMin},
-               false);
+    setAllEnabled({Vyp1, Vyp2, Label5, Label1, Label2, Label3, hodina, Minuta, Label11, cas, Label6,
+                   Label9, Label10, Label7, Label8, PoHod, PoMin},
+                  false);
 }
 
-void TForm1::FormClose() { store_.UlozNastavenia(); }
+void TForm1::FormClose() {
+    store_.UlozNastavenia();
+}
 
-void TForm1::Oprograme1Click() { SpeedButton1Click(); }
+void TForm1::Oprograme1Click() {
+    SpeedButton1Click();
+}
 
-void TForm1::FormShow() { ReadWinDir(); }
+void TForm1::FormShow() {
+    ReadWinDir();
+}
 
-void TForm1::ReadWinDir() { scheduler_.ReadWinDir(systemDirectory_); }
+void TForm1::ReadWinDir() {
+    scheduler_.ReadWinDir(systemDirectory_);
+}
 
-void TForm1::webClick() { openLink(shell_, maker::kWebAddress); }
+void TForm1::webClick() {
+    openLink(shell_, maker::kWebAddress);
+}
 
-void TForm1::webMouseMove() { setWebColor(Qt::black); }
+void TForm1::webMouseMove() {
+    setWebColor(Qt::black);
+}
 
-void TForm1::FormMouseMove() { setWebColor(Qt::blue); }
+void TForm1::FormMouseMove() {
+    setWebColor(Qt::blue);
+}
 
 void TForm1::SpeedButton1Click() {
     if (aboutBox_ == nullptr) {
@@ -232,14 +254,30 @@ bool TForm1::tracksPosition() const {
 
 // --- core::ScheduleWindow --------------------------------------------------
 
-bool TForm1::Vyp1Checked() const { return Vyp1->isChecked(); }
-bool TForm1::Vyp2Checked() const { return Vyp2->isChecked(); }
-int TForm1::hodinaValue() const { return hodina->value(); }
-int TForm1::MinutaValue() const { return Minuta->value(); }
-int TForm1::PoHodValue() const { return PoHod->value(); }
-int TForm1::PoMinValue() const { return PoMin->value(); }
-bool TForm1::ZvukChecked() const { return Zvuk->isChecked(); }
-bool TForm1::EnterChecked() const { return Enter->isChecked(); }
+bool TForm1::Vyp1Checked() const {
+    return Vyp1->isChecked();
+}
+bool TForm1::Vyp2Checked() const {
+    return Vyp2->isChecked();
+}
+int TForm1::hodinaValue() const {
+    return hodina->value();
+}
+int TForm1::MinutaValue() const {
+    return Minuta->value();
+}
+int TForm1::PoHodValue() const {
+    return PoHod->value();
+}
+int TForm1::PoMinValue() const {
+    return PoMin->value();
+}
+bool TForm1::ZvukChecked() const {
+    return Zvuk->isChecked();
+}
+bool TForm1::EnterChecked() const {
+    return Enter->isChecked();
+}
 
 // The labels grow and shrink with their texts, which the schedule changes.
 void TForm1::setCasCaption(const std::string& text) {
@@ -252,7 +290,9 @@ void TForm1::setOKolkoCaption(const std::string& text) {
     OKolko->adjustSize();
 }
 
-std::string TForm1::OKolkoCaption() const { return OKolko->text().toStdString(); }
+std::string TForm1::OKolkoCaption() const {
+    return OKolko->text().toStdString();
+}
 
 void TForm1::setTrayHint(const std::string& text) {
     const QString hint = QString::fromStdString(text);
@@ -263,12 +303,22 @@ void TForm1::setTrayHint(const std::string& text) {
     emit trayHintChanged(trayHint_);
 }
 
-void TForm1::setStavText(const std::string& text) { Stav->setText(QString::fromStdString(text)); }
+void TForm1::setStavText(const std::string& text) {
+    Stav->setText(QString::fromStdString(text));
+}
 
-void TForm1::setButton1Enabled(bool enabled) { Button1->setEnabled(enabled); }
-void TForm1::setButton3Enabled(bool enabled) { Button3->setEnabled(enabled); }
-void TForm1::setLabel12Enabled(bool enabled) { Label12->setEnabled(enabled); }
-void TForm1::setOKolkoEnabled(bool enabled) { OKolko->setEnabled(enabled); }
+void TForm1::setButton1Enabled(bool enabled) {
+    Button1->setEnabled(enabled);
+}
+void TForm1::setButton3Enabled(bool enabled) {
+    Button3->setEnabled(enabled);
+}
+void TForm1::setLabel12Enabled(bool enabled) {
+    Label12->setEnabled(enabled);
+}
+void TForm1::setOKolkoEnabled(bool enabled) {
+    OKolko->setEnabled(enabled);
+}
 
 void TForm1::setTimerEnabled(bool enabled) {
     // Switching on restarts the period; a timer that runs already keeps it.
@@ -282,36 +332,62 @@ void TForm1::setTimerEnabled(bool enabled) {
     }
 }
 
-core::WindowHandle TForm1::Handle() const { return static_cast<core::WindowHandle>(internalWinId()); }
+core::WindowHandle TForm1::Handle() const {
+    return static_cast<core::WindowHandle>(internalWinId());
+}
 
 // --- settings::SettingsWindow ----------------------------------------------
 
-void TForm1::selectVyp1() { Vyp1->setChecked(true); }
-void TForm1::selectVyp2() { Vyp2->setChecked(true); }
+void TForm1::selectVyp1() {
+    Vyp1->setChecked(true);
+}
+void TForm1::selectVyp2() {
+    Vyp2->setChecked(true);
+}
 
 QWidget* TForm1::control(settings::Control which) const {
     using settings::Control;
     switch (which) {
-        case Control::GroupBox1: return GroupBox1;
-        case Control::Label1: return Label1;
-        case Control::Label2: return Label2;
-        case Control::Label3: return Label3;
-        case Control::hodina: return hodina;
-        case Control::Minuta: return Minuta;
-        case Control::GroupBox2: return GroupBox2;
-        case Control::Label6: return Label6;
-        case Control::Label7: return Label7;
-        case Control::Label8: return Label8;
-        case Control::Label9: return Label9;
-        case Control::Label10: return Label10;
-        case Control::Label11: return Label11;
-        case Control::cas: return cas;
-        case Control::PoHod: return PoHod;
-        case Control::PoMin: return PoMin;
-        case Control::Label12: return Label12;
-        case Control::OKolko: return OKolko;
-        case Control::Button1: return Button1;
-        case Control::Button3: return Button3;
+        case Control::GroupBox1:
+            return GroupBox1;
+        case Control::Label1:
+            return Label1;
+        case Control::Label2:
+            return Label2;
+        case Control::Label3:
+            return Label3;
+        case Control::hodina:
+            return hodina;
+        case Control::Minuta:
+            return Minuta;
+        case Control::GroupBox2:
+            return GroupBox2;
+        case Control::Label6:
+            return Label6;
+        case Control::Label7:
+            return Label7;
+        case Control::Label8:
+            return Label8;
+        case Control::Label9:
+            return Label9;
+        case Control::Label10:
+            return Label10;
+        case Control::Label11:
+            return Label11;
+        case Control::cas:
+            return cas;
+        case Control::PoHod:
+            return PoHod;
+        case Control::PoMin:
+            return PoMin;
+        case Control::Label12:
+            return Label12;
+        case Control::OKolko:
+            return OKolko;
+        case Control::Button1:
+            return Button1;
+        case Control::Button3:
+            return Button3;
     }
     return nullptr;
 }
@@ -319,10 +395,14 @@ QWidget* TForm1::control(settings::Control which) const {
 TSpinEdit* TForm1::spin(settings::Spin which) const {
     using settings::Spin;
     switch (which) {
-        case Spin::hodina: return hodina;
-        case Spin::Minuta: return Minuta;
-        case Spin::PoHod: return PoHod;
-        case Spin::PoMin: return PoMin;
+        case Spin::hodina:
+            return hodina;
+        case Spin::Minuta:
+            return Minuta;
+        case Spin::PoHod:
+            return PoHod;
+        case Spin::PoMin:
+            return PoMin;
     }
     return nullptr;
 }
@@ -330,10 +410,14 @@ TSpinEdit* TForm1::spin(settings::Spin which) const {
 QCheckBox* TForm1::option(settings::Option which) const {
     using settings::Option;
     switch (which) {
-        case Option::Zvuk: return Zvuk;
-        case Option::Tray: return Tray;
-        case Option::Enter: return Enter;
-        case Option::Aktivovat: return Aktivovat;
+        case Option::Zvuk:
+            return Zvuk;
+        case Option::Tray:
+            return Tray;
+        case Option::Enter:
+            return Enter;
+        case Option::Aktivovat:
+            return Aktivovat;
     }
     return nullptr;
 }
@@ -342,16 +426,24 @@ void TForm1::setControlEnabled(settings::Control which, bool enabled) {
     control(which)->setEnabled(enabled);
 }
 
-void TForm1::setSpinValue(settings::Spin which, int value) { spin(which)->setValue(value); }
-int TForm1::spinValue(settings::Spin which) const { return spin(which)->value(); }
+void TForm1::setSpinValue(settings::Spin which, int value) {
+    spin(which)->setValue(value);
+}
+int TForm1::spinValue(settings::Spin which) const {
+    return spin(which)->value();
+}
 
 void TForm1::setOptionChecked(settings::Option which, bool checked) {
     option(which)->setChecked(checked);
 }
 
-bool TForm1::optionChecked(settings::Option which) const { return option(which)->isChecked(); }
+bool TForm1::optionChecked(settings::Option which) const {
+    return option(which)->isChecked();
+}
 
-void TForm1::setMinimized() { setWindowState(windowState() | Qt::WindowMinimized); }
+void TForm1::setMinimized() {
+    setWindowState(windowState() | Qt::WindowMinimized);
+}
 
 int TForm1::Left() const {
     return (tracksPosition() && isVisible() && !isMinimized() ? pos() : normalPosition_).x();
@@ -371,6 +463,8 @@ void TForm1::setTop(int top) {
     move(normalPosition_);
 }
 
-void TForm1::setAktivne(bool active) { scheduler_.setAktivne(active); }
+void TForm1::setAktivne(bool active) {
+    scheduler_.setAktivne(active);
+}
 
 }  // namespace zelvar::ui

@@ -10,10 +10,10 @@
 #include <QToolButton>
 
 #include "controls/stav.h"
+#include "generated/maker_data.h"
 #include "ui/fonts.h"
 #include "ui/label_placement.h"
 #include "ui/main_window.h"
-#include "generated/maker_data.h"
 #include "ui/spin_edit.h"
 
 namespace zelvar::ui {
@@ -41,12 +41,22 @@ QPushButton* button(QWidget* parent, const char* name, QRect geometry, const cha
     return result;
 }
 
+// The layout's widths are those of its original font; a caption that needs
+// more room in the installed one gets it, to the right, where the layout
+// leaves space beside every check box and radio button.
+template <typename Button>
+Button* captioned(QWidget* parent, const char* name, QRect geometry, const char* text) {
+    auto* button = place(new Button(QString::fromUtf8(text), parent), name, geometry);
+    button->resize(std::max(geometry.width(), button->sizeHint().width()), geometry.height());
+    return button;
+}
+
 QCheckBox* checkBox(QWidget* parent, const char* name, QRect geometry, const char* text) {
-    return place(new QCheckBox(QString::fromUtf8(text), parent), name, geometry);
+    return captioned<QCheckBox>(parent, name, geometry, text);
 }
 
 QRadioButton* radio(QWidget* parent, const char* name, QRect geometry, const char* text) {
-    return place(new QRadioButton(QString::fromUtf8(text), parent), name, geometry);
+    return captioned<QRadioButton>(parent, name, geometry, text);
 }
 
 QGroupBox* frame(QWidget* parent, const char* name, QRect geometry, const char* title) {
@@ -137,10 +147,9 @@ void TForm1::CreateControls() {
 void TForm1::SetTabOrder() {
     // Over the whole window: the three buttons, then the frame "Typ vypnutia"
     // from the uptime inputs to the options, then Aktivovat.
-    const std::initializer_list<QWidget*> order = {Button1, Button2, Button3, PoMin,
-                                                   PoHod,   Vyp1,    hodina,  Minuta,
-                                                   Vyp2,    Zvuk,    Tray,    Enter,
-                                                   Aktivovat};
+    const std::initializer_list<QWidget*> order = {Button1, Button2, Button3,  PoMin, PoHod,
+                                                   Vyp1,    hodina,  Minuta,   Vyp2,  Zvuk,
+                                                   Tray,    Enter,   Aktivovat};
     QWidget* previous = nullptr;
     for (QWidget* next : order) {
         if (previous != nullptr) {

@@ -132,9 +132,13 @@ void TSpinEdit::repeatTick() {
     }
 }
 
-void TSpinEdit::stepArrow(QStyle::SubControl arrow) { stepBy(arrow == QStyle::SC_SpinBoxUp ? 1 : -1); }
+void TSpinEdit::stepArrow(QStyle::SubControl arrow) {
+    stepBy(arrow == QStyle::SC_SpinBoxUp ? 1 : -1);
+}
 
-void TSpinEdit::wheelEvent(QWheelEvent* event) { event->ignore(); }
+void TSpinEdit::wheelEvent(QWheelEvent* event) {
+    event->ignore();
+}
 
 // A box that is disabled or hidden while an arrow is held gets no release:
 // the arrow lets go by itself, or it would go on stepping.

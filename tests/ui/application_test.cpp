@@ -1,8 +1,8 @@
 #include "ui/application.h"
 
+#include <gtest/gtest.h>
 #include <QCloseEvent>
 #include <QWidget>
-#include <gtest/gtest.h>
 #include <stdexcept>
 
 #include "tests/ui/modal_boxes.h"
@@ -35,7 +35,7 @@ TEST(TApplication, IsNamedZelvarAndEndsOnlyWhenTheMainWindowCloses) {
 }
 
 TEST(TApplication, AnErrorInAHandlerIsShownAndTheProgramGoesOn) {
-    testing::ModalBoxes boxes;
+    zelvar::testing::ModalBoxes boxes;
     RaisingWindow window;
     window.show();
     QMouseEvent press(QEvent::MouseButtonPress, QPointF(5, 5), QPointF(5, 5), Qt::LeftButton,
@@ -51,7 +51,7 @@ TEST(TApplication, AnErrorInAHandlerIsShownAndTheProgramGoesOn) {
 }
 
 TEST(TApplication, AnErrorInACloseKeepsTheWindowOpen) {
-    testing::ModalBoxes boxes;
+    zelvar::testing::ModalBoxes boxes;
     RaisingWindow window;
     window.show();
     EXPECT_FALSE(window.close());

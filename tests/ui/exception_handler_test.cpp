@@ -1,10 +1,10 @@
 #include "ui/exception_handler.h"
 
+#include <gtest/gtest.h>
 #include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
 #include <QTimer>
-#include <gtest/gtest.h>
 #include <stdexcept>
 
 #include "tests/ui/modal_boxes.h"
@@ -39,10 +39,10 @@ TEST(ExceptionMessageText, AddsAFullStopOnlyAfterACharacterThatSortsAfterIt) {
 }
 
 TEST(HandleException, ShowsTheMessageCaptionedZelvarWithTheStopIconAndOk) {
-    testing::ModalBoxes boxes;
+    zelvar::testing::ModalBoxes boxes;
     HandleException(std::runtime_error("'x' is not a valid integer value"));
     ASSERT_EQ(boxes.seen().size(), 1U);
-    const testing::SeenBox& box = boxes.seen().front();
+    const zelvar::testing::SeenBox& box = boxes.seen().front();
     EXPECT_EQ(box.title, QStringLiteral("Zelvar"));
     EXPECT_EQ(box.text, QStringLiteral("'x' is not a valid integer value."));
     EXPECT_EQ(box.icon, QMessageBox::Critical);
@@ -50,7 +50,7 @@ TEST(HandleException, ShowsTheMessageCaptionedZelvarWithTheStopIconAndOk) {
 }
 
 TEST(Guarded, AnErrorEndsTheHandlerAndIsShown) {
-    testing::ModalBoxes boxes;
+    zelvar::testing::ModalBoxes boxes;
     bool after = false;
     Guarded([&after] {
         throw std::runtime_error("Failed to set data for 'Vyp'");

@@ -23,7 +23,7 @@
 namespace zelvar::ui {
 namespace {
 
-using testing::ProgramTest;
+using zelvar::testing::ProgramTest;
 
 struct Row {
     const char* name;
@@ -123,7 +123,12 @@ TEST_F(MainWindowLayout, EveryControlHasItsKindParentPlaceAndCaption) {
         ASSERT_NE(widget->parentWidget(), nullptr);
         EXPECT_EQ(widget->parentWidget()->objectName(), QString::fromLatin1(row.parent));
         EXPECT_EQ(widget->pos(), row.geometry.topLeft());
-        if (row.geometry.width() > 0) {
+        if (qobject_cast<QCheckBox*>(widget) != nullptr ||
+            qobject_cast<QRadioButton*>(widget) != nullptr) {
+            // Wider where the font needs it, never narrower.
+            EXPECT_GE(widget->width(), row.geometry.width());
+            EXPECT_EQ(widget->height(), row.geometry.height());
+        } else if (row.geometry.width() > 0) {
             EXPECT_EQ(widget->size(), row.geometry.size());
         }
         EXPECT_EQ(captionOf(widget), QString::fromUtf8(row.caption));
@@ -280,6 +285,10 @@ TEST_F(MainWindowLayout, Screenshot) {
     windows.reset();
     start();
     form().show();
+    // Brings the status text in from the edge, as its own timer does.
+    for (int tick = 0; tick < 20; ++tick) {
+        form().Stav->ScrollTick();
+    }
     const QString path = zelvar::testing::saveScreenshot(form(), QStringLiteral("main-window"));
     ASSERT_FALSE(path.isEmpty());
     std::cout << "Screenshot of the main window: " << path.toStdString() << "\n";

@@ -12,24 +12,24 @@
 #include "generated/maker_data.h"
 #include "tests/support/modal_watch.h"
 #include "tests/ui/program_fixture.h"
+#include "ui/exception_handler.h"
 #include "ui/spin_edit.h"
 
 namespace zelvar::ui {
 namespace {
 
-using testing::ownEnabled;
-using testing::ProgramTest;
+using zelvar::testing::ownEnabled;
+using zelvar::testing::ProgramTest;
 
 // The controls that the rules set, in the order of the rules' table.
-const char* const kRuled[] = {"Vyp1",    "Vyp2",    "Label5", "GroupBox1", "Label1",
-                              "Label2",  "Label3",  "hodina", "Minuta",    "GroupBox2",
-                              "Label11", "cas",     "Label6", "Label9",    "Label10",
-                              "Label7",  "Label8",  "PoHod",  "PoMin"};
+const char* const kRuled[] = {"Vyp1",    "Vyp2",   "Label5", "GroupBox1", "Label1",
+                              "Label2",  "Label3", "hodina", "Minuta",    "GroupBox2",
+                              "Label11", "cas",    "Label6", "Label9",    "Label10",
+                              "Label7",  "Label8", "PoHod",  "PoMin"};
 // The controls that no rule touches.
-const char* const kUntouched[] = {"GroupBox", "Bevel1",  "Zvuk",         "Tray",
-                                  "Enter",    "Aktivovat", "Button1",    "Button2",
-                                  "Button3",  "SpeedButton1", "web",     "Label4",
-                                  "Stav",     "Label12", "OKolko"};
+const char* const kUntouched[] = {"GroupBox",  "Bevel1",  "Zvuk",    "Tray",    "Enter",
+                                  "Aktivovat", "Button1", "Button2", "Button3", "SpeedButton1",
+                                  "web",       "Label4",  "Stav",    "Label12", "OKolko"};
 
 // E, D, or '-' for untouched, one letter per control of kRuled.
 const char kTimeOfDay[] = "EEEEEEEEEDDDDDDDDDD";
@@ -80,7 +80,7 @@ TEST_F(MainWindowRules, EachRuleSetsItsListOfControlsAndNothingElse) {
                           {"ZamkniVolby", &TForm1::ZamkniVolby, kLocked}};
     for (const Case& c : cases) {
         for (bool start : {true, false}) {
-            SCOPED_TRACE(testing::Message() << c.name << " from all " << (start ? "E" : "D"));
+            SCOPED_TRACE(::testing::Message() << c.name << " from all " << (start ? "E" : "D"));
             setAll(start);
             for (const char* name : kUntouched) {
                 find(name)->setEnabled(!start);
@@ -100,9 +100,9 @@ TEST_F(MainWindowRules, ActiveScheduleKeepsTheSelectedFrameAndTheOptionsUsable) 
     EXPECT_EQ(flags(), after(kTimeOfDay, kLocked));
     EXPECT_TRUE(form().GroupBox1->isEnabled());
     EXPECT_FALSE(form().GroupBox2->isEnabled());
-    for (QWidget* option : {static_cast<QWidget*>(form().Zvuk), static_cast<QWidget*>(form().Tray),
-                            static_cast<QWidget*>(form().Enter),
-                            static_cast<QWidget*>(form().Aktivovat)}) {
+    for (QWidget* option :
+         {static_cast<QWidget*>(form().Zvuk), static_cast<QWidget*>(form().Tray),
+          static_cast<QWidget*>(form().Enter), static_cast<QWidget*>(form().Aktivovat)}) {
         EXPECT_TRUE(option->isEnabled());
     }
     form().Button3Click();
@@ -154,27 +154,27 @@ TEST_F(MainWindowRules, TheLinkOpensTheWebAddressAndAnswersAFailureBelow35) {
         std::uintptr_t result;
         bool error;
     };
-    const Case cases[] = {{0, true}, {2, true}, {32, true}, {33, true},
+    const Case cases[] = {{0, true},  {2, true},   {32, true}, {33, true},
                           {34, true}, {35, false}, {42, false}};
     form().show();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.result);
         shell.requests.clear();
         shell.result = c.result;
-        int errors = 0;
-        zelvar::testing::ModalWatch<QMessageBox> watch([&errors](QMessageBox& box) {
-            EXPECT_EQ(box.windowTitle(), QStringLiteral("Error"));
-            EXPECT_EQ(box.text(), QStringLiteral("Nastala chyba "));
-            ++errors;
-            box.done(0);
-        });
+        const std::size_t before = boxes.seen().size();
         QTest::mouseClick(form().web, Qt::LeftButton);
+        const std::size_t errors = boxes.seen().size() - before;
         ASSERT_EQ(shell.requests.size(), 1U);
         EXPECT_EQ(shell.requests[0].operation, "open");
         EXPECT_EQ(shell.requests[0].file, maker::kWebAddress);
         EXPECT_EQ(shell.requests[0].owner, 0U);
         EXPECT_EQ(shell.requests[0].showCommand, core::SW_SHOWNORMAL);
-        EXPECT_EQ(errors, c.error ? 1 : 0);
+        ASSERT_EQ(errors, c.error ? 1U : 0U);
+        if (c.error) {
+            EXPECT_EQ(boxes.seen().back().title, QStringLiteral("Error"));
+            EXPECT_EQ(boxes.seen().back().text, QStringLiteral("Nastala chyba "));
+            EXPECT_EQ(boxes.seen().back().icon, QMessageBox::Critical);
+        }
     }
 }
 
@@ -194,7 +194,7 @@ TEST_F(MainWindowRules, TheFlatButtonShowsTheAboutBoxModally) {
 TEST_F(MainWindowRules, TheAboutBoxAskedForAgainWhileOpenReportsItAndStaysOpen) {
     bool stillOpen = false;
     zelvar::testing::ModalWatch<TAboutBox> watch([&](TAboutBox& box) {
-        form().Oprograme1Click();  // from the tray menu
+        Guarded([this] { form().Oprograme1Click(); })();  // from the tray menu
         stillOpen = box.isVisible();
         box.done(QDialog::Accepted);
     });

@@ -8,7 +8,7 @@
 #include <functional>
 #include <vector>
 
-namespace zelvar::ui::testing {
+namespace zelvar::testing {
 
 // What a message box showed.
 struct SeenBox {
@@ -57,4 +57,4 @@ private:
     bool handling_ = false;
 };
 
-}  // namespace zelvar::ui::testing
+}  // namespace zelvar::testing

@@ -14,7 +14,7 @@ namespace {
 using zelvar::testing::ModalWatch;
 using zelvar::testing::runInApplicationLoop;
 
-class NestedLoops : public testing::ProgramTest {
+class NestedLoops : public zelvar::testing::ProgramTest {
 protected:
     // A clock-time schedule for 22:30, armed at start-up, with confirmation;
     // the clock stands in its minute.

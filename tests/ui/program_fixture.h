@@ -1,9 +1,9 @@
 #pragma once
 
+#include <gtest/gtest.h>
 #include <QApplication>
 #include <QTest>
 #include <QWidget>
-#include <gtest/gtest.h>
 #include <memory>
 #include <string>
 
@@ -15,7 +15,7 @@
 #include "tests/ui/modal_boxes.h"
 #include "ui/startup.h"
 
-namespace zelvar::ui::testing {
+namespace zelvar::testing {
 
 // The program's windows made as at start-up, on recording fakes of the
 // platform and a registry key in memory that a test fills first. Message
@@ -37,11 +37,11 @@ protected:
 
     // Makes the three windows, with the settings as planted.
     void start() {
-        windows = std::make_unique<ZelvarWindows>(StartupParts{
-            clock, beeper, messages, shell, directory, desktop, registry});
+        windows = std::make_unique<ui::ZelvarWindows>(
+            ui::StartupParts{clock, beeper, messages, shell, directory, desktop, registry});
     }
 
-    TForm1& form() { return windows->Form1; }
+    ui::TForm1& form() { return windows->Form1; }
 
     // Shows the main window and makes it the active window, as the first
     // showing does.
@@ -60,7 +60,7 @@ protected:
     fakes::FakeDesktop desktop;
     fakes::InMemoryRegistry registry{log};
     ModalBoxes boxes;
-    std::unique_ptr<ZelvarWindows> windows;
+    std::unique_ptr<ui::ZelvarWindows> windows;
 };
 
 // Whether the widget's own enabled flag is set, whatever its parent's state.
@@ -68,4 +68,4 @@ inline bool ownEnabled(const QWidget* widget) {
     return !widget->testAttribute(Qt::WA_ForceDisabled);
 }
 
-}  // namespace zelvar::ui::testing
+}  // namespace zelvar::testing

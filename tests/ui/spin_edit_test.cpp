@@ -1,12 +1,12 @@
 #include "ui/spin_edit.h"
 
+#include <gtest/gtest.h>
 #include <QContextMenuEvent>
-#include <QMenu>
 #include <QLineEdit>
+#include <QMenu>
 #include <QStyleOptionSpinBox>
 #include <QTest>
 #include <QTimer>
-#include <gtest/gtest.h>
 
 #include "tests/fakes/event_log.h"
 #include "tests/fakes/recording_platform.h"
@@ -94,8 +94,9 @@ TEST_F(SpinEditTest, TheContextMenuOffersNoWayToChangeTheText) {
     QApplication::sendEvent(&spin, &event);
     ASSERT_FALSE(offered.isEmpty());
     for (const QString& text : offered) {
-        EXPECT_FALSE(text.contains(QStringLiteral("Paste")) || text.contains(QStringLiteral("Cut")) ||
-                     text.contains(QStringLiteral("Delete")) || text.contains(QStringLiteral("Undo")))
+        EXPECT_FALSE(
+            text.contains(QStringLiteral("Paste")) || text.contains(QStringLiteral("Cut")) ||
+            text.contains(QStringLiteral("Delete")) || text.contains(QStringLiteral("Undo")))
             << text.toStdString();
     }
 }
@@ -107,11 +108,11 @@ TEST_F(SpinEditTest, UpAndDownKeysStepByOneAndStopAtTheEnds) {
         int to;
     };
     const Case cases[] = {
-        {5, Qt::Key_Up, 6},     {5, Qt::Key_Down, 4},   {23, Qt::Key_Up, 23},
-        {0, Qt::Key_Down, 0},   {5, Qt::Key_PageUp, 5}, {5, Qt::Key_PageDown, 5},
+        {5, Qt::Key_Up, 6},   {5, Qt::Key_Down, 4},   {23, Qt::Key_Up, 23},
+        {0, Qt::Key_Down, 0}, {5, Qt::Key_PageUp, 5}, {5, Qt::Key_PageDown, 5},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.from << " key " << c.key);
+        SCOPED_TRACE(::testing::Message() << c.from << " key " << c.key);
         spin.setValue(c.from);
         QTest::keyClick(&spin, c.key);
         EXPECT_EQ(spin.value(), c.to);

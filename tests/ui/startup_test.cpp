@@ -1,5 +1,6 @@
 // Start-up with the settings as they may be found, and the close that saves.
 #include <QCheckBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -12,8 +13,8 @@
 namespace zelvar::ui {
 namespace {
 
-using testing::ownEnabled;
-using testing::ProgramTest;
+using zelvar::testing::ownEnabled;
+using zelvar::testing::ProgramTest;
 
 class Startup : public ProgramTest {};
 
