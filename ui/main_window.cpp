@@ -43,7 +43,7 @@ void followSelection(QRadioButton* radio, bool checked) {
 
 }  // namespace
 
-TForm1::TForm1(TForm1Parts parts)
+TForm1::TForm1(TForm1Parts parts, core::ConfirmationDialog& confirmation)
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                            Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                            Qt::WindowCloseButtonHint),
@@ -51,8 +51,8 @@ TForm1::TForm1(TForm1Parts parts)
       shell_(parts.shell),
       systemDirectory_(parts.systemDirectory),
       store_(*this, parts.desktop, parts.registry),
-      scheduler_({*this, store_, parts.confirmation, parts.clock, parts.beeper, parts.messageBox,
-                  parts.shell}),
+      scheduler_(
+          {*this, store_, confirmation, parts.clock, parts.beeper, parts.messageBox, parts.shell}),
       trayHint_(QString::fromUtf8(kApplicationTitle)),
       normalPosition_(kDesignPosition) {
     setObjectName(QStringLiteral("Form1"));

@@ -38,7 +38,8 @@ namespace zelvar::ui {
 
 class TSpinEdit;
 
-// What the main window works with besides its own controls.
+// What the main window works with besides its own controls and the
+// confirmation dialog: the platform, or a test's fakes.
 struct TForm1Parts {
     core::Clock& clock;
     core::Beeper& beeper;
@@ -47,8 +48,6 @@ struct TForm1Parts {
     core::SystemDirectory& systemDirectory;
     const settings::Desktop& desktop;
     settings::RegistryFactory& registry;
-    // Created after the main window: see DeferredConfirmationDialog.
-    core::ConfirmationDialog& confirmation;
 };
 
 // The main window. Its controls are the schedule's variables: the mode, the
@@ -63,7 +62,9 @@ class TForm1 : public QWidget, public core::ScheduleWindow, public settings::Set
     Q_OBJECT
 
 public:
-    explicit TForm1(TForm1Parts parts);
+    // The confirmation dialog is made after the main window: see
+    // DeferredConfirmationDialog.
+    TForm1(TForm1Parts parts, core::ConfirmationDialog& confirmation);
     ~TForm1() override;
 
     // The handlers of the window. They are called by its controls and may be

@@ -14,10 +14,7 @@
 namespace zelvar::ui {
 
 ZelvarWindows::ZelvarWindows(StartupParts parts)
-    : Form1({parts.clock, parts.beeper, parts.messageBox, parts.shell, parts.systemDirectory,
-             parts.desktop, parts.registry, confirmation_}),
-      AboutBox(parts.shell),
-      Otazka() {
+    : Form1(parts, confirmation_), AboutBox(parts.shell), Otazka() {
     confirmation_.attach(&Otazka);
     Form1.setAboutBox(&AboutBox);
     Form1.ReadWinDir();

@@ -1,12 +1,5 @@
 #pragma once
 
-#include "core/beeper.h"
-#include "core/clock.h"
-#include "core/message_box.h"
-#include "core/shell.h"
-#include "core/system_directory.h"
-#include "settings/desktop.h"
-#include "settings/registry.h"
 #include "ui/about_box.h"
 #include "ui/deferred_confirmation_dialog.h"
 #include "ui/main_window.h"
@@ -17,15 +10,7 @@ namespace zelvar::ui {
 class TApplication;
 
 // What the program's windows work with, from the platform or from a test.
-struct StartupParts {
-    core::Clock& clock;
-    core::Beeper& beeper;
-    core::MessageBox& messageBox;
-    core::Shell& shell;
-    core::SystemDirectory& systemDirectory;
-    const settings::Desktop& desktop;
-    settings::RegistryFactory& registry;
-};
+using StartupParts = TForm1Parts;
 
 // The program's three windows, made in the order of start-up: the main window
 // (which loads the settings while it is made), the About box and the
