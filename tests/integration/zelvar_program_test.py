@@ -2,7 +2,9 @@
 """The real zelvar on a private desktop: a clock-time schedule armed at
 start-up for the current minute powers the machine off through logind
 exactly once, and with confirmation chosen, Enter in the dialog cancels it.
-The power-off goes to a fake login1 on a private system bus."""
+The power-off goes to a fake login1 on a private system bus. The schedule is
+set for the real current minute rather than a faked clock, so that nothing is
+left in /dev/shm for the other desktop tests to find."""
 import os
 import re
 import time
@@ -13,8 +15,6 @@ from zelvar_desktop import Desktop, wait_until
 ZELVAR = os.environ["ZELVAR_PROGRAM"]
 NAMES = ("Vyp", "Hodina", "Minuta", "PoHod", "PoMin", "Zvuk", "Tray", "Enter", "Aktivovat",
          "X", "Y")
-# The clock starts five seconds into the target minute and runs on.
-FAKETIME = "@2026-12-22 22:30:05"
 KONIEC = (351 + 36, 272 + 12)
 
 
@@ -22,8 +22,18 @@ def registry_file(desktop):
     return os.path.join(desktop.config_home, "Zelvar", "user.reg")
 
 
+def current_minute():
+    """The local hour and minute, with at least ten seconds of the minute left."""
+    now = time.localtime()
+    if now.tm_sec >= 50:
+        time.sleep(61 - now.tm_sec)
+        now = time.localtime()
+    return str(now.tm_hour), str(now.tm_min)
+
+
 def plant_settings(desktop, **values):
-    settings = {"Vyp": "1", "Hodina": "22", "Minuta": "30", "PoHod": "0", "PoMin": "0",
+    hour, minute = current_minute()
+    settings = {"Vyp": "1", "Hodina": hour, "Minuta": minute, "PoHod": "0", "PoMin": "0",
                 "Zvuk": "0", "Tray": "0", "Enter": "0", "Aktivovat": "1", "X": "40",
                 "Y": "30"}
     settings.update(values)
@@ -46,7 +56,7 @@ class ZelvarProgram(unittest.TestCase):
             desktop.session_bus()
             desktop.system_bus()
             plant_settings(desktop)
-            program = desktop.start_program([ZELVAR], faketime=FAKETIME)
+            program = desktop.start_program([ZELVAR])
             window = desktop.find_window("Zelvar", timeout=30.0)
 
             calls = desktop.wait_for_power_off_calls(1, timeout=10.0)
@@ -56,7 +66,7 @@ class ZelvarProgram(unittest.TestCase):
             self.assertEqual(len(desktop.power_off_calls()), 1)
             values = stored_values(desktop)
             self.assertEqual(sorted(values), sorted(NAMES))
-            self.assertEqual(values["Hodina"], "22")
+            self.assertEqual(values["Aktivovat"], "1")
 
             desktop._x("xdotool", "mousemove", "--window", window, str(KONIEC[0]),
                        str(KONIEC[1]), "click", "1")
@@ -69,7 +79,7 @@ class ZelvarProgram(unittest.TestCase):
             desktop.session_bus()
             desktop.system_bus()
             plant_settings(desktop, Enter="1")
-            program = desktop.start_program([ZELVAR], faketime=FAKETIME)
+            program = desktop.start_program([ZELVAR])
             desktop.find_window("Zelvar", timeout=30.0)
             dialog = desktop.find_window("Vypína sa...", timeout=10.0)
             desktop._x("xdotool", "windowactivate", "--sync", dialog)

@@ -17,7 +17,7 @@ public:
     int handled = 0;
 
 protected:
-    void mousePressEvent(QMouseEvent*) override {
+    void customEvent(QEvent*) override {
         ++handled;
         throw std::runtime_error("'7 ' is not a valid integer value");
     }
@@ -38,10 +38,13 @@ TEST(TApplication, AnErrorInAHandlerIsShownAndTheProgramGoesOn) {
     zelvar::testing::ModalBoxes boxes;
     RaisingWindow window;
     window.show();
-    QMouseEvent press(QEvent::MouseButtonPress, QPointF(5, 5), QPointF(5, 5), Qt::LeftButton,
-                      Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(&window, &press);
-    QApplication::sendEvent(&window, &press);
+    // An event of the program's own: a mouse event would carry the error
+    // through Qt's input handling, which is built without exception support
+    // and leaks what it does not unwind (the handlers that input reaches run
+    // Guarded for that reason).
+    QEvent event(QEvent::User);
+    QApplication::sendEvent(&window, &event);
+    QApplication::sendEvent(&window, &event);
 
     EXPECT_EQ(window.handled, 2);
     ASSERT_EQ(boxes.seen().size(), 2U);
