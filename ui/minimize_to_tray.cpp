@@ -1,0 +1,61 @@
+#include "ui/minimize_to_tray.h"
+
+#include <QEvent>
+#include <QWidget>
+
+namespace zelvar::ui {
+
+MinimizeToTray::MinimizeToTray(QWidget& window, platform::Tray& tray)
+    : QObject(&window), window_(window), tray_(tray) {
+    window_.installEventFilter(this);
+    connect(&tray_, &platform::Tray::availabilityChanged, this,
+            &MinimizeToTray::trayAvailabilityChanged);
+}
+
+void MinimizeToTray::showAtStart() {
+    if (!window_.isMinimized()) {
+        window_.show();
+    } else if (!tray_.isIconShown()) {
+        window_.showMinimized();
+    }
+}
+
+void MinimizeToTray::restore() {
+    if (!window_.isMinimized()) {
+        return;
+    }
+    window_.showNormal();
+    window_.raise();
+    window_.activateWindow();
+    if (lastFocus_ && lastFocus_->window() == &window_) {
+        lastFocus_->setFocus(Qt::ActiveWindowFocusReason);
+    }
+}
+
+bool MinimizeToTray::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == &window_ && event->type() == QEvent::WindowStateChange &&
+        window_.isMinimized()) {
+        lastFocus_ = window_.focusWidget();
+        // Hiding from inside the state change would race the window manager,
+        // which is still iconifying the window; so it waits for the event loop.
+        QMetaObject::invokeMethod(this, &MinimizeToTray::hideIfMinimized, Qt::QueuedConnection);
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void MinimizeToTray::hideIfMinimized() {
+    // Restored in the meantime, or the tray went away: stays as it is.
+    if (window_.isMinimized() && window_.isVisible() && tray_.isIconShown()) {
+        window_.hide();
+    }
+}
+
+void MinimizeToTray::trayAvailabilityChanged() {
+    // Without the icon a window hidden in the tray, or never shown after a
+    // start in the tray, could not be found again.
+    if (!tray_.isIconShown() && window_.isMinimized() && window_.isHidden()) {
+        window_.showMinimized();
+    }
+}
+
+}  // namespace zelvar::ui
