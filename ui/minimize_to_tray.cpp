@@ -26,16 +26,14 @@ void MinimizeToTray::restore() {
     }
     window_.showNormal();
     window_.raise();
+    // The window keeps its focus widget while hidden; Qt gives the focus back
+    // to it when the window manager grants the activation.
     window_.activateWindow();
-    if (lastFocus_ && lastFocus_->window() == &window_) {
-        lastFocus_->setFocus(Qt::ActiveWindowFocusReason);
-    }
 }
 
 bool MinimizeToTray::eventFilter(QObject* watched, QEvent* event) {
     if (watched == &window_ && event->type() == QEvent::WindowStateChange &&
         window_.isMinimized()) {
-        lastFocus_ = window_.focusWidget();
         // Hiding from inside the state change would race the window manager,
         // which is still iconifying the window; so it waits for the event loop.
         QMetaObject::invokeMethod(this, &MinimizeToTray::hideIfMinimized, Qt::QueuedConnection);

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QObject>
-#include <QPointer>
 
 #include "platform/tray.h"
 
@@ -44,7 +43,6 @@ private:
 
     QWidget& window_;
     platform::Tray& tray_;
-    QPointer<QWidget> lastFocus_;
 };
 
 }  // namespace zelvar::ui
