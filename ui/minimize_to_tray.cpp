@@ -12,18 +12,28 @@ MinimizeToTray::MinimizeToTray(QWidget& window, platform::Tray& tray)
             &MinimizeToTray::trayAvailabilityChanged);
 }
 
+void MinimizeToTray::startMinimized() {
+    notShownYet_ = true;
+}
+
 void MinimizeToTray::showAtStart() {
-    if (!window_.isMinimized()) {
+    if (!isMinimized()) {
         window_.show();
     } else if (!tray_.isIconShown()) {
+        notShownYet_ = false;
         window_.showMinimized();
     }
 }
 
+bool MinimizeToTray::isMinimized() const {
+    return notShownYet_ || window_.isMinimized();
+}
+
 void MinimizeToTray::restore() {
-    if (!window_.isMinimized()) {
+    if (!isMinimized()) {
         return;
     }
+    notShownYet_ = false;
     window_.showNormal();
     window_.raise();
     // The window keeps its focus widget while hidden; Qt gives the focus back
@@ -51,7 +61,8 @@ void MinimizeToTray::hideIfMinimized() {
 void MinimizeToTray::trayAvailabilityChanged() {
     // Without the icon a window hidden in the tray, or never shown after a
     // start in the tray, could not be found again.
-    if (!tray_.isIconShown() && window_.isMinimized() && window_.isHidden()) {
+    if (!tray_.isIconShown() && isMinimized() && window_.isHidden()) {
+        notShownYet_ = false;
         window_.showMinimized();
     }
 }

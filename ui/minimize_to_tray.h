@@ -16,8 +16,8 @@ namespace zelvar::ui {
 // always be found again. If the tray goes away while the window hides in it,
 // the window comes back to the taskbar, minimized.
 //
-// "Minimized" is the window's state, whether it is hidden in the tray, sits on
-// the taskbar, or has not been shown yet after a start in the tray.
+// "Minimized" is the program's state: hidden in the tray, on the taskbar, or
+// not shown yet after a start in the tray.
 class MinimizeToTray : public QObject {
     Q_OBJECT
 
@@ -25,10 +25,19 @@ public:
     // Watches the window's state changes; both must outlive this.
     MinimizeToTray(QWidget& window, platform::Tray& tray);
 
-    // The first showing at start-up. A window already minimized (a start in
-    // the tray) stays out of sight with only the icon, or starts minimized on
-    // the taskbar when no tray is there; any other is shown.
+    // A start in the tray: the window is minimized before it is ever shown.
+    // This stands in for setting the state Qt::WindowMinimized on the window,
+    // which on X11 makes the window report a stray minimize right after it is
+    // first shown, sending it straight back into the tray.
+    void startMinimized();
+
+    // The first showing at start-up. A minimized window (a start in the tray)
+    // stays out of sight with only the icon, or starts minimized on the
+    // taskbar when no tray is there; any other is shown.
     void showAtStart();
+
+    // Whether the program is minimized, as restore sees it.
+    bool isMinimized() const;
 
     // Brings a minimized window back: the normal state at its position, in
     // front, the focus where it was. Does nothing at all otherwise.
@@ -43,6 +52,7 @@ private:
 
     QWidget& window_;
     platform::Tray& tray_;
+    bool notShownYet_ = false;
 };
 
 }  // namespace zelvar::ui

@@ -140,10 +140,11 @@ TEST_F(MinimizeToTrayTest, ARestoreBeforeTheHideKeepsTheWindowShown) {
 }
 
 TEST_F(MinimizeToTrayTest, AStartInTheTrayShowsNoWindowUntilRestored) {
-    window.setWindowState(Qt::WindowMinimized);
+    policy.startMinimized();
     policy.showAtStart();
     settle();
     EXPECT_TRUE(window.isHidden());
+    EXPECT_TRUE(policy.isMinimized());
     EXPECT_EQ(showCounter.shows, 0);
 
     policy.restore();
@@ -158,7 +159,7 @@ TEST_F(MinimizeToTrayTest, AStartInTheTrayShowsNoWindowUntilRestored) {
 
 TEST_F(MinimizeToTrayTest, AStartInTheTrayWithoutATrayStartsMinimizedOnTheTaskbar) {
     tray.setAvailable(false);
-    window.setWindowState(Qt::WindowMinimized);
+    policy.startMinimized();
     policy.showAtStart();
     settle();
     EXPECT_TRUE(window.isVisible());
@@ -181,7 +182,7 @@ TEST_F(MinimizeToTrayTest, AnOrdinaryStartShowsTheWindowWithOrWithoutATray) {
 
 TEST_F(MinimizeToTrayTest, ATrayThatAppearsLaterTakesTheNextMinimize) {
     tray.setAvailable(false);
-    window.setWindowState(Qt::WindowMinimized);
+    policy.startMinimized();
     policy.showAtStart();
     settle();
 
@@ -214,7 +215,7 @@ TEST_F(MinimizeToTrayTest, AWindowInTheTrayComesBackMinimizedWhenTheTrayGoes) {
             otherWindow.show();
             otherWindow.showMinimized();
         } else {
-            otherWindow.setWindowState(Qt::WindowMinimized);
+            otherPolicy.startMinimized();
             otherPolicy.showAtStart();
         }
         settle();
