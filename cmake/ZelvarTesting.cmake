@@ -32,7 +32,40 @@ function(zelvar_add_test)
     else()
         target_link_libraries(${ARG_NAME} PRIVATE GTest::gtest_main)
     endif()
-    gtest_discover_tests(${ARG_NAME}
-        DISCOVERY_MODE PRE_TEST
-        PROPERTIES ENVIRONMENT "${environment}")
+    # The environment goes in through a launcher rather than the ENVIRONMENT
+    # property: gtest_discover_tests (CMake 3.25) hands a list-valued property
+    # on as separate arguments, so only its first entry would arrive and the
+    # system bus would not be redirected. The launcher also covers the run
+    # that lists the tests.
+    set_target_properties(${ARG_NAME} PROPERTIES
+        CROSSCOMPILING_EMULATOR "${CMAKE_COMMAND};-E;env;${environment}")
+    gtest_discover_tests(${ARG_NAME} DISCOVERY_MODE PRE_TEST)
+endfunction()
+
+# zelvar_add_desktop_test(NAME <test> SCRIPT <file.py> [PROGRAMS VAR=target...])
+#
+# Registers a Python test script that builds its own desktop with
+# tests/integration/zelvar_desktop.py. Each VAR=target hands the script the
+# path of a built program in the environment variable VAR. The script runs
+# with the same environment as every other test, so that even a mistake in it
+# cannot reach the user's settings or the real system bus.
+set(ZELVAR_DESKTOP_HARNESS_DIR "${CMAKE_SOURCE_DIR}/tests/integration")
+
+function(zelvar_add_desktop_test)
+    cmake_parse_arguments(ARG "" "NAME;SCRIPT" "PROGRAMS" ${ARGN})
+    set(environment ${ZELVAR_TEST_ENVIRONMENT}
+        "PYTHONPATH=${ZELVAR_DESKTOP_HARNESS_DIR}"
+        # No __pycache__ folders in the source tree.
+        "PYTHONDONTWRITEBYTECODE=1")
+    foreach(program IN LISTS ARG_PROGRAMS)
+        string(REPLACE "=" ";" parts "${program}")
+        list(GET parts 0 variable)
+        list(GET parts 1 target)
+        list(APPEND environment "${variable}=$<TARGET_FILE:${target}>")
+    endforeach()
+    add_test(NAME ${ARG_NAME} COMMAND /usr/bin/python3 ${ARG_SCRIPT})
+    set_tests_properties(${ARG_NAME} PROPERTIES
+        ENVIRONMENT "${environment}"
+        LABELS desktop
+        TIMEOUT 300)
 endfunction()

@@ -1,0 +1,28 @@
+# The maker's data shown by the About box and the main window's web link.
+# Set them when configuring, for example
+#   cmake -S . -B build -DZELVAR_MAKER_NAME="Jana Nováková" -DZELVAR_EMAIL=jana@example.sk
+# The defaults are placeholders that name nobody.
+set(ZELVAR_MAKER_NAME "Zelvar" CACHE STRING "The maker's name in the About box")
+set(ZELVAR_MAKER_YEAR "2025" CACHE STRING "The year after the maker's name in the About box")
+set(ZELVAR_WEB_NAME "example.org" CACHE STRING "The web site name shown by the main window's link")
+set(ZELVAR_WEB_ADDRESS "https://example.org/" CACHE STRING "The address the web link opens")
+set(ZELVAR_EMAIL "info@example.org" CACHE STRING "The e-mail address of the About box's mail link")
+
+# The values end up in C++ string literals: escape what would end or bend them.
+function(zelvar_cxx_string_literal out value)
+    string(REPLACE "\\" "\\\\" value "${value}")
+    string(REPLACE "\"" "\\\"" value "${value}")
+    string(REPLACE "\n" "\\n" value "${value}")
+    set(${out} "\"${value}\"" PARENT_SCOPE)
+endfunction()
+
+zelvar_cxx_string_literal(ZELVAR_MAKER_NAME_LITERAL "${ZELVAR_MAKER_NAME}")
+zelvar_cxx_string_literal(ZELVAR_MAKER_YEAR_LITERAL "${ZELVAR_MAKER_YEAR}")
+zelvar_cxx_string_literal(ZELVAR_WEB_NAME_LITERAL "${ZELVAR_WEB_NAME}")
+zelvar_cxx_string_literal(ZELVAR_WEB_ADDRESS_LITERAL "${ZELVAR_WEB_ADDRESS}")
+zelvar_cxx_string_literal(ZELVAR_EMAIL_LITERAL "${ZELVAR_EMAIL}")
+
+# Included as "generated/maker_data.h" with the build tree on the include path.
+set(ZELVAR_GENERATED_DIR "${PROJECT_BINARY_DIR}/generated")
+configure_file("${PROJECT_SOURCE_DIR}/ui/maker_data.h.in"
+               "${ZELVAR_GENERATED_DIR}/generated/maker_data.h" @ONLY)

@@ -1,0 +1,12 @@
+#include "controls/key_color.h"
+
+namespace zelvar::controls {
+
+TColor KeyColor(TColor BackgroundColor, TColor FontColor) {
+    if (BackgroundColor == clGreen || (FontColor == clGreen && BackgroundColor != clRed)) {
+        return clRed;
+    }
+    return clGreen;
+}
+
+}  // namespace zelvar::controls

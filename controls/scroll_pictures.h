@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QFont>
+#include <QImage>
+#include <QPalette>
+#include <QRgb>
+#include <QString>
+
+#include "controls/color.h"
+#include "controls/text_layout.h"
+
+namespace zelvar::controls {
+
+// The building blocks of the marquee's pictures, all in QImage::Format_RGB32.
+
+// A picture of width x height, filled with fill. Empty sizes give a null
+// picture; throws EOutOfResources when a non-empty one cannot be created.
+QImage MakePicture(int width, int height, QRgb fill);
+
+// The font the text is drawn and measured in: font without anti-aliasing, so
+// that every glyph pixel is exactly the colour it is drawn in.
+QFont AliasedFont(const QFont& font);
+
+// The text picture: background everywhere, the text in the key colour with
+// its left edge at x = margin, placed vertically in a picture of the given
+// height by layout. It is the text's width plus two margins wide.
+QImage DrawTextPicture(const QString& text, const QFont& font, int margin, int height,
+                       TTextLayout layout, QRgb background, QRgb key);
+
+// The fade mask: width x height of the font colour, with EdgeFadeWidth
+// graded columns on each side, from the background at the edge inward.
+QImage DrawFadeMask(int width, int height, int EdgeFadeWidth, TColor background, TColor font,
+                    const QPalette& palette);
+
+// Composes a frame: the fade mask, then every pixel of the text picture that
+// is not the key colour, the picture's left edge at x = position.
+// frame must have the mask's size.
+void ComposeFrame(const QImage& mask, const QImage& text, int position, QRgb key, QImage& frame);
+
+}  // namespace zelvar::controls

@@ -1,0 +1,119 @@
+#pragma once
+
+#include <QImage>
+#include <QString>
+#include <QTimer>
+#include <QWidget>
+#include <memory>
+
+#include "controls/color.h"
+#include "controls/text_layout.h"
+
+namespace zelvar::controls {
+
+// A one-line marquee: the text scrolls through the control over and over and
+// fades into the background over a few columns at both edges.
+//
+// Everything that costs something (measuring and drawing the text, the fade
+// colours) is prepared in three pictures that are rebuilt only when an input
+// changes. A tick then only moves the position and composes a frame from the
+// pictures with three copies: the fade mask into the frame buffer, the text
+// picture over it without its key-coloured pixels (so the glyphs reveal the
+// mask's colours), and the frame buffer onto the screen.
+//
+// The control has no native window; it paints only inside its own bounds.
+// Its font is its parent's unless one is set on it (Qt's font inheritance),
+// and its own Enabled flag freezes the scroll. Property writes of the current
+// value do nothing; no write asks for a repaint, the next tick shows it.
+class TScrollingText : public QWidget {
+    Q_OBJECT
+
+  public:
+    explicit TScrollingText(QWidget* parent = nullptr);
+    ~TScrollingText() override;
+
+    TScrollingText(const TScrollingText&) = delete;
+    TScrollingText& operator=(const TScrollingText&) = delete;
+
+    QString Text() const { return FText; }
+    void setText(const QString& value);
+    // Tick period in milliseconds; 0 or less means no ticks.
+    int Speed() const { return FSpeed; }
+    void setSpeed(int value);
+    TColor BackgroundColor() const { return FBackgroundColor; }
+    void setBackgroundColor(TColor value);
+    // The glyph colour away from the edges; clWindowText unless set.
+    TColor FontColor() const { return FFontColor; }
+    void setFontColor(TColor value);
+    // Fade columns at each side; 0 or less means none.
+    int EdgeFadeWidth() const { return FEdgeFadeWidth; }
+    void setEdgeFadeWidth(int value);
+    TTextLayout Layout() const { return FLayout; }
+    void setLayout(TTextLayout value);
+    TTextDirection TextDirection() const { return FTextDirection; }
+    // Restarts the scroll from the new direction's start.
+    void setTextDirection(TTextDirection value);
+    // Pixels moved per tick; stored as given, the next tick uses it.
+    int PixelJump() const { return FPixelJump; }
+    void setPixelJump(int value) { FPixelJump = value; }
+
+    // Marks the control as being filled with stored values: bounds changes
+    // rebuild nothing until Loaded.
+    void BeginLoading() { FLoading = true; }
+    // The end of loading: rebuilds the pictures and puts the text at the start
+    // position of its direction, just outside the control.
+    void Loaded();
+
+    // One step of the scroll, then an immediate repaint when the control is
+    // on the screen. Called by the control's own timer.
+    void ScrollTick();
+    // Prepares the three pictures from the current inputs. Throws
+    // EOutOfResources when a picture cannot be created; the old pictures are
+    // kept then.
+    void RebuildImages();
+
+    // x of the text picture's left edge relative to the control's.
+    int ScrollPos() const { return FScrollPos; }
+    int TextImageWidth() const { return FTextImage.width(); }
+    // The frame composed last.
+    const QImage& FrameBuffer() const { return FFrameBuffer; }
+    const QTimer& ScrollTimer() const { return *FScrollTimer; }
+
+  protected:
+    // Composes a frame from the pictures and copies it onto the control.
+    void Paint();
+    // A change of bounds outside loading rebuilds the pictures.
+    void Resize();
+
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+  private:
+    int StartPosition() const;
+    // Keeps the position where the text picture covers the whole control, so
+    // a narrower picture never leaves columns showing the bare fade mask.
+    void KeepPositionCovered();
+    bool IsOnScreen() const;
+
+    // Declared in the order they are created; members are destroyed in the
+    // reverse order, so the timer goes first and no tick can arrive after.
+    QString FText = QStringLiteral("Text");
+    QImage FTextImage;
+    QImage FFrameBuffer;
+    QImage FFadeMask;
+    std::unique_ptr<QTimer> FScrollTimer;
+    int FSpeed = 50;
+    TColor FBackgroundColor = clBtnFace;
+    TColor FFontColor = clWindowText;
+    QRgb FKeyColor = 0;
+    int FScrollPos = 0;
+    int FEdgeFadeWidth = 15;
+    TTextLayout FLayout = TTextLayout::tlCenter;
+    TTextDirection FTextDirection = TTextDirection::tdLeftToRight;
+    int FPixelJump = 1;
+    bool FLoading = false;
+};
+
+}  // namespace zelvar::controls

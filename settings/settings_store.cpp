@@ -1,0 +1,194 @@
+#include "settings/settings_store.h"
+
+#include <array>
+#include <memory>
+#include <utility>
+
+#include "core/texts.h"
+#include "settings/integer_text.h"
+#include "settings/setting_names.h"
+
+namespace zelvar::settings {
+namespace {
+
+// A first start puts the window near the middle of the desktop: about half the
+// window's outer size up and to the left of the desktop's centre.
+constexpr int kHalfWindowWidth = 227;
+constexpr int kHalfWindowHeight = 157;
+
+constexpr std::array kSpins{
+    std::pair{names::kHodina, Spin::hodina},
+    std::pair{names::kMinuta, Spin::Minuta},
+    std::pair{names::kPoHod, Spin::PoHod},
+    std::pair{names::kPoMin, Spin::PoMin},
+};
+
+// The controls of each mode, in the order their enabling is set.
+constexpr std::array kTimeOfDayControls{
+    Control::GroupBox1, Control::Label1, Control::Label2,
+    Control::Label3,    Control::hodina, Control::Minuta,
+};
+constexpr std::array kUptimeControls{
+    Control::GroupBox2, Control::Label6,  Control::Label7, Control::Label8, Control::Label9,
+    Control::Label10,   Control::Label11, Control::cas,    Control::PoHod,  Control::PoMin,
+};
+
+std::unique_ptr<Registry> openKey(RegistryFactory& factory) {
+    auto registry = factory.Create();
+    registry->setRootKey(RootKey::HKEY_CURRENT_USER);
+    // A key that can be neither opened nor created is not an error of its own:
+    // every value then counts as missing and the first write reports it.
+    registry->OpenKey(names::kKeyPath, true);
+    return registry;
+}
+
+const char* flagText(bool ticked) {
+    return ticked ? names::kTicked : names::kCleared;
+}
+
+}  // namespace
+
+SettingsStore::SettingsStore(SettingsWindow& window, const Desktop& desktop,
+                             RegistryFactory& registry)
+    : window_(window), desktop_(desktop), registry_(registry) {}
+
+void SettingsStore::FormCreate() {
+    // On an error the accessor is freed on the way out as well.
+    const auto registry = openKey(registry_);
+    // The mode and the times must be in place before "Aktivovat" may activate
+    // the schedule, which reads them.
+    loadVyp(*registry);
+    for (const auto& [name, spin] : kSpins) {
+        loadSpin(*registry, name, spin);
+    }
+    loadOption(*registry, names::kZvuk, Option::Zvuk);
+    loadOption(*registry, names::kTray, Option::Tray);
+    loadOption(*registry, names::kEnter, Option::Enter);
+    loadAktivovat(*registry);
+    const DesktopSize desktop = desktop_.desktopSize();
+    window_.setLeft(loadPosition(*registry, names::kX, desktop.width, kHalfWindowWidth));
+    window_.setTop(loadPosition(*registry, names::kY, desktop.height, kHalfWindowHeight));
+    registry->CloseKey();
+}
+
+void SettingsStore::UlozNastavenia() {
+    const auto registry = openKey(registry_);
+    // With neither mode selected the stored mode is kept.
+    if (window_.Vyp1Checked()) {
+        registry->WriteString(names::kVyp, names::kTimeOfDay);
+    } else if (window_.Vyp2Checked()) {
+        registry->WriteString(names::kVyp, names::kUptime);
+    }
+    for (const auto& [name, spin] : kSpins) {
+        registry->WriteString(name, integerText(window_.spinValue(spin)));
+    }
+    registry->WriteString(names::kAktivovat, flagText(window_.optionChecked(Option::Aktivovat)));
+    registry->WriteString(names::kZvuk, flagText(window_.optionChecked(Option::Zvuk)));
+    registry->WriteString(names::kTray, flagText(window_.optionChecked(Option::Tray)));
+    registry->WriteString(names::kEnter, flagText(window_.optionChecked(Option::Enter)));
+    registry->WriteString(names::kX, integerText(window_.Left()));
+    registry->WriteString(names::kY, integerText(window_.Top()));
+    registry->CloseKey();
+}
+
+void SettingsStore::loadVyp(Registry& registry) {
+    if (!registry.ValueExists(names::kVyp)) {
+        registry.WriteString(names::kVyp, names::kTimeOfDay);
+        applyTimeOfDayMode();
+        return;
+    }
+    const std::string mode = registry.ReadString(names::kVyp);
+    if (mode == names::kTimeOfDay) {
+        applyTimeOfDayMode();
+    } else if (mode == names::kUptime) {
+        applyUptimeMode();
+    }
+    // Any other text leaves the window as laid out.
+}
+
+void SettingsStore::loadSpin(Registry& registry, const char* name, Spin spin) {
+    if (!registry.ValueExists(name)) {
+        registry.WriteString(name, integerText(0));
+        window_.setSpinValue(spin, 0);
+        return;
+    }
+    // The spin box clamps the number into its range.
+    window_.setSpinValue(spin, parseInteger(registry.ReadString(name)));
+}
+
+void SettingsStore::loadOption(Registry& registry, const char* name, Option option) {
+    if (!registry.ValueExists(name)) {
+        registry.WriteString(name, names::kCleared);
+        window_.setOptionChecked(option, false);
+        return;
+    }
+    const std::string flag = registry.ReadString(name);
+    if (flag == names::kTicked) {
+        window_.setOptionChecked(option, true);
+        if (option == Option::Tray) {
+            window_.setMinimized();
+        }
+    } else if (flag == names::kCleared) {
+        window_.setOptionChecked(option, false);
+    }
+    // Any other text leaves the box as laid out.
+}
+
+void SettingsStore::loadAktivovat(Registry& registry) {
+    if (!registry.ValueExists(names::kAktivovat)) {
+        registry.WriteString(names::kAktivovat, names::kCleared);
+        showInactive();
+        return;
+    }
+    const std::string flag = registry.ReadString(names::kAktivovat);
+    if (flag == names::kTicked) {
+        window_.setOptionChecked(Option::Aktivovat, true);
+        window_.Button1Click();
+    } else if (flag == names::kCleared) {
+        showInactive();
+        window_.setControlEnabled(Control::Button1, true);
+        window_.setControlEnabled(Control::Button3, false);
+    }
+    // Any other text leaves the activation controls as laid out.
+}
+
+int SettingsStore::loadPosition(Registry& registry, const char* name, int desktopExtent,
+                                int offset) {
+    if (registry.ValueExists(name)) {
+        // Taken as it is: a position off the screen stays there.
+        return parseInteger(registry.ReadString(name));
+    }
+    // Integer division truncates toward zero, as the position rule wants.
+    const int position = desktopExtent / 2 - offset;
+    registry.WriteString(name, integerText(position));
+    return position;
+}
+
+void SettingsStore::applyTimeOfDayMode() {
+    window_.selectVyp1();
+    setModeGroupsEnabled(true);
+}
+
+void SettingsStore::applyUptimeMode() {
+    window_.selectVyp2();
+    setModeGroupsEnabled(false);
+}
+
+void SettingsStore::setModeGroupsEnabled(bool timeOfDay) {
+    for (Control control : kTimeOfDayControls) {
+        window_.setControlEnabled(control, timeOfDay);
+    }
+    for (Control control : kUptimeControls) {
+        window_.setControlEnabled(control, !timeOfDay);
+    }
+}
+
+void SettingsStore::showInactive() {
+    window_.setAktivne(false);
+    window_.setStavText(core::texts::kNeaktivne);
+    window_.setOptionChecked(Option::Aktivovat, false);
+    window_.setControlEnabled(Control::Label12, false);
+    window_.setControlEnabled(Control::OKolko, false);
+}
+
+}  // namespace zelvar::settings

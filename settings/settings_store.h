@@ -1,0 +1,50 @@
+#pragma once
+
+#include <string>
+
+#include "core/settings_saver.h"
+#include "settings/desktop.h"
+#include "settings/registry.h"
+#include "settings/settings_window.h"
+
+namespace zelvar::settings {
+
+// Moves the eleven settings between the main window's controls and the
+// registry key. It keeps nothing between its calls: the controls are the
+// settings, and every call opens an accessor of its own and frees it at the end.
+//
+// Both operations stop at the first value that fails and throw its error
+// (ERegistryException or EConvertError); the values after it are neither read
+// nor written, and what was applied before stays applied.
+class SettingsStore : public core::SettingsSaver {
+  public:
+    SettingsStore(SettingsWindow& window, const Desktop& desktop, RegistryFactory& registry);
+
+    // The load, run once while the main window is created: reads every value,
+    // writes the first-run default of each missing one at the moment it is
+    // found missing, and applies it to the window. May select the uptime mode,
+    // start the window minimized and activate the schedule.
+    void FormCreate();
+
+    // The save: writes every value from the window's controls.
+    void UlozNastavenia() override;
+
+  private:
+    void loadVyp(Registry& registry);
+    void loadSpin(Registry& registry, const char* name, Spin spin);
+    void loadOption(Registry& registry, const char* name, Option option);
+    void loadAktivovat(Registry& registry);
+    // Reads a stored position, or writes and returns the default one.
+    int loadPosition(Registry& registry, const char* name, int desktopExtent, int offset);
+
+    void applyTimeOfDayMode();
+    void applyUptimeMode();
+    void setModeGroupsEnabled(bool timeOfDay);
+    void showInactive();
+
+    SettingsWindow& window_;
+    const Desktop& desktop_;
+    RegistryFactory& registry_;
+};
+
+}  // namespace zelvar::settings

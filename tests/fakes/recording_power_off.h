@@ -1,0 +1,18 @@
+#pragma once
+
+#include "platform/power_off.h"
+
+namespace zelvar::fakes {
+
+// The power-off request: counted, never sent; answers what the test chose.
+class RecordingPowerOff : public platform::PowerOff {
+  public:
+    bool requestPowerOff() override {
+        ++requests;
+        return sent;
+    }
+    int requests = 0;
+    bool sent = true;
+};
+
+}  // namespace zelvar::fakes

@@ -1,0 +1,521 @@
+"""A private, headless desktop for Zelvar's integration tests.
+
+    from zelvar_desktop import Desktop
+
+    with Desktop() as desktop:
+        desktop.tray()                      # Xvfb, openbox and trayer
+        desktop.system_bus()                # private bus with a fake login1
+        program = desktop.start_program([zelvar], faketime="@2026-12-22 22:29:50")
+        window = desktop.find_window("Zelvar")
+        desktop.screenshot(window, "/path/shot.png")
+        calls = desktop.wait_for_power_off_calls(1)
+        program.end()
+
+Each piece starts on demand, together with what it needs (the tray needs the
+window manager, which needs the X server), and is ended by its process id when
+the desktop closes, after whatever it started in turn. Everything the pieces
+and the programs write goes into one temporary folder, which is removed: the
+home, configuration, cache and runtime folders of every process started here
+point into it. Every process started here gets DBUS_SYSTEM_BUS_ADDRESS set to
+the private system bus or to a socket that does not exist, never the real
+system bus, and a private session bus or none, so that libdbus never starts a
+bus of its own.
+"""
+
+import atexit
+import ctypes
+import json
+import os
+import re
+import select
+import shutil
+import signal
+import subprocess
+import tempfile
+import time
+
+FAKETIME_LIBRARY = "/usr/lib/x86_64-linux-gnu/faketime/libfaketimeMT.so.1"
+FAKE_LOGIN1 = os.path.join(os.path.dirname(os.path.abspath(__file__)),
+                           "fake_login1.py")
+PYTHON = "/usr/bin/python3"
+# Polling interval: xdotool's own --sync polls only every 500 ms.
+POLL_SECONDS = 0.01
+START_TIMEOUT = 20.0
+END_TIMEOUT = 5.0
+
+
+class HarnessError(RuntimeError):
+    pass
+
+
+def wait_until(condition, timeout, what):
+    """Polls condition every 10 ms until it answers something true."""
+    deadline = time.monotonic() + timeout
+    while True:
+        value = condition()
+        if value:
+            return value
+        if time.monotonic() > deadline:
+            raise HarnessError("timed out after %.1f s waiting for %s" % (timeout, what))
+        time.sleep(POLL_SECONDS)
+
+
+def _is_gone(pid):
+    """True when pid has ended; a zombie that nobody reaps counts as ended."""
+    try:
+        with open("/proc/%d/stat" % pid, encoding="utf-8") as stat:
+            return stat.read().rsplit(")", 1)[1].split()[0] == "Z"
+    except (FileNotFoundError, ProcessLookupError, IndexError):
+        return True
+
+
+def _children(pid):
+    try:
+        with open("/proc/%d/task/%d/children" % (pid, pid), encoding="utf-8") as children:
+            return [int(child) for child in children.read().split()]
+    except (FileNotFoundError, ProcessLookupError):
+        return []
+
+
+def _descendants(pid):
+    found = []
+    for child in _children(pid):
+        found.append(child)
+        found.extend(_descendants(child))
+    return found
+
+
+def _signal(pid, number):
+    try:
+        os.kill(pid, number)
+    except ProcessLookupError:
+        pass
+
+
+def _read_line(stream, timeout, what):
+    """One line from a pipe, without waiting longer than timeout."""
+    deadline = time.monotonic() + timeout
+    data = b""
+    while not data.endswith(b"\n"):
+        left = deadline - time.monotonic()
+        if left <= 0 or not select.select([stream], [], [], left)[0]:
+            raise HarnessError("timed out waiting for %s" % what)
+        chunk = os.read(stream.fileno(), 1)
+        if not chunk:
+            raise HarnessError("%s: the process ended first" % what)
+        data += chunk
+    return data.decode().strip()
+
+
+def _terminate(pid, popen):
+    """Ends pid and then what it started; popen ends with pid."""
+    descendants = _descendants(pid)
+    _signal(pid, signal.SIGTERM)
+    try:
+        popen.wait(END_TIMEOUT)
+    except subprocess.TimeoutExpired:
+        _signal(pid, signal.SIGKILL)
+        popen.wait(END_TIMEOUT)
+    _end_pids(descendants)
+
+
+class _Process:
+    """A process started here: ended by its own pid, its descendants after it."""
+
+    def __init__(self, name, popen, log_path):
+        self.name = name
+        self.popen = popen
+        self.log_path = log_path
+
+    @property
+    def pid(self):
+        return self.popen.pid
+
+    def log(self):
+        try:
+            with open(self.log_path, encoding="utf-8", errors="replace") as log:
+                return log.read()
+        except (FileNotFoundError, TypeError):
+            return ""
+
+    def end(self):
+        if self.popen.poll() is not None:
+            return self.popen.returncode
+        _terminate(self.pid, self.popen)
+        return self.popen.returncode
+
+
+def _end_pids(pids):
+    for pid in pids:
+        _signal(pid, signal.SIGTERM)
+    deadline = time.monotonic() + END_TIMEOUT
+    for pid in pids:
+        while not _is_gone(pid) and time.monotonic() < deadline:
+            time.sleep(POLL_SECONDS)
+        if not _is_gone(pid):
+            _signal(pid, signal.SIGKILL)
+
+
+class Program(_Process):
+    """A program under test, possibly inside the faketime or unshare wrappers.
+
+    program_pid is the program's own process: unshare ignores SIGTERM while its
+    child runs, so the program is ended by its own id, never by unshare's.
+    """
+
+    def __init__(self, name, popen, log_path, wrapped_by_unshare):
+        super().__init__(name, popen, log_path)
+        self.program_pid = popen.pid
+        if wrapped_by_unshare:
+            children = wait_until(lambda: _children(popen.pid) or popen.poll() is not None,
+                                  START_TIMEOUT, "the program inside unshare")
+            self.program_pid = children[0] if isinstance(children, list) else None
+
+    def wait(self, timeout):
+        """The exit status once the program ends by itself."""
+        return self.popen.wait(timeout)
+
+    def running(self):
+        return self.popen.poll() is None
+
+    def output(self):
+        """Everything the program wrote to stdout and stderr so far."""
+        return self.log()
+
+    def end(self):
+        if self.popen.poll() is None and self.program_pid not in (None, self.popen.pid):
+            # unshare ends as soon as its child, the program, has ended.
+            _terminate(self.program_pid, self.popen)
+        code = super().end()
+        # libfaketime leaves its shared memory behind when a signal ends the
+        # program; these names carry the pid of the process that made them.
+        if self.program_pid is not None:
+            for leftover in ("faketime_shm_%d" % self.program_pid,
+                             "sem.faketime_sem_%d" % self.program_pid):
+                try:
+                    os.unlink(os.path.join("/dev/shm", leftover))
+                except FileNotFoundError:
+                    pass
+        return code
+
+
+class _Xlib:
+    """The owner of a selection, which no command-line tool reports; libX11
+    is there anyway with the X server, so ctypes spares another package."""
+
+    def __init__(self, display):
+        self.lib = ctypes.CDLL("libX11.so.6")
+        self.lib.XOpenDisplay.restype = ctypes.c_void_p
+        self.lib.XOpenDisplay.argtypes = [ctypes.c_char_p]
+        self.lib.XInternAtom.restype = ctypes.c_ulong
+        self.lib.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
+        self.lib.XGetSelectionOwner.restype = ctypes.c_ulong
+        self.lib.XGetSelectionOwner.argtypes = [ctypes.c_void_p, ctypes.c_ulong]
+        self.lib.XCloseDisplay.argtypes = [ctypes.c_void_p]
+        self.connection = self.lib.XOpenDisplay(display.encode())
+        if not self.connection:
+            raise HarnessError("cannot connect to the X server %s" % display)
+
+    def selection_owner(self, name):
+        atom = self.lib.XInternAtom(self.connection, name.encode(), 0)
+        return self.lib.XGetSelectionOwner(self.connection, atom)
+
+    def close(self):
+        self.lib.XCloseDisplay(self.connection)
+
+
+_BUS_CONFIG = """<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN"
+ "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">
+<busconfig>
+  <listen>unix:path={socket}</listen>
+  <auth>EXTERNAL</auth>
+  <policy context="default">
+    <allow user="*"/>
+    <allow own="*"/>
+    <allow send_destination="*" eavesdrop="true"/>
+    <allow eavesdrop="true"/>
+  </policy>
+</busconfig>
+"""
+
+
+class Desktop:
+    def __init__(self, screen="1280x800x24"):
+        self.screen = screen
+        self.folder = tempfile.mkdtemp(prefix="zelvar-desktop-")
+        for sub in ("home", "config", "cache", "data", "runtime", "logs"):
+            os.mkdir(os.path.join(self.folder, sub), 0o700)
+        self.config_home = os.path.join(self.folder, "config")
+        self.power_off_record = os.path.join(self.folder, "login1-calls.jsonl")
+        self.display = None
+        self.session_bus_address = None
+        self.system_bus_address = None
+        self._servers = {}
+        self._programs = []
+        self._started_pids = []
+        self._closed = False
+        atexit.register(self.close)
+
+    def __enter__(self):
+        return self
+
+    def __exit__(self, *exc):
+        self.close()
+
+    # -- environment -----------------------------------------------------
+
+    def environment(self, extra=None):
+        """The environment of every process started here."""
+        env = dict(os.environ)
+        for variable in ("WAYLAND_DISPLAY", "DISPLAY", "XAUTHORITY", "LD_PRELOAD", "FAKETIME"):
+            env.pop(variable, None)
+        env.update({
+            "HOME": os.path.join(self.folder, "home"),
+            "XDG_CONFIG_HOME": self.config_home,
+            "XDG_CACHE_HOME": os.path.join(self.folder, "cache"),
+            "XDG_DATA_HOME": os.path.join(self.folder, "data"),
+            "XDG_RUNTIME_DIR": os.path.join(self.folder, "runtime"),
+            "DBUS_SESSION_BUS_ADDRESS": self.session_bus_address or "disabled:",
+            "DBUS_SYSTEM_BUS_ADDRESS": self.system_bus_address
+            or "unix:path=" + os.path.join(self.folder, "no-system-bus"),
+            "QT_QPA_PLATFORM": "xcb" if self.display else "offscreen",
+        })
+        if self.display:
+            env["DISPLAY"] = self.display
+        env.update(extra or {})
+        return env
+
+    def _start(self, name, argv, **popen_arguments):
+        log_path = os.path.join(self.folder, "logs", name + ".log")
+        with open(log_path, "ab") as log:
+            popen_arguments.setdefault("stdout", log)
+            popen = subprocess.Popen(argv, stdin=subprocess.DEVNULL, stderr=log,
+                                     env=popen_arguments.pop("env", self.environment()),
+                                     **popen_arguments)
+        process = _Process(name, popen, log_path)
+        self._servers[name] = process
+        self._started_pids.append(popen.pid)
+        return process
+
+    def _fail(self, name, error):
+        process = self._servers.get(name)
+        raise HarnessError("%s: %s\n%s" % (name, error, process.log() if process else ""))
+
+    # -- the X desktop ---------------------------------------------------
+
+    def x_server(self):
+        """Xvfb on a free display (abstract socket only); answers ":N"."""
+        if self.display:
+            return self.display
+        read_end, write_end = os.pipe()
+        try:
+            self._start("Xvfb", ["Xvfb", "-displayfd", str(write_end), "-screen", "0",
+                                 self.screen, "-nolisten", "tcp", "-nolisten", "unix",
+                                 "-nolock"], pass_fds=(write_end,))
+        finally:
+            os.close(write_end)
+        with os.fdopen(read_end, "rb") as numbers:
+            try:
+                self.display = ":" + _read_line(numbers, START_TIMEOUT, "the display number")
+            except HarnessError as error:
+                self._fail("Xvfb", error)
+        return self.display
+
+    def _wait_for_selection(self, name, selection):
+        xlib = _Xlib(self.display)
+        try:
+            wait_until(lambda: xlib.selection_owner(selection) or
+                       self._servers[name].popen.poll() is not None,
+                       START_TIMEOUT, "the %s selection" % selection)
+        finally:
+            xlib.close()
+        if self._servers[name].popen.poll() is not None:
+            self._fail(name, "ended before it owned %s" % selection)
+
+    def window_manager(self):
+        """openbox, ready once it owns WM_S0."""
+        if "openbox" not in self._servers:
+            self.x_server()
+            self._start("openbox", ["openbox", "--sm-disable"])
+            self._wait_for_selection("openbox", "WM_S0")
+        return self._servers["openbox"].pid
+
+    def tray(self):
+        """trayer as the notification area, ready once it owns the tray selection."""
+        if "trayer" not in self._servers:
+            self.window_manager()
+            self._start("trayer", ["trayer", "--edge", "top", "--align", "right",
+                                   "--widthtype", "request", "--height", "24"])
+            self._wait_for_selection("trayer", "_NET_SYSTEM_TRAY_S0")
+        return self._servers["trayer"].pid
+
+    def _x(self, *argv):
+        return subprocess.run(argv, env=self.environment(), capture_output=True,
+                              text=True, check=False, stdin=subprocess.DEVNULL)
+
+    def find_windows(self, name, only_visible=True):
+        """Ids of the windows titled exactly name (xdotool matches loosely)."""
+        argv = ["xdotool", "search"] + (["--onlyvisible"] if only_visible else [])
+        found = self._x(*argv, "--name", "^" + re.escape(name) + "$").stdout.split()
+        return [window for window in found
+                if self._x("xdotool", "getwindowname", window).stdout.rstrip("\n") == name]
+
+    def find_window(self, name, timeout=10.0, only_visible=True):
+        """The first window titled exactly name, polled every 10 ms."""
+        return wait_until(lambda: self.find_windows(name, only_visible),
+                          timeout, "a window named %r" % name)[0]
+
+    def map_state(self, window):
+        """IsViewable, IsUnviewable or IsUnMapped, as xwininfo reports it."""
+        found = re.search(r"Map State:\s*(\w+)", self._x("xwininfo", "-id", window).stdout)
+        return found.group(1) if found else None
+
+    def is_mapped(self, window):
+        return self.map_state(window) in ("IsViewable", "IsUnviewable")
+
+    def wm_state(self, window):
+        """Normal, Iconic or Withdrawn from WM_STATE; None without one."""
+        found = re.search(r"window state:\s*(\w+)",
+                          self._x("xprop", "-id", window, "WM_STATE").stdout)
+        return found.group(1) if found else None
+
+    def client_list(self):
+        """The windows the window manager lists (_NET_CLIENT_LIST), as decimal ids."""
+        text = self._x("xprop", "-root", "_NET_CLIENT_LIST").stdout
+        return [str(int(window, 16)) for window in re.findall(r"0x[0-9a-fA-F]+", text)]
+
+    def screenshot(self, window, path):
+        result = self._x("import", "-window", window, path)
+        if result.returncode != 0:
+            raise HarnessError("screenshot of %s failed: %s" % (window, result.stderr))
+        return path
+
+    # -- the buses -------------------------------------------------------
+
+    def _bus(self, name, argv):
+        process = self._start(name, argv, stdout=subprocess.PIPE)
+        try:
+            return _read_line(process.popen.stdout, START_TIMEOUT, "the address of " + name)
+        except HarnessError as error:
+            self._fail(name, error)
+        finally:
+            process.popen.stdout.close()
+
+    def _bus_config(self, name):
+        path = os.path.join(self.folder, name + ".conf")
+        with open(path, "w", encoding="utf-8") as config:
+            config.write(_BUS_CONFIG.format(socket=os.path.join(self.folder, name + ".sock")))
+        return path
+
+    def session_bus(self, activation=False):
+        """A private session bus; with activation, the standard one that starts
+        services such as the accessibility bus on demand (the accessibility
+        bus ends by itself when this bus goes away). Start it before the
+        programs that should use it."""
+        if self.session_bus_address is None:
+            # --nofork keeps the daemon a child of this process: known pid, reaped here.
+            if activation:
+                argv = ["dbus-daemon", "--session", "--address=unix:path=" +
+                        os.path.join(self.folder, "session.sock")]
+            else:
+                argv = ["dbus-daemon", "--config-file=" + self._bus_config("session")]
+            self.session_bus_address = self._bus(
+                "session-bus", argv + ["--nofork", "--nopidfile", "--print-address=1"])
+        return self.session_bus_address
+
+    def system_bus(self):
+        """A private bus in the place of the system bus, with the fake login1
+        on it recording to self.power_off_record. Start it before the programs
+        that should use it."""
+        if self.system_bus_address is None:
+            self.system_bus_address = self._bus(
+                "system-bus", ["dbus-daemon", "--config-file=" + self._bus_config("system"),
+                               "--nofork", "--nopidfile", "--print-address=1"])
+            open(self.power_off_record, "w", encoding="utf-8").close()
+            login1 = self._start("fake-login1", [PYTHON, FAKE_LOGIN1, self.system_bus_address,
+                                                 self.power_off_record],
+                                 stdout=subprocess.PIPE)
+            try:
+                _read_line(login1.popen.stdout, START_TIMEOUT, "the fake login1")
+            except HarnessError as error:
+                self._fail("fake-login1", error)
+            finally:
+                login1.popen.stdout.close()
+        return self.system_bus_address
+
+    def power_off_calls(self):
+        """Every call the fake login1 has had, after the ones already sent.
+
+        A Ping to the fake goes through the bus after every message that
+        reached the bus before it, and the fake records a call before it
+        answers the next message, so nothing already sent is missed.
+        """
+        import dbus  # only the tests that use the system bus need it
+
+        bus = dbus.bus.BusConnection(self.system_bus())
+        try:
+            bus.call_blocking("org.freedesktop.login1", "/org/freedesktop/login1",
+                              "org.freedesktop.DBus.Peer", "Ping", "", (), timeout=10)
+        finally:
+            bus.close()
+        with open(self.power_off_record, encoding="utf-8") as record:
+            return [json.loads(line) for line in record if line.strip()]
+
+    def wait_for_power_off_calls(self, count, timeout=10.0):
+        """Polls until the fake login1 has had at least count calls."""
+        def enough():
+            calls = self.power_off_calls()
+            return calls if len(calls) >= count else None
+
+        return wait_until(enough, timeout, "%d call(s) to the fake login1" % count)
+
+    # -- programs under test ---------------------------------------------
+
+    def start_program(self, argv, faketime=None, uptime_seconds=None, environment=None,
+                      name=None):
+        """Starts a program with this desktop's environment.
+
+        faketime: a libfaketime FAKETIME value, "@YYYY-MM-DD hh:mm:ss" for a
+        clock that starts there and runs on; only the program loads the library.
+        uptime_seconds: the program's CLOCK_BOOTTIME starts near this value
+        (unshare --time --boottime).
+        """
+        env = self.environment(environment)
+        command = list(argv)
+        if faketime is not None:
+            asan = env.get("ASAN_OPTIONS", "")
+            # ASan wants to be the first library loaded; libfaketime comes first.
+            command = ["/usr/bin/env", "LD_PRELOAD=" + FAKETIME_LIBRARY, "FAKETIME=" + faketime,
+                       "FAKETIME_DONT_FAKE_MONOTONIC=1", "NO_FAKE_STAT=1",
+                       "ASAN_OPTIONS=" + (asan + ":" if asan else "") +
+                       "verify_asan_link_order=0"] + command
+        if uptime_seconds is not None:
+            with open("/proc/uptime", encoding="utf-8") as uptime:
+                now = int(float(uptime.read().split()[0]))
+            command = ["unshare", "--time", "--boottime", str(int(uptime_seconds) - now),
+                       "--kill-child", "--"] + command
+        name = name or "%s-%d" % (os.path.basename(argv[0]), len(self._programs))
+        log_path = os.path.join(self.folder, "logs", name + ".log")
+        with open(log_path, "ab") as log:
+            popen = subprocess.Popen(command, stdin=subprocess.DEVNULL, stdout=log,
+                                     stderr=subprocess.STDOUT, env=env)
+        program = Program(name, popen, log_path, uptime_seconds is not None)
+        self._programs.append(program)
+        self._started_pids.extend(pid for pid in (popen.pid, program.program_pid) if pid)
+        return program
+
+    # -- the end -----------------------------------------------------------
+
+    def started_pids(self):
+        """Every process id started here, for a check that none is left."""
+        return list(self._started_pids)
+
+    def close(self):
+        if self._closed:
+            return
+        self._closed = True
+        for program in reversed(self._programs):
+            program.end()
+        for name in reversed(list(self._servers)):
+            self._servers[name].end()
+        shutil.rmtree(self.folder, ignore_errors=True)

@@ -1,0 +1,209 @@
+#include "platform/registry_text.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace zelvar::platform {
+namespace {
+
+using namespace std::string_literals;
+using settings::RegistryValue;
+using Problem = RegistryTextProblem;
+
+constexpr const char* kKey = "HKEY_CURRENT_USER\\software\\Zelvar";
+
+// A file as a person or another program may have left it.
+const std::string kHandWritten =
+    "REGEDIT4\n"
+    "\n"
+    "; kept by hand\n"
+    "[HKEY_CURRENT_USER\\Software\\Other]\n"
+    "\"Path\"=\"C:\\\\Program Files\\\\\"\n"
+    "\"Blob\"=hex:01,02,\\\n"
+    "  03,04\n"
+    "\n"
+    "[HKEY_CURRENT_USER\\SOFTWARE\\zelvar]\n"
+    "\"VYP\"=\"2\"\n"
+    "this line is nobody's\n"
+    "\"Minuta\"=dword:00000005\n"
+    "\n"
+    "; the next key\n"
+    "[HKEY_CURRENT_USER\\Software\\Third]\n"
+    "@=\"default\"\n";
+
+TEST(RegistryTextTest, GivesBackEveryByteItRead) {
+    for (const std::string& text :
+         {kHandWritten, ""s, "REGEDIT4"s, "REGEDIT4\r\n\r\n[A]\r\n\"a\"=\"1\"\r\n"s,
+          "\xEF\xBB\xBFREGEDIT4\n[A]\n\"a\"=hex:01,\\"s, "garbage\0\xff\n\n"s}) {
+        EXPECT_EQ(RegistryText::parse(text).serialize(), text);
+    }
+}
+
+TEST(RegistryTextTest, FindsValuesWithoutRegardToCase) {
+    const RegistryText text = RegistryText::parse(kHandWritten);
+    ASSERT_NE(text.find(kKey, "vyp"), nullptr);
+    EXPECT_EQ(*text.find(kKey, "vyp"), (RegistryValue{settings::REG_SZ, "2\0"s}));
+    EXPECT_EQ(*text.find(kKey, "MINUTA"), (RegistryValue{settings::REG_DWORD, "\5\0\0\0"s}));
+    EXPECT_EQ(*text.find("hkey_current_user\\software\\other", "Blob"),
+              (RegistryValue{settings::REG_BINARY, "\1\2\3\4"s}));
+    EXPECT_EQ(*text.find("HKEY_CURRENT_USER\\Software\\Other", "Path"),
+              (RegistryValue{settings::REG_SZ, "C:\\Program Files\\\0"s}));
+    EXPECT_EQ(text.find(kKey, "Path"), nullptr);
+    EXPECT_EQ(text.find(kKey, "this line is nobody's"), nullptr);
+    EXPECT_TRUE(text.hasKey("HKEY_CURRENT_USER\\Software\\Third"));
+    EXPECT_EQ(text.problems(), (std::vector<Problem>{{Problem::Kind::NotUnderstood, 11}}));
+}
+
+struct ValueCase {
+    const char* line;
+    std::optional<RegistryValue> value;  // nothing: the line is not understood
+};
+
+const ValueCase kValueCases[] = {
+    {"\"a\"=\"x\\\\y\\\"z\"", RegistryValue{settings::REG_SZ, "x\\y\"z\0"s}},
+    {"\"a\"=\"\"", RegistryValue{settings::REG_SZ, "\0"s}},
+    {"\"a\"=\"s\u00e1\"  ", RegistryValue{settings::REG_SZ, "s\u00e1\0"s}},
+    {"  \"a\" = \"1\"", RegistryValue{settings::REG_SZ, "1\0"s}},
+    {"\"a\"=dword:0000001f", RegistryValue{settings::REG_DWORD, "\x1f\0\0\0"s}},
+    {"\"a\"=DWORD:FFFFFFFF", RegistryValue{settings::REG_DWORD, "\xff\xff\xff\xff"s}},
+    {"\"a\"=hex(2):25,48,00", RegistryValue{settings::REG_EXPAND_SZ, "%H\0"s}},
+    {"\"a\"=hex:01, ff", RegistryValue{settings::REG_BINARY, "\x01\xff"s}},
+    {"\"a\"=hex:", RegistryValue{settings::REG_BINARY, ""s}},
+    {"\"a\"=hex(7):61,00,00", RegistryValue{settings::REG_MULTI_SZ, "a\0\0"s}},
+    {"\"a\"=hex(b):01", RegistryValue{11, "\x01"s}},
+    {"\"a\"=\"unterminated", std::nullopt},
+    {"\"a\"=\"x\" trailing", std::nullopt},
+    {"\"a\"=\"\\q\"", std::nullopt},
+    {"\"a\"=dword:123456789", std::nullopt},
+    {"\"a\"=dword:", std::nullopt},
+    {"\"a\"=hex:1,", std::nullopt},
+    {"\"a\"=hex:100", std::nullopt},
+    {"\"a\"=hex:zz", std::nullopt},
+    {"\"a\"=hex():01", std::nullopt},
+    {"\"a\"=-", std::nullopt},
+    {"\"a\"", std::nullopt},
+    {"\"a\"=1", std::nullopt},
+    {"a=\"1\"", std::nullopt},
+};
+
+class ValueLineTest : public testing::TestWithParam<ValueCase> {};
+
+TEST_P(ValueLineTest, ReadsTheTypedValueOrKeepsTheLine) {
+    const std::string text = "REGEDIT4\n[K]\n"s + GetParam().line + "\n";
+    const RegistryText parsed = RegistryText::parse(text);
+    const RegistryValue* value = parsed.find("K", "a");
+    if (GetParam().value) {
+        ASSERT_NE(value, nullptr);
+        EXPECT_EQ(*value, *GetParam().value);
+        EXPECT_TRUE(parsed.problems().empty());
+    } else {
+        EXPECT_EQ(value, nullptr);
+        EXPECT_EQ(parsed.problems(), (std::vector<Problem>{{Problem::Kind::NotUnderstood, 3}}));
+    }
+    EXPECT_EQ(parsed.serialize(), text);
+}
+
+INSTANTIATE_TEST_SUITE_P(Lines, ValueLineTest, testing::ValuesIn(kValueCases));
+
+TEST(RegistryTextTest, ReportsAMissingHeaderAndAValueOutsideAnyKey) {
+    const RegistryText text = RegistryText::parse("\"a\"=\"1\"\n[K]\n\"b\"=\"2\"\n");
+    EXPECT_EQ(text.problems(), (std::vector<Problem>{{Problem::Kind::MissingHeader, 1},
+                                                     {Problem::Kind::NotUnderstood, 1}}));
+    EXPECT_NE(text.find("K", "b"), nullptr);
+}
+
+TEST(RegistryTextTest, ReplacesOnlyTheLinesOfTheChangedValue) {
+    RegistryText text = RegistryText::parse(kHandWritten);
+    text.set(kKey, "vyp", settings::stringValue("1"));
+    text.set(kKey, "Minuta", settings::stringValue("30"));
+    text.set("HKEY_CURRENT_USER\\Software\\Other", "blob", {settings::REG_BINARY, "\xab"s});
+    text.set(kKey, "Hodina", settings::stringValue("22"));
+
+    std::string expected = kHandWritten;
+    for (const auto& [from, to] :
+         {std::pair{"\"VYP\"=\"2\"", "\"VYP\"=\"1\""},
+          {"\"Minuta\"=dword:00000005", "\"Minuta\"=\"30\"\n\"Hodina\"=\"22\""},
+          {"\"Blob\"=hex:01,02,\\\n  03,04", "\"Blob\"=hex:ab"}}) {
+        expected.replace(expected.find(from), std::string(from).size(), to);
+    }
+    EXPECT_EQ(text.serialize(), expected);
+}
+
+TEST(RegistryTextTest, WritesTheFirstValueOfAnEmptyFileWithHeaderAndKey) {
+    RegistryText text = RegistryText::parse("");
+    text.set(kKey, "Vyp", settings::stringValue("1"));
+    EXPECT_EQ(text.serialize(),
+              "REGEDIT4\n\n[HKEY_CURRENT_USER\\software\\Zelvar]\n\"Vyp\"=\"1\"\n");
+}
+
+struct AppendCase {
+    std::string before;
+    std::string after;
+};
+
+class AppendKeyTest : public testing::TestWithParam<AppendCase> {};
+
+TEST_P(AppendKeyTest, KeepsWhatWasThereAndFollowsItsLineEnds) {
+    RegistryText text = RegistryText::parse(GetParam().before);
+    text.set("K", "v", settings::stringValue("1"));
+    const std::string written = text.serialize();
+    EXPECT_EQ(written, GetParam().after);
+    EXPECT_NE(RegistryText::parse(written).find("K", "v"), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, AppendKeyTest,
+    testing::Values(
+        AppendCase{"REGEDIT4", "REGEDIT4\n\n[K]\n\"v\"=\"1\"\n"},
+        AppendCase{"REGEDIT4\r\n\r\n[A]\r\n\"a\"=\"1\"\r\n",
+                   "REGEDIT4\r\n\r\n[A]\r\n\"a\"=\"1\"\r\n\r\n[K]\r\n\"v\"=\"1\"\r\n"},
+        // A hex value left open at the end keeps its data.
+        AppendCase{"REGEDIT4\n[A]\n\"a\"=hex:01,\\",
+                   "REGEDIT4\n[A]\n\"a\"=hex:01,\\\n\n\n[K]\n\"v\"=\"1\"\n"},
+        // A file without a header gets one; its lines stay.
+        AppendCase{"; notes\n[A]\n", "REGEDIT4\n; notes\n[A]\n\n[K]\n\"v\"=\"1\"\n"},
+        AppendCase{"\xEF\xBB\xBF; notes", "\xEF\xBB\xBFREGEDIT4\n; notes\n\n[K]\n\"v\"=\"1\"\n"},
+        AppendCase{"REGEDIT4\n[K]\n\"a\"=\"1\"", "REGEDIT4\n[K]\n\"a\"=\"1\"\n\"v\"=\"1\"\n"}));
+
+TEST(RegistryTextTest, ReplacesTheLastOfARepeatedValue) {
+    RegistryText text = RegistryText::parse("REGEDIT4\n[K]\n\"v\"=\"1\"\n[k]\n\"V\"=\"2\"\n");
+    EXPECT_EQ(*text.find("K", "v"), settings::stringValue("2"));
+    text.set("K", "v", settings::stringValue("3"));
+    EXPECT_EQ(text.serialize(), "REGEDIT4\n[K]\n\"v\"=\"1\"\n[k]\n\"V\"=\"3\"\n");
+}
+
+struct FormatCase {
+    const char* name;
+    RegistryValue value;
+    const char* line;
+};
+
+class FormatTest : public testing::TestWithParam<FormatCase> {};
+
+TEST_P(FormatTest, WritesTheExportFormatAndReadsBack) {
+    const FormatCase& c = GetParam();
+    EXPECT_EQ(formatRegistryValue(c.name, c.value), c.line);
+    const RegistryText text = RegistryText::parse("REGEDIT4\n[K]\n"s + c.line + "\n");
+    ASSERT_NE(text.find("K", c.name), nullptr);
+    EXPECT_EQ(*text.find("K", c.name), c.value);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, FormatTest,
+    testing::Values(FormatCase{"X", settings::stringValue("-500"), "\"X\"=\"-500\""},
+                    FormatCase{"q\"\\", settings::stringValue("a\"b\\"),
+                               "\"q\\\"\\\\\"=\"a\\\"b\\\\\""},
+                    FormatCase{"", settings::stringValue("d"), "@=\"d\""},
+                    FormatCase{"n", settings::stringValue("a\nb"), "\"n\"=hex(1):61,0a,62,00"},
+                    FormatCase{"n", {settings::REG_SZ, "ab"s}, "\"n\"=hex(1):61,62"},
+                    FormatCase{"n", {settings::REG_SZ, "a\n"s}, "\"n\"=hex(1):61,0a"},
+                    FormatCase{"d", {settings::REG_DWORD, "\x1f\0\0\x80"s}, "\"d\"=dword:8000001f"},
+                    FormatCase{"e", {settings::REG_EXPAND_SZ, "%\0"s}, "\"e\"=hex(2):25,00"},
+                    FormatCase{"b", {settings::REG_BINARY, ""s}, "\"b\"=hex:"},
+                    FormatCase{"z", {settings::REG_NONE, "\xff"s}, "\"z\"=hex(0):ff"}));
+
+}  // namespace
+}  // namespace zelvar::platform

@@ -1,0 +1,56 @@
+#include "ui/error_box.h"
+
+#include <QAbstractButton>
+#include <QGuiApplication>
+#include <QScreen>
+
+#include <gtest/gtest.h>
+
+#include "tests/fakes/recording_platform.h"
+#include "tests/support/modal_watch.h"
+#include "tests/support/screenshot.h"
+#include "ui/open_link.h"
+
+namespace zelvar::ui {
+namespace {
+
+using testing::ModalWatch;
+
+TEST(ErrorBox, SaysThatAnErrorOccurred) {
+    const auto box = makeErrorBox();
+    EXPECT_EQ(box->windowTitle(), "Error");
+    EXPECT_EQ(box->icon(), QMessageBox::Critical);
+    EXPECT_EQ(box->text(), "Nastala chyba ");
+    ASSERT_EQ(box->buttons().size(), 1);
+    EXPECT_EQ(box->buttons().front()->text(), "OK");
+}
+
+TEST(ErrorBox, IsCentredOnTheScreenAndEndsWithOk) {
+    QPoint centreOffset(1000, 1000);
+    ModalWatch<QMessageBox> watch([&](QMessageBox& shown) {
+        centreOffset =
+            shown.frameGeometry().center() - QGuiApplication::primaryScreen()->geometry().center();
+        EXPECT_FALSE(testing::saveScreenshot(shown, "error_box").isEmpty());
+        shown.buttons().front()->click();
+    });
+    showErrorBox();
+    EXPECT_EQ(watch.timesSeen(), 1);
+    EXPECT_LE(centreOffset.manhattanLength(), 1);
+}
+
+TEST(OpenLink, HandsTheAddressToTheShellAsItIs) {
+    fakes::EventLog log;
+    fakes::RecordingShell shell(log);
+    shell.result = core::kFirstShellSuccess;
+    openLink(shell, "https://example.org/a b?c=\"d\"");
+    ASSERT_EQ(shell.requests.size(), 1U);
+    EXPECT_EQ(shell.requests.front(), (core::ShellRequest{.owner = 0,
+                                                          .operation = "open",
+                                                          .file = "https://example.org/a b?c=\"d\"",
+                                                          .parameters = "",
+                                                          .directory = "",
+                                                          .showCommand = core::SW_SHOWNORMAL}));
+}
+
+}  // namespace
+}  // namespace zelvar::ui
