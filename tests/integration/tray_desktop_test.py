@@ -9,6 +9,7 @@ tray-screenshots/ of the folder the test runs in.
 import os
 import re
 import subprocess
+import tempfile
 import unittest
 
 from zelvar_desktop import Desktop, wait_until
@@ -19,6 +20,12 @@ ICON = os.path.basename(PROBE)  # the docked icon is named after the program
 TITLE = "Zelvar tray probe"
 MENU = "menu Obnoviť|-|O programe...|-|Aktivovať|Deaktivovať|-|Koniec"
 TIMEOUT = 20.0
+
+# The desktop's folder goes below the build tree rather than into the shared
+# temporary folder, which the harness's own test watches for leftovers while
+# other desktop tests may run beside it.
+tempfile.tempdir = os.path.join(os.getcwd(), "tray-desktop-tmp")
+os.makedirs(tempfile.tempdir, exist_ok=True)
 
 
 def read(path):
