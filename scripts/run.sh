@@ -1,5 +1,7 @@
 #!/usr/bin/env bash
 # Builds the program and starts it. Installs missing Debian packages first.
+# Without a display it runs a trial on a private virtual desktop instead: the
+# main window is photographed and the program ended through its "Koniec".
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build="$root/build/release"
@@ -13,8 +15,12 @@ cmake -S "$root" -B "$build" -G Ninja \
 cmake --build "$build" --parallel "$(nproc)"
 
 program="$build/app/zelvar"
-if [ ! -x "$program" ]; then
-    echo "The program's window does not exist yet; only the tests do: bash scripts/test.sh"
-    exit 0
+if [ -n "${DISPLAY:-}" ] || [ -n "${WAYLAND_DISPLAY:-}" ]; then
+    exec "$program"
 fi
-exec "$program"
+
+screenshot="$build/zelvar-main-window.png"
+echo "No display: starting Zelvar on a virtual X server (Xvfb), with a private"
+echo "session bus and no system bus, so that it cannot power this machine off."
+/usr/bin/python3 "$root/scripts/headless_trial.py" "$program" "$screenshot"
+echo "Screenshot of the main window: $screenshot"

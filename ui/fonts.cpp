@@ -9,6 +9,10 @@ QFont liberationSans(int pixelSize, bool bold) {
     font.setStyleHint(QFont::SansSerif);
     font.setPixelSize(pixelSize);
     font.setBold(bold);
+    // Liberation Sans runs 2 to 5 pixels wider than the boxes the layout
+    // gives its longer texts; a quarter pixel less between letters makes
+    // every text fit without a narrower, harder to read face.
+    font.setLetterSpacing(QFont::AbsoluteSpacing, -0.25);
     return font;
 }
 

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QIcon>
+#include <QMenu>
+#include <QPointer>
+#include <QString>
+
+#include "platform/tray.h"
+
+namespace zelvar::fakes {
+
+// A tray whose host comes and goes as the test says, and that keeps what the
+// program gave it: the icon now shown, how often it changed, the tooltip and
+// the menu.
+class FakeTray : public platform::Tray {
+public:
+    explicit FakeTray(bool hostPresent = true) : available_(hostPresent) {}
+
+    void setIcon(const QIcon& shown) override {
+        icon = shown;
+        ++iconChanges;
+    }
+    void setToolTip(const QString& text) override { toolTip = text; }
+    void setContextMenu(QMenu* given) override { menu = given; }
+    void show() override { wanted = true; }
+    void hide() override { wanted = false; }
+    bool isAvailable() const override { return available_; }
+    bool isIconShown() const override { return wanted && available_; }
+
+    // A tray host starts or goes away.
+    void setAvailable(bool available) {
+        available_ = available;
+        emit availabilityChanged(available);
+    }
+    void doubleClick() { emit doubleClicked(); }
+
+    QIcon icon;
+    int iconChanges = 0;
+    QString toolTip;
+    QPointer<QMenu> menu;
+    bool wanted = false;
+
+private:
+    bool available_;
+};
+
+}  // namespace zelvar::fakes

@@ -1,0 +1,97 @@
+#!/usr/bin/python3
+"""The real zelvar on a private desktop: a clock-time schedule armed at
+start-up for the current minute powers the machine off through logind
+exactly once, and with confirmation chosen, Enter in the dialog cancels it.
+The power-off goes to a fake login1 on a private system bus. The schedule is
+set for the real current minute rather than a faked clock, so that nothing is
+left in /dev/shm for the other desktop tests to find."""
+import os
+import re
+import time
+import unittest
+
+from zelvar_desktop import Desktop, wait_until
+
+ZELVAR = os.environ["ZELVAR_PROGRAM"]
+NAMES = ("Vyp", "Hodina", "Minuta", "PoHod", "PoMin", "Zvuk", "Tray", "Enter", "Aktivovat",
+         "X", "Y")
+KONIEC = (351 + 36, 272 + 12)
+
+
+def registry_file(desktop):
+    return os.path.join(desktop.config_home, "Zelvar", "user.reg")
+
+
+def current_minute():
+    """The local hour and minute, with at least ten seconds of the minute left."""
+    now = time.localtime()
+    if now.tm_sec >= 50:
+        time.sleep(61 - now.tm_sec)
+        now = time.localtime()
+    return str(now.tm_hour), str(now.tm_min)
+
+
+def plant_settings(desktop, **values):
+    hour, minute = current_minute()
+    settings = {"Vyp": "1", "Hodina": hour, "Minuta": minute, "PoHod": "0", "PoMin": "0",
+                "Zvuk": "0", "Tray": "0", "Enter": "0", "Aktivovat": "1", "X": "40",
+                "Y": "30"}
+    settings.update(values)
+    os.makedirs(os.path.dirname(registry_file(desktop)), exist_ok=True)
+    with open(registry_file(desktop), "w", encoding="utf-8") as out:
+        out.write("REGEDIT4\n\n[HKEY_CURRENT_USER\\software\\Zelvar]\n")
+        for name, text in settings.items():
+            out.write('"%s"="%s"\n' % (name, text))
+
+
+def stored_values(desktop):
+    with open(registry_file(desktop), encoding="utf-8") as stored:
+        return dict(re.findall(r'^"([^"]+)"="([^"]*)"$', stored.read(), re.MULTILINE))
+
+
+class ZelvarProgram(unittest.TestCase):
+    def test_an_armed_schedule_powers_off_once_and_saves_every_value(self):
+        with Desktop() as desktop:
+            desktop.window_manager()
+            desktop.session_bus()
+            desktop.system_bus()
+            plant_settings(desktop)
+            program = desktop.start_program([ZELVAR])
+            window = desktop.find_window("Zelvar", timeout=30.0)
+
+            calls = desktop.wait_for_power_off_calls(1, timeout=10.0)
+            self.assertEqual(calls, [{"method": "PowerOff", "signature": "b", "args": [True]}])
+            # The time-of-day schedule does not fire a second time.
+            time.sleep(3)
+            self.assertEqual(len(desktop.power_off_calls()), 1)
+            values = stored_values(desktop)
+            self.assertEqual(sorted(values), sorted(NAMES))
+            self.assertEqual(values["Aktivovat"], "1")
+
+            desktop._x("xdotool", "mousemove", "--window", window, str(KONIEC[0]),
+                       str(KONIEC[1]), "click", "1")
+            self.assertEqual(program.wait(10.0), 0, program.output())
+            self.assertEqual(len(desktop.power_off_calls()), 1)
+
+    def test_enter_in_the_confirmation_cancels_the_power_off(self):
+        with Desktop() as desktop:
+            desktop.window_manager()
+            desktop.session_bus()
+            desktop.system_bus()
+            plant_settings(desktop, Enter="1")
+            program = desktop.start_program([ZELVAR])
+            desktop.find_window("Zelvar", timeout=30.0)
+            dialog = desktop.find_window("Vypína sa...", timeout=10.0)
+            desktop._x("xdotool", "windowactivate", "--sync", dialog)
+            desktop._x("xdotool", "key", "--window", dialog, "Return")
+            wait_until(lambda: not desktop.find_windows("Vypína sa..."), 5.0,
+                       "the dialog to close")
+            # Past the end of the countdown: nothing was called.
+            time.sleep(12)
+            self.assertEqual(desktop.power_off_calls(), [])
+            self.assertTrue(program.running())
+            program.end()
+
+
+if __name__ == "__main__":
+    unittest.main()

@@ -1,0 +1,237 @@
+// Minimize to the tray on a fake tray: a minimize hides the window only while
+// the icon is really shown, a start in the tray, restore, and a tray host that
+// comes or goes while the program runs.
+#include "ui/minimize_to_tray.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QVBoxLayout>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+#include "tests/fakes/fake_tray.h"
+
+namespace zelvar::ui {
+namespace {
+
+// Counts the showings of the window, when the main window's FormShow runs.
+// A window coming back from the minimized state also gets a spontaneous show
+// event from the platform, which is no showing of the program's.
+class ShowCounter : public QObject {
+public:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Show && !event->spontaneous()) {
+            ++shows;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+    int shows = 0;
+};
+
+class MinimizeToTrayTest : public testing::Test {
+protected:
+    MinimizeToTrayTest() {
+        auto* layout = new QVBoxLayout(&window);
+        layout->addWidget(first);
+        layout->addWidget(second);
+        window.move(193, 107);
+        window.installEventFilter(&showCounter);
+        tray.show();
+    }
+
+    // Lets the queued work of a state change run; nothing waits on time.
+    static void settle() { QCoreApplication::processEvents(); }
+
+    void showAndMinimize() {
+        window.show();
+        settle();
+        window.showMinimized();
+        settle();
+    }
+
+    void expectShownNormally() {
+        EXPECT_TRUE(window.isVisible());
+        EXPECT_EQ(window.windowState(), Qt::WindowNoState);
+        EXPECT_EQ(window.pos(), QPoint(193, 107));
+    }
+
+    QWidget window;
+    QLineEdit* first = new QLineEdit;
+    QLineEdit* second = new QLineEdit;
+    ShowCounter showCounter;
+    fakes::FakeTray tray{true};
+    MinimizeToTray policy{window, tray};
+};
+
+TEST_F(MinimizeToTrayTest, AMinimizeHidesTheWindowWhileTheIconIsShown) {
+    showAndMinimize();
+    EXPECT_TRUE(window.isMinimized());
+    EXPECT_TRUE(window.isHidden());
+}
+
+TEST_F(MinimizeToTrayTest, WithoutAShownIconAMinimizeStaysOnTheTaskbar) {
+    struct Case {
+        const char* what;
+        bool hostPresent;
+        bool iconWanted;
+    };
+    const Case cases[] = {{"no tray host", false, true}, {"icon taken out", true, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fakes::FakeTray otherTray(c.hostPresent);
+        QWidget otherWindow;
+        MinimizeToTray otherPolicy(otherWindow, otherTray);
+        if (c.iconWanted) {
+            otherTray.show();
+        }
+        otherWindow.show();
+        otherWindow.showMinimized();
+        settle();
+        EXPECT_TRUE(otherWindow.isMinimized());
+        EXPECT_TRUE(otherWindow.isVisible());
+    }
+}
+
+TEST_F(MinimizeToTrayTest, RestoreBringsTheWindowBackInFrontWithItsFocus) {
+    window.show();
+    QApplication::setActiveWindow(&window);
+    second->setFocus();
+    settle();
+    showAndMinimize();
+    ASSERT_TRUE(window.isHidden());
+
+    policy.restore();
+    settle();
+    expectShownNormally();
+    // The offscreen platform grants no activation of a window shown again;
+    // a window manager does, and then the focus is where it was.
+    QApplication::setActiveWindow(&window);
+    EXPECT_EQ(QApplication::focusWidget(), second);
+}
+
+TEST_F(MinimizeToTrayTest, RestoreDoesNothingAtAllWhenNotMinimized) {
+    QWidget other;
+    window.show();
+    other.show();
+    QApplication::setActiveWindow(&other);
+    settle();
+    const int shows = showCounter.shows;
+
+    policy.restore();
+    settle();
+    EXPECT_EQ(QApplication::activeWindow(), &other);
+    EXPECT_EQ(window.windowState(), Qt::WindowNoState);
+    EXPECT_EQ(showCounter.shows, shows);
+
+    window.hide();
+    policy.restore();
+    settle();
+    EXPECT_TRUE(window.isHidden());
+}
+
+TEST_F(MinimizeToTrayTest, ARestoreBeforeTheHideKeepsTheWindowShown) {
+    window.show();
+    settle();
+    window.showMinimized();
+    policy.restore();
+    settle();
+    expectShownNormally();
+}
+
+TEST_F(MinimizeToTrayTest, AStartInTheTrayShowsNoWindowUntilRestored) {
+    policy.startMinimized();
+    policy.showAtStart();
+    settle();
+    EXPECT_TRUE(window.isHidden());
+    EXPECT_TRUE(policy.isMinimized());
+    EXPECT_EQ(showCounter.shows, 0);
+
+    policy.restore();
+    settle();
+    expectShownNormally();
+    EXPECT_EQ(showCounter.shows, 1);
+
+    window.showMinimized();
+    settle();
+    EXPECT_TRUE(window.isHidden());
+}
+
+TEST_F(MinimizeToTrayTest, AStartInTheTrayWithoutATrayStartsMinimizedOnTheTaskbar) {
+    tray.setAvailable(false);
+    policy.startMinimized();
+    policy.showAtStart();
+    settle();
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_TRUE(window.isMinimized());
+}
+
+TEST_F(MinimizeToTrayTest, AnOrdinaryStartShowsTheWindowWithOrWithoutATray) {
+    for (const bool hostPresent : {true, false}) {
+        SCOPED_TRACE(hostPresent);
+        fakes::FakeTray otherTray(hostPresent);
+        otherTray.show();
+        QWidget otherWindow;
+        MinimizeToTray otherPolicy(otherWindow, otherTray);
+        otherPolicy.showAtStart();
+        settle();
+        EXPECT_TRUE(otherWindow.isVisible());
+        EXPECT_FALSE(otherWindow.isMinimized());
+    }
+}
+
+TEST_F(MinimizeToTrayTest, ATrayThatAppearsLaterTakesTheNextMinimize) {
+    tray.setAvailable(false);
+    policy.startMinimized();
+    policy.showAtStart();
+    settle();
+
+    tray.setAvailable(true);
+    settle();
+    EXPECT_TRUE(window.isVisible()) << "a window on the taskbar stays there";
+
+    policy.restore();
+    settle();
+    expectShownNormally();
+
+    window.showMinimized();
+    settle();
+    EXPECT_TRUE(window.isHidden());
+}
+
+TEST_F(MinimizeToTrayTest, AWindowInTheTrayComesBackMinimizedWhenTheTrayGoes) {
+    struct Case {
+        const char* what;
+        bool shownBefore;
+    };
+    const Case cases[] = {{"minimized into the tray", true}, {"started in the tray", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fakes::FakeTray otherTray(true);
+        otherTray.show();
+        QWidget otherWindow;
+        MinimizeToTray otherPolicy(otherWindow, otherTray);
+        if (c.shownBefore) {
+            otherWindow.show();
+            otherWindow.showMinimized();
+        } else {
+            otherPolicy.startMinimized();
+            otherPolicy.showAtStart();
+        }
+        settle();
+        ASSERT_TRUE(otherWindow.isHidden());
+
+        otherTray.setAvailable(false);
+        settle();
+        EXPECT_TRUE(otherWindow.isVisible());
+        EXPECT_TRUE(otherWindow.isMinimized());
+
+        otherPolicy.restore();
+        settle();
+        EXPECT_TRUE(otherWindow.isVisible());
+        EXPECT_EQ(otherWindow.windowState(), Qt::WindowNoState);
+    }
+}
+
+}  // namespace
+}  // namespace zelvar::ui

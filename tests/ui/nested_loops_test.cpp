@@ -1,0 +1,144 @@
+// The handlers that the tray menu reaches, called from inside the modal loops
+// of the confirmation dialog and the About box, as the tray calls them.
+#include <QCheckBox>
+#include <QElapsedTimer>
+#include <QPushButton>
+#include <QTimer>
+
+#include "tests/support/modal_watch.h"
+#include "tests/ui/program_fixture.h"
+
+namespace zelvar::ui {
+namespace {
+
+using zelvar::testing::ModalWatch;
+using zelvar::testing::runInApplicationLoop;
+
+class NestedLoops : public zelvar::testing::ProgramTest {
+protected:
+    // A clock-time schedule for 22:30, armed at start-up, with confirmation;
+    // the clock stands in its minute.
+    void SetUp() override {
+        plantSavedSettings();
+        registry.plantString("Hodina", "22");
+        registry.plantString("Minuta", "30");
+        registry.plantString("Enter", "1");
+        registry.plantString("Aktivovat", "1");
+        clock.setTime(22, 30, 0);
+        start();
+        windows->EndProgramOnClose();
+        ASSERT_TRUE(form().scheduleState().Aktivne);
+    }
+
+    bool exitCommandLaunched() const {
+        for (const core::ShellRequest& request : shell.requests) {
+            if (request.parameters == "user.exe,exitwindows") {
+                return true;
+            }
+        }
+        return false;
+    }
+
+    QTimer* timer() { return form().findChild<QTimer*>(QStringLiteral("Timer")); }
+};
+
+TEST_F(NestedLoops, QuitWhileTheDialogIsOpenLaunchesTheCommandThenEndsTheProgram) {
+    bool launchedBeforeQuit = true;
+    ModalWatch<TOtazka> watch([&](TOtazka&) {
+        form().Button2Click();  // "Koniec" in the tray menu
+        launchedBeforeQuit = exitCommandLaunched();
+    });
+    QElapsedTimer elapsed;
+    elapsed.start();
+    bool programEnded = false;
+    QTimer::singleShot(0, &form(), [this] { form().TimerTimer(); });
+    QObject::connect(qApp, &QCoreApplication::aboutToQuit, [&] { programEnded = true; });
+    QApplication::exec();
+
+    EXPECT_EQ(watch.timesSeen(), 1);
+    EXPECT_TRUE(programEnded);
+    EXPECT_TRUE(form().wasClosed());
+    EXPECT_FALSE(launchedBeforeQuit) << "the wait ends first";
+    EXPECT_EQ(windows->Otazka.cancelCaption(), "false");
+    EXPECT_TRUE(exitCommandLaunched());
+    EXPECT_LT(elapsed.elapsed(), 5000) << "the quit ended the wait, not the countdown";
+}
+
+TEST_F(NestedLoops, DeactivationWhileTheDialogIsOpenDoesNotPreventTheCommand) {
+    ModalWatch<TOtazka> watch([&](TOtazka& dialog) {
+        form().Button3Click();  // "Deaktivovať" in the tray menu
+        dialog.close();         // its title bar's close: the answer stays "false"
+    });
+    runInApplicationLoop([this] { form().TimerTimer(); });
+    EXPECT_EQ(watch.timesSeen(), 1);
+    EXPECT_TRUE(exitCommandLaunched());
+    EXPECT_FALSE(form().scheduleState().Aktivne);
+    EXPECT_FALSE(timer()->isActive()) << "stopped, inactive";
+}
+
+TEST_F(NestedLoops, ActivationWhileTheDialogIsOpenThenCancelLeavesItInactive) {
+    ModalWatch<TOtazka> watch([&](TOtazka& dialog) {
+        form().Button1Click();  // "Aktivovať" in the tray menu
+        dialog.findChild<QPushButton*>(QStringLiteral("Button1"))->click();  // Zrušiť
+    });
+    runInApplicationLoop([this] { form().TimerTimer(); });
+    EXPECT_EQ(watch.timesSeen(), 1);
+    EXPECT_FALSE(exitCommandLaunched());
+    EXPECT_FALSE(form().scheduleState().Aktivne);
+    EXPECT_TRUE(timer()->isActive());
+    EXPECT_TRUE(form().Button1->isEnabled());
+}
+
+TEST_F(NestedLoops, TheScheduleFiresWhileTheAboutBoxIsOpen) {
+    bool aboutStillOpen = false;
+    ModalWatch<TOtazka> confirmation([&](TOtazka& dialog) {
+        aboutStillOpen = windows->AboutBox.isVisible();
+        dialog.close();
+    });
+    ModalWatch<TAboutBox> about([&](TAboutBox& box) {
+        form().TimerTimer();  // the tick, inside the About box's loop
+        box.done(QDialog::Accepted);
+    });
+    runInApplicationLoop([this] { form().SpeedButton1Click(); });
+    EXPECT_EQ(about.timesSeen(), 1);
+    EXPECT_EQ(confirmation.timesSeen(), 1);
+    EXPECT_TRUE(aboutStillOpen);
+    EXPECT_TRUE(exitCommandLaunched());
+    EXPECT_FALSE(windows->AboutBox.isVisible());
+}
+
+TEST_F(NestedLoops, QuitWhileTheAboutBoxIsOpenEndsTheProgram) {
+    ModalWatch<TAboutBox> about([&](TAboutBox&) { form().Button2Click(); });
+    bool programEnded = false;
+    QObject::connect(qApp, &QCoreApplication::aboutToQuit, [&] { programEnded = true; });
+    QTimer::singleShot(0, &form(), [this] { form().Oprograme1Click(); });
+    QApplication::exec();
+    EXPECT_EQ(about.timesSeen(), 1);
+    EXPECT_TRUE(programEnded);
+    EXPECT_TRUE(form().wasClosed());
+    EXPECT_EQ(registry.text("Hodina"), "22");
+}
+
+TEST_F(NestedLoops, TheTrayHandlersInAnyStateWhileAMessageBoxIsOpen) {
+    // The refusal message of an uptime target already passed, with the tray
+    // menu used while it waits.
+    form().selectVyp2();
+    clock.tickCount = 10'000;
+    int calls = 0;
+    messages.whileOpen = [&] {
+        if (++calls == 1) {
+            form().Button1Click();
+            form().Button3Click();
+            form().Oprograme1Click();
+        }
+    };
+    ModalWatch<TAboutBox> about([](TAboutBox& box) { box.done(QDialog::Accepted); });
+    form().Button3Click();
+    form().Button1Click();
+    EXPECT_EQ(calls, 2);
+    EXPECT_FALSE(form().scheduleState().Aktivne);
+    EXPECT_EQ(about.timesSeen(), 1);
+}
+
+}  // namespace
+}  // namespace zelvar::ui

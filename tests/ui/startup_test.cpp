@@ -1,0 +1,179 @@
+// Start-up with the settings as they may be found, and the close that saves.
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalSpy>
+
+#include "controls/scrolling_text.h"
+#include "tests/ui/program_fixture.h"
+#include "ui/spin_edit.h"
+
+namespace zelvar::ui {
+namespace {
+
+using zelvar::testing::ownEnabled;
+using zelvar::testing::ProgramTest;
+
+class Startup : public ProgramTest {};
+
+TEST_F(Startup, FirstRunWritesEveryValueAndShowsTheClockTimeModeInactive) {
+    desktop.size = {1024, 768};
+    start();
+    const char* written[][2] = {{"Vyp", "1"},   {"Hodina", "0"}, {"Minuta", "0"},
+                                {"PoHod", "0"}, {"PoMin", "0"},  {"Zvuk", "0"},
+                                {"Tray", "0"},  {"Enter", "0"},  {"Aktivovat", "0"},
+                                {"X", "285"},   {"Y", "227"}};
+    EXPECT_EQ(registry.valueCount(), 11U);
+    for (const auto& value : written) {
+        EXPECT_EQ(registry.text(value[0]), value[1]) << value[0];
+    }
+    EXPECT_TRUE(form().Vyp1->isChecked());
+    EXPECT_TRUE(ownEnabled(form().GroupBox1));
+    EXPECT_FALSE(ownEnabled(form().GroupBox2));
+    EXPECT_EQ(form().Stav->Text(), QString::fromUtf8("Neaktívne"));
+    EXPECT_FALSE(form().Label12->isEnabled());
+    EXPECT_FALSE(form().OKolko->isEnabled());
+    EXPECT_TRUE(form().Button1->isEnabled());
+    EXPECT_TRUE(form().Button3->isEnabled());
+    EXPECT_FALSE(form().scheduleState().Aktivne);
+    EXPECT_EQ(form().Left(), 285);
+    EXPECT_EQ(form().Top(), 227);
+    EXPECT_TRUE(boxes.seen().empty());
+    EXPECT_TRUE(messages.messages.empty());
+    EXPECT_FALSE(form().startsMinimized());
+}
+
+TEST_F(Startup, SavedUptimeModeRunsVyp2Click) {
+    plantSavedSettings();
+    registry.plantString("Vyp", "2");
+    registry.plantString("PoHod", "150");
+    start();
+    EXPECT_TRUE(form().Vyp2->isChecked());
+    EXPECT_FALSE(ownEnabled(form().GroupBox1));
+    EXPECT_FALSE(ownEnabled(form().hodina));
+    EXPECT_TRUE(ownEnabled(form().GroupBox2));
+    EXPECT_TRUE(ownEnabled(form().PoHod));
+    EXPECT_TRUE(ownEnabled(form().cas));
+    EXPECT_EQ(form().PoHod->value(), 99);
+}
+
+TEST_F(Startup, ActivationAtStartInClockTimeLocksTheModeAndFocusesKoniec) {
+    plantSavedSettings();
+    registry.plantString("Aktivovat", "1");
+    start();
+    EXPECT_TRUE(form().scheduleState().Aktivne);
+    EXPECT_TRUE(form().Aktivovat->isChecked());
+    EXPECT_EQ(form().Stav->Text(), QString::fromUtf8("Aktívne"));
+    EXPECT_FALSE(form().Button1->isEnabled());
+    EXPECT_FALSE(ownEnabled(form().Vyp1));
+    EXPECT_FALSE(ownEnabled(form().hodina));
+    showActive();
+    EXPECT_EQ(QApplication::focusWidget(), form().Button2);
+}
+
+TEST_F(Startup, ActivationAtStartPastTheUptimeTargetIsRefusedBeforeTheWindowAppears) {
+    plantSavedSettings();
+    registry.plantString("Vyp", "2");
+    registry.plantString("PoHod", "1");
+    registry.plantString("Aktivovat", "1");
+    clock.tickCount = 2 * 3'600'000;
+    bool anyWindowShown = true;
+    messages.whileOpen = [&anyWindowShown] {
+        anyWindowShown = false;
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            anyWindowShown = anyWindowShown || window->isVisible();
+        }
+    };
+    start();
+    ASSERT_EQ(messages.messages.size(), 1U);
+    EXPECT_EQ(messages.messages[0],
+              "Systém Windows je spustený dlhšie ako čas, za ktorý sa má vypnúť. Prosím, opravte "
+              "sa.");
+    EXPECT_FALSE(anyWindowShown);
+    EXPECT_FALSE(form().scheduleState().Aktivne);
+    EXPECT_TRUE(form().Aktivovat->isChecked());
+    EXPECT_TRUE(form().Button1->isEnabled());
+    EXPECT_FALSE(form().Button3->isEnabled());
+    EXPECT_FALSE(form().OKolko->isEnabled());
+}
+
+TEST_F(Startup, AMalformedHourIsShownAndLeavesTheLayoutStateForTheRest) {
+    plantSavedSettings();
+    registry.plantString("Hodina", "7 ");
+    registry.plantString("Minuta", "30");
+    registry.plantString("Zvuk", "1");
+    registry.plantString("Aktivovat", "1");
+    start();
+    ASSERT_EQ(boxes.seen().size(), 1U);
+    EXPECT_EQ(boxes.seen()[0].title, QStringLiteral("Zelvar"));
+    EXPECT_EQ(boxes.seen()[0].text, QStringLiteral("'7 ' is not a valid integer value."));
+    EXPECT_EQ(boxes.seen()[0].icon, QMessageBox::Critical);
+    // The window is created all the same, with what was read before the error.
+    EXPECT_TRUE(form().Vyp1->isChecked());
+    EXPECT_FALSE(ownEnabled(form().GroupBox2));
+    EXPECT_EQ(form().hodina->value(), 0);
+    EXPECT_EQ(form().Minuta->value(), 0);
+    EXPECT_FALSE(form().Zvuk->isChecked());
+    EXPECT_FALSE(form().Aktivovat->isChecked());
+    EXPECT_FALSE(form().scheduleState().Aktivne);
+    EXPECT_TRUE(form().Label12->isEnabled());
+    EXPECT_TRUE(form().Button3->isEnabled());
+    EXPECT_EQ(form().Left(), 193);
+    EXPECT_EQ(form().Top(), 107);
+    EXPECT_TRUE(form().findChild<QTimer*>(QStringLiteral("Timer"))->isActive());
+}
+
+TEST_F(Startup, AStartInTheTrayKeepsTheWindowOutOfSightWithTheDirectoryRead) {
+    plantSavedSettings();
+    registry.plantString("Tray", "1");
+    start();
+    EXPECT_TRUE(form().startsMinimized());
+    EXPECT_STREQ(form().WinDir().data(), "C:\\SYSTEM");
+    windows->ShowMainWindow();
+    EXPECT_TRUE(form().isMinimized());
+}
+
+TEST_F(Startup, EveryCloseSavesTheSettings) {
+    plantSavedSettings();
+    start();
+    form().show();
+    form().hodina->setValue(22);
+    form().Zvuk->setChecked(true);
+    QSignalSpy closed(&form(), &TForm1::closed);
+    QTest::mouseClick(form().Button2, Qt::LeftButton);
+    EXPECT_EQ(closed.count(), 1);
+    EXPECT_FALSE(form().isVisible());
+    EXPECT_EQ(registry.text("Hodina"), "22");
+    EXPECT_EQ(registry.text("Zvuk"), "1");
+
+    // The title bar's close saves in the same way.
+    form().show();
+    form().Minuta->setValue(15);
+    EXPECT_TRUE(form().close());
+    EXPECT_EQ(closed.count(), 2);
+    EXPECT_EQ(registry.text("Minuta"), "15");
+}
+
+TEST_F(Startup, AFailingSaveKeepsTheWindowOpenWithItsMessage) {
+    plantSavedSettings();
+    start();
+    form().show();
+    registry.refusedWrites = {"Vyp"};
+    QSignalSpy closed(&form(), &TForm1::closed);
+    QTest::mouseClick(form().Button2, Qt::LeftButton);
+    EXPECT_TRUE(form().isVisible());
+    EXPECT_EQ(closed.count(), 0);
+    EXPECT_FALSE(form().wasClosed());
+    ASSERT_EQ(boxes.seen().size(), 1U);
+    EXPECT_EQ(boxes.seen()[0].text, QStringLiteral("Failed to set data for 'Vyp'"));
+    EXPECT_EQ(boxes.seen()[0].title, QStringLiteral("Zelvar"));
+
+    registry.refusedWrites.clear();
+    EXPECT_TRUE(form().close());
+    EXPECT_EQ(closed.count(), 1);
+}
+
+}  // namespace
+}  // namespace zelvar::ui

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace zelvar::ui {
+
+// The application's title: the caption of the main window, of plain message
+// boxes and of the error boxes of the default exception handler.
+inline constexpr const char* kApplicationTitle = "Zelvar";
+
+}  // namespace zelvar::ui

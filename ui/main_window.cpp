@@ -1,0 +1,470 @@
+#include "ui/main_window.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+#include <QToolButton>
+#include <stdexcept>
+
+#include "controls/scrolling_text.h"
+#include "generated/maker_data.h"
+#include "ui/application_title.h"
+#include "ui/exception_handler.h"
+#include "ui/fonts.h"
+#include "ui/open_link.h"
+#include "ui/spin_edit.h"
+
+namespace zelvar::ui {
+
+namespace {
+
+constexpr int kClientWidth = 446;
+constexpr int kClientHeight = 307;
+// Where the window stands until the settings place it.
+constexpr QPoint kDesignPosition{193, 107};
+
+void setAllEnabled(std::initializer_list<QWidget*> widgets, bool enabled) {
+    for (QWidget* widget : widgets) {
+        widget->setEnabled(enabled);
+    }
+}
+
+// Of the two radio buttons only the selected one is a tab stop; the arrow
+// keys move between them.
+void followSelection(QRadioButton* radio, bool checked) {
+    radio->setFocusPolicy(checked ? Qt::StrongFocus : Qt::ClickFocus);
+}
+
+}  // namespace
+
+TForm1::TForm1(TForm1Parts parts, core::ConfirmationDialog& confirmation)
+    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                           Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                           Qt::WindowCloseButtonHint),
+      beeper_(parts.beeper),
+      shell_(parts.shell),
+      systemDirectory_(parts.systemDirectory),
+      store_(*this, parts.desktop, parts.registry),
+      scheduler_(
+          {*this, store_, confirmation, parts.clock, parts.beeper, parts.messageBox, parts.shell}),
+      trayHint_(QString::fromUtf8(kApplicationTitle)),
+      normalPosition_(kDesignPosition) {
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(QString::fromUtf8(kApplicationTitle));
+    setFont(fonts::windowFont());
+    setFixedSize(kClientWidth, kClientHeight);
+    move(kDesignPosition);
+    setMouseTracking(true);
+
+    CreateControls();
+    SetTabOrder();
+    ConnectHandlers();
+    Timer->start();
+
+    // An error of the load ends the load, not the creation of the window.
+    try {
+        FormCreate();
+    } catch (const std::exception& error) {
+        HandleException(error);
+    }
+}
+
+TForm1::~TForm1() = default;
+
+void TForm1::ConnectHandlers() {
+    connect(Timer, &QTimer::timeout, this, Guarded([this] { TimerTimer(); }));
+    connect(Button1, &QPushButton::clicked, this, Guarded([this] { Button1Click(); }));
+    connect(Button2, &QPushButton::clicked, this, Guarded([this] { Button2Click(); }));
+    connect(Button3, &QPushButton::clicked, this, Guarded([this] { Button3Click(); }));
+    connect(SpeedButton1, &QToolButton::clicked, this, Guarded([this] { SpeedButton1Click(); }));
+    // The handlers run when a button becomes selected, by the user or by the
+    // program, and not when the selected one is clicked again.
+    connect(Vyp1, &QRadioButton::toggled, this, [this](bool checked) {
+        followSelection(Vyp1, checked);
+        if (checked) {
+            Vyp1Click();
+        }
+    });
+    connect(Vyp2, &QRadioButton::toggled, this, [this](bool checked) {
+        followSelection(Vyp2, checked);
+        if (checked) {
+            Vyp2Click();
+        }
+    });
+    followSelection(Vyp1, Vyp1->isChecked());
+    followSelection(Vyp2, Vyp2->isChecked());
+}
+
+// --- The handlers ----------------------------------------------------------
+
+void TForm1::Button2Click() {
+    close();
+}
+
+void TForm1::TimerTimer() {
+    scheduler_.TimerTimer();
+}
+
+void TForm1::FormCreate() {
+    store_.FormCreate();
+}
+
+void TForm1::Button1Click() {
+    scheduler_.Button1Click();
+}
+
+void TForm1::Button3Click() {
+    scheduler_.Button3Click();
+}
+
+void TForm1::Vyp1Click() {
+    setAllEnabled({Vyp1, Vyp2, Label5, GroupBox1, Label1, Label2, Label3, hodina, Minuta}, true);
+    setAllEnabled({GroupBox2, Label11, cas, Label6, Label9, Label10, Label7, Label8, PoHod, PoMin},
+                  false);
+}
+
+void TForm1::Vyp2Click() {
+    setAllEnabled({Vyp1, Vyp2, Label5}, true);
+    setAllEnabled({GroupBox1, Label1, Label2, Label3, hodina, Minuta}, false);
+    setAllEnabled({GroupBox2, Label11, cas, Label6, Label9, Label10, Label7, Label8, PoHod, PoMin},
+                  true);
+}
+
+void TForm1::ZamkniVolby() {
+    // The frames keep their state: the one of the selected mode stays enabled
+    // with everything in it greyed.
+    setAllEnabled({Vyp1, Vyp2, Label5, Label1, Label2, Label3, hodina, Minuta, Label11, cas, Label6,
+                   Label9, Label10, Label7, Label8, PoHod, PoMin},
+                  false);
+}
+
+void TForm1::FormClose() {
+    store_.UlozNastavenia();
+}
+
+void TForm1::Oprograme1Click() {
+    SpeedButton1Click();
+}
+
+void TForm1::FormShow() {
+    ReadWinDir();
+}
+
+void TForm1::ReadWinDir() {
+    scheduler_.ReadWinDir(systemDirectory_);
+}
+
+void TForm1::webClick() {
+    openLink(shell_, maker::kWebAddress);
+}
+
+void TForm1::webMouseMove() {
+    setWebColor(Qt::black);
+}
+
+void TForm1::FormMouseMove() {
+    setWebColor(Qt::blue);
+}
+
+void TForm1::SpeedButton1Click() {
+    if (aboutBox_ == nullptr) {
+        return;
+    }
+    // The About box is modal already (shown from the tray menu while it was
+    // open): it cannot be made modal a second time.
+    if (aboutBox_->isVisible()) {
+        throw std::runtime_error("Cannot make a visible window modal");
+    }
+    aboutBox_->exec();
+}
+
+void TForm1::setWebColor(const QColor& color) {
+    QPalette palette = web->palette();
+    if (palette.color(QPalette::WindowText) == color) {
+        return;
+    }
+    palette.setColor(QPalette::WindowText, color);
+    web->setPalette(palette);
+}
+
+// --- Events ----------------------------------------------------------------
+
+void TForm1::closeEvent(QCloseEvent* event) {
+    try {
+        FormClose();
+    } catch (const std::exception& error) {
+        event->ignore();
+        HandleException(error);
+        return;
+    }
+    event->accept();
+    closed_ = true;
+    emit closed();
+}
+
+void TForm1::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    // The window system's own show events (a restore from the taskbar) are
+    // not a showing of the window.
+    if (!event->spontaneous()) {
+        FormShow();
+    }
+}
+
+void TForm1::moveEvent(QMoveEvent* event) {
+    QWidget::moveEvent(event);
+    if (tracksPosition() && isVisible() && !isMinimized()) {
+        normalPosition_ = pos();
+    }
+}
+
+void TForm1::mouseMoveEvent(QMouseEvent* event) {
+    QWidget::mouseMoveEvent(event);
+    // Moves over a control that does not take them come here too; only the
+    // bare window surface counts.
+    if (childAt(event->position().toPoint()) == nullptr) {
+        FormMouseMove();
+    }
+}
+
+bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == web) {
+        if (event->type() == QEvent::MouseMove) {
+            webMouseMove();
+        } else if (event->type() == QEvent::MouseButtonRelease) {
+            const auto* mouse = static_cast<QMouseEvent*>(event);
+            if (mouse->button() == Qt::LeftButton &&
+                web->rect().contains(mouse->position().toPoint())) {
+                Guarded([this] { webClick(); })();
+            }
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+bool TForm1::tracksPosition() const {
+    return !QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+}
+
+// --- core::ScheduleWindow --------------------------------------------------
+
+bool TForm1::Vyp1Checked() const {
+    return Vyp1->isChecked();
+}
+bool TForm1::Vyp2Checked() const {
+    return Vyp2->isChecked();
+}
+int TForm1::hodinaValue() const {
+    return hodina->value();
+}
+int TForm1::MinutaValue() const {
+    return Minuta->value();
+}
+int TForm1::PoHodValue() const {
+    return PoHod->value();
+}
+int TForm1::PoMinValue() const {
+    return PoMin->value();
+}
+bool TForm1::ZvukChecked() const {
+    return Zvuk->isChecked();
+}
+bool TForm1::EnterChecked() const {
+    return Enter->isChecked();
+}
+
+// The labels grow and shrink with their texts, which the schedule changes.
+void TForm1::setCasCaption(const std::string& text) {
+    cas->setText(QString::fromStdString(text));
+    cas->adjustSize();
+}
+
+void TForm1::setOKolkoCaption(const std::string& text) {
+    OKolko->setText(QString::fromStdString(text));
+    OKolko->adjustSize();
+}
+
+std::string TForm1::OKolkoCaption() const {
+    return OKolko->text().toStdString();
+}
+
+void TForm1::setTrayHint(const std::string& text) {
+    const QString hint = QString::fromStdString(text);
+    if (hint == trayHint_) {
+        return;
+    }
+    trayHint_ = hint;
+    emit trayHintChanged(trayHint_);
+}
+
+void TForm1::setStavText(const std::string& text) {
+    Stav->setText(QString::fromStdString(text));
+}
+
+void TForm1::setButton1Enabled(bool enabled) {
+    Button1->setEnabled(enabled);
+}
+void TForm1::setButton3Enabled(bool enabled) {
+    Button3->setEnabled(enabled);
+}
+void TForm1::setLabel12Enabled(bool enabled) {
+    Label12->setEnabled(enabled);
+}
+void TForm1::setOKolkoEnabled(bool enabled) {
+    OKolko->setEnabled(enabled);
+}
+
+void TForm1::setTimerEnabled(bool enabled) {
+    // Switching on restarts the period; a timer that runs already keeps it.
+    if (enabled == Timer->isActive()) {
+        return;
+    }
+    if (enabled) {
+        Timer->start();
+    } else {
+        Timer->stop();
+    }
+}
+
+core::WindowHandle TForm1::Handle() const {
+    return static_cast<core::WindowHandle>(internalWinId());
+}
+
+// --- settings::SettingsWindow ----------------------------------------------
+
+void TForm1::selectVyp1() {
+    Vyp1->setChecked(true);
+}
+void TForm1::selectVyp2() {
+    Vyp2->setChecked(true);
+}
+
+QWidget* TForm1::control(settings::Control which) const {
+    using settings::Control;
+    switch (which) {
+        case Control::GroupBox1:
+            return GroupBox1;
+        case Control::Label1:
+            return Label1;
+        case Control::Label2:
+            return Label2;
+        case Control::Label3:
+            return Label3;
+        case Control::hodina:
+            return hodina;
+        case Control::Minuta:
+            return Minuta;
+        case Control::GroupBox2:
+            return GroupBox2;
+        case Control::Label6:
+            return Label6;
+        case Control::Label7:
+            return Label7;
+        case Control::Label8:
+            return Label8;
+        case Control::Label9:
+            return Label9;
+        case Control::Label10:
+            return Label10;
+        case Control::Label11:
+            return Label11;
+        case Control::cas:
+            return cas;
+        case Control::PoHod:
+            return PoHod;
+        case Control::PoMin:
+            return PoMin;
+        case Control::Label12:
+            return Label12;
+        case Control::OKolko:
+            return OKolko;
+        case Control::Button1:
+            return Button1;
+        case Control::Button3:
+            return Button3;
+    }
+    return nullptr;
+}
+
+TSpinEdit* TForm1::spin(settings::Spin which) const {
+    using settings::Spin;
+    switch (which) {
+        case Spin::hodina:
+            return hodina;
+        case Spin::Minuta:
+            return Minuta;
+        case Spin::PoHod:
+            return PoHod;
+        case Spin::PoMin:
+            return PoMin;
+    }
+    return nullptr;
+}
+
+QCheckBox* TForm1::option(settings::Option which) const {
+    using settings::Option;
+    switch (which) {
+        case Option::Zvuk:
+            return Zvuk;
+        case Option::Tray:
+            return Tray;
+        case Option::Enter:
+            return Enter;
+        case Option::Aktivovat:
+            return Aktivovat;
+    }
+    return nullptr;
+}
+
+void TForm1::setControlEnabled(settings::Control which, bool enabled) {
+    control(which)->setEnabled(enabled);
+}
+
+void TForm1::setSpinValue(settings::Spin which, int value) {
+    spin(which)->setValue(value);
+}
+int TForm1::spinValue(settings::Spin which) const {
+    return spin(which)->value();
+}
+
+void TForm1::setOptionChecked(settings::Option which, bool checked) {
+    option(which)->setChecked(checked);
+}
+
+bool TForm1::optionChecked(settings::Option which) const {
+    return option(which)->isChecked();
+}
+
+void TForm1::setMinimized() {
+    setWindowState(windowState() | Qt::WindowMinimized);
+}
+
+int TForm1::Left() const {
+    return (tracksPosition() && isVisible() && !isMinimized() ? pos() : normalPosition_).x();
+}
+
+int TForm1::Top() const {
+    return (tracksPosition() && isVisible() && !isMinimized() ? pos() : normalPosition_).y();
+}
+
+void TForm1::setLeft(int left) {
+    normalPosition_.setX(left);
+    move(normalPosition_);
+}
+
+void TForm1::setTop(int top) {
+    normalPosition_.setY(top);
+    move(normalPosition_);
+}
+
+void TForm1::setAktivne(bool active) {
+    scheduler_.setAktivne(active);
+}
+
+}  // namespace zelvar::ui

@@ -1,0 +1,219 @@
+#pragma once
+
+#include <QDialog>
+#include <QPoint>
+#include <QString>
+#include <QWidget>
+#include <array>
+#include <initializer_list>
+#include <string>
+
+#include "core/beeper.h"
+#include "core/clock.h"
+#include "core/confirmation_dialog.h"
+#include "core/message_box.h"
+#include "core/schedule_window.h"
+#include "core/scheduler.h"
+#include "core/shell.h"
+#include "core/system_directory.h"
+#include "settings/desktop.h"
+#include "settings/registry.h"
+#include "settings/settings_store.h"
+#include "settings/settings_window.h"
+
+class QCheckBox;
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QPushButton;
+class QRadioButton;
+class QTimer;
+class QToolButton;
+
+namespace zelvar::controls {
+class TScrollingText;
+}
+
+namespace zelvar::ui {
+
+class TSpinEdit;
+
+// What the main window works with besides its own controls and the
+// confirmation dialog: the platform, or a test's fakes.
+struct TForm1Parts {
+    core::Clock& clock;
+    core::Beeper& beeper;
+    core::MessageBox& messageBox;
+    core::Shell& shell;
+    core::SystemDirectory& systemDirectory;
+    const settings::Desktop& desktop;
+    settings::RegistryFactory& registry;
+};
+
+// The main window. Its controls are the schedule's variables: the mode, the
+// targets and the options live nowhere else, and the schedule and the
+// settings store read and write them through the two window seams.
+//
+// The window is created hidden. Its one-second Timer ticks from the creation,
+// shown or hidden, and the settings are loaded (FormCreate) before the
+// constructor returns; an error of the load is shown and the window is
+// created all the same.
+class TForm1 : public QWidget, public core::ScheduleWindow, public settings::SettingsWindow {
+    Q_OBJECT
+
+public:
+    // The confirmation dialog is made after the main window: see
+    // DeferredConfirmationDialog.
+    TForm1(TForm1Parts parts, core::ConfirmationDialog& confirmation);
+    ~TForm1() override;
+
+    // The handlers of the window. They are called by its controls and may be
+    // called directly from elsewhere (the tray menu calls Button1Click,
+    // Button3Click, Button2Click and Oprograme1Click), in any state and also
+    // from inside a modal dialog's event loop.
+    void Button2Click();
+    void TimerTimer();
+    void FormCreate();
+    void Button1Click() override;
+    void Button3Click();
+    void Vyp1Click() override;
+    void Vyp2Click() override;
+    // Saves the settings; may throw, which abandons the close.
+    void FormClose();
+    void Oprograme1Click();
+    void FormShow();
+    void webClick();
+    void webMouseMove();
+    void FormMouseMove();
+    void SpeedButton1Click();
+
+    // The enabling of an armed schedule: the mode and the targets are locked.
+    void ZamkniVolby() override;
+
+    // The About box, created after the main window.
+    void setAboutBox(QDialog* aboutBox) { aboutBox_ = aboutBox; }
+
+    // Reads the system directory into WinDir, as at start-up.
+    void ReadWinDir();
+    const std::array<char, 256>& WinDir() const { return scheduler_.WinDir(); }
+    const core::ScheduleState& scheduleState() const { return scheduler_.state(); }
+
+    // The text for the tray icon's tooltip: "Zelvar" until the schedule writes
+    // the remaining time into it.
+    QString trayHint() const { return trayHint_; }
+    // Whether the window has been closed, which ends the program.
+    bool wasClosed() const { return closed_; }
+    // Whether the settings asked for a start in the tray.
+    bool startsMinimized() const { return windowState().testFlag(Qt::WindowMinimized); }
+
+    // core::ScheduleWindow and settings::SettingsWindow, on the real controls.
+    bool Vyp1Checked() const override;
+    bool Vyp2Checked() const override;
+    int hodinaValue() const override;
+    int MinutaValue() const override;
+    int PoHodValue() const override;
+    int PoMinValue() const override;
+    bool ZvukChecked() const override;
+    bool EnterChecked() const override;
+    void setCasCaption(const std::string& text) override;
+    void setOKolkoCaption(const std::string& text) override;
+    std::string OKolkoCaption() const override;
+    void setTrayHint(const std::string& text) override;
+    void setStavText(const std::string& text) override;
+    void setButton1Enabled(bool enabled) override;
+    void setButton3Enabled(bool enabled) override;
+    void setLabel12Enabled(bool enabled) override;
+    void setOKolkoEnabled(bool enabled) override;
+    void setTimerEnabled(bool enabled) override;
+    core::WindowHandle Handle() const override;
+
+    void selectVyp1() override;
+    void selectVyp2() override;
+    void setControlEnabled(settings::Control control, bool enabled) override;
+    void setSpinValue(settings::Spin spin, int value) override;
+    int spinValue(settings::Spin spin) const override;
+    void setOptionChecked(settings::Option option, bool checked) override;
+    bool optionChecked(settings::Option option) const override;
+    void setMinimized() override;
+    int Left() const override;
+    int Top() const override;
+    void setLeft(int left) override;
+    void setTop(int top) override;
+    void setAktivne(bool active) override;
+
+    // The controls, in the order of the window's description. The window
+    // owns them.
+    QPushButton* Button1 = nullptr;
+    QPushButton* Button2 = nullptr;
+    QTimer* Timer = nullptr;
+    QPushButton* Button3 = nullptr;
+    QLabel* Label4 = nullptr;
+    controls::TScrollingText* Stav = nullptr;
+    QGroupBox* GroupBox = nullptr;
+    QGroupBox* GroupBox2 = nullptr;
+    QRadioButton* Vyp1 = nullptr;
+    QGroupBox* GroupBox1 = nullptr;
+    QLabel* Label1 = nullptr;
+    QLabel* Label2 = nullptr;
+    TSpinEdit* hodina = nullptr;
+    QLabel* Label3 = nullptr;
+    TSpinEdit* Minuta = nullptr;
+    QRadioButton* Vyp2 = nullptr;
+    QLabel* Label5 = nullptr;
+    TSpinEdit* PoMin = nullptr;
+    QLabel* Label6 = nullptr;
+    QLabel* Label7 = nullptr;
+    QLabel* Label8 = nullptr;
+    QCheckBox* Aktivovat = nullptr;
+    TSpinEdit* PoHod = nullptr;
+    QLabel* Label9 = nullptr;
+    QLabel* Label10 = nullptr;
+    QLabel* Label11 = nullptr;
+    QLabel* cas = nullptr;
+    QLabel* Label12 = nullptr;
+    QLabel* OKolko = nullptr;
+    QLabel* web = nullptr;
+    QCheckBox* Zvuk = nullptr;
+    QCheckBox* Tray = nullptr;
+    QFrame* Bevel1 = nullptr;
+    QToolButton* SpeedButton1 = nullptr;
+    QCheckBox* Enter = nullptr;
+
+signals:
+    // The window was closed and its settings saved: the program ends.
+    void closed();
+    void trayHintChanged(const QString& hint);
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void CreateControls();
+    void SetTabOrder();
+    void ConnectHandlers();
+    QWidget* control(settings::Control control) const;
+    TSpinEdit* spin(settings::Spin spin) const;
+    QCheckBox* option(settings::Option option) const;
+    void setWebColor(const QColor& color);
+    // Whether pos() follows the window: not where the display server places
+    // windows itself.
+    bool tracksPosition() const;
+
+    core::Beeper& beeper_;
+    core::Shell& shell_;
+    core::SystemDirectory& systemDirectory_;
+    settings::SettingsStore store_;
+    core::Scheduler scheduler_;
+    QDialog* aboutBox_ = nullptr;
+    QString trayHint_;
+    // Where the window stands in its normal state, kept while it is
+    // minimized or hidden.
+    QPoint normalPosition_;
+    bool closed_ = false;
+};
+
+}  // namespace zelvar::ui

@@ -1,0 +1,70 @@
+#include "ui/minimize_to_tray.h"
+
+#include <QEvent>
+#include <QWidget>
+
+namespace zelvar::ui {
+
+MinimizeToTray::MinimizeToTray(QWidget& window, platform::Tray& tray)
+    : QObject(&window), window_(window), tray_(tray) {
+    window_.installEventFilter(this);
+    connect(&tray_, &platform::Tray::availabilityChanged, this,
+            &MinimizeToTray::trayAvailabilityChanged);
+}
+
+void MinimizeToTray::startMinimized() {
+    notShownYet_ = true;
+}
+
+void MinimizeToTray::showAtStart() {
+    if (!isMinimized()) {
+        window_.show();
+    } else if (!tray_.isIconShown()) {
+        notShownYet_ = false;
+        window_.showMinimized();
+    }
+}
+
+bool MinimizeToTray::isMinimized() const {
+    return notShownYet_ || window_.isMinimized();
+}
+
+void MinimizeToTray::restore() {
+    if (!isMinimized()) {
+        return;
+    }
+    notShownYet_ = false;
+    window_.showNormal();
+    window_.raise();
+    // The window keeps its focus widget while hidden; Qt gives the focus back
+    // to it when the window manager grants the activation.
+    window_.activateWindow();
+}
+
+bool MinimizeToTray::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == &window_ && event->type() == QEvent::WindowStateChange &&
+        window_.isMinimized()) {
+        // Hiding from inside the state change would race the window manager,
+        // which is still iconifying the window; so it waits for the event loop.
+        QMetaObject::invokeMethod(this, &MinimizeToTray::hideIfMinimized, Qt::QueuedConnection);
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void MinimizeToTray::hideIfMinimized() {
+    // Restored in the meantime, or the tray went away: stays as it is.
+    if (window_.isMinimized() && window_.isVisible() && tray_.isIconShown()) {
+        window_.hide();
+    }
+}
+
+void MinimizeToTray::trayAvailabilityChanged() {
+    // Without the icon a window hidden in the tray, or never shown after a
+    // start in the tray, could not be found again.
+    if (!tray_.isIconShown() && isMinimized() && window_.isHidden()) {
+        notShownYet_ = false;
+        window_.showMinimized();
+    }
+}
+
+}  // namespace zelvar::ui

@@ -1,0 +1,60 @@
+#include "ui/startup.h"
+
+#include "platform/desktop_beeper.h"
+#include "platform/desktop_shell.h"
+#include "platform/linux_system_directory.h"
+#include "platform/logind_power_off.h"
+#include "platform/registry_file.h"
+#include "platform/screen_desktop.h"
+#include "platform/system_clock.h"
+#include "ui/app_icon.h"
+#include "ui/application.h"
+#include "ui/application_message_box.h"
+
+namespace zelvar::ui {
+
+ZelvarWindows::ZelvarWindows(StartupParts parts)
+    : Form1(parts, confirmation_), AboutBox(parts.shell), Otazka() {
+    confirmation_.attach(&Otazka);
+    Form1.setAboutBox(&AboutBox);
+    Form1.ReadWinDir();
+}
+
+void ZelvarWindows::EndProgramOnClose() {
+    QObject::connect(&Form1, &TForm1::closed, qApp, &QCoreApplication::quit);
+}
+
+void ZelvarWindows::ShowMainWindow() {
+    if (Form1.startsMinimized()) {
+        // Without a tray to hide it in, the window stays an ordinary
+        // minimized window, so that the program can always be reached.
+        Form1.showMinimized();
+    } else {
+        Form1.show();
+    }
+}
+
+int RunZelvar(TApplication& application) {
+    application.setWindowIcon(applicationIcon());
+
+    platform::SystemClock clock;
+    platform::DesktopBeeper beeper;
+    platform::LinuxSystemDirectory systemDirectory;
+    platform::LogindPowerOff powerOff;
+    platform::DesktopShell shell(powerOff, systemDirectory);
+    platform::ScreenDesktop desktop;
+    ApplicationMessageBox messageBox;
+    platform::RegistryFile registry(platform::RegistryFile::defaultPath(), messageBox);
+
+    ZelvarWindows windows({clock, beeper, messageBox, shell, systemDirectory, desktop, registry});
+    // A close from a message box of the creation (through the tray) came
+    // before there was a loop to end.
+    if (windows.Form1.wasClosed()) {
+        return 0;
+    }
+    windows.EndProgramOnClose();
+    windows.ShowMainWindow();
+    return TApplication::exec();
+}
+
+}  // namespace zelvar::ui

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "ui/about_box.h"
+#include "ui/deferred_confirmation_dialog.h"
+#include "ui/main_window.h"
+#include "ui/otazka.h"
+
+namespace zelvar::ui {
+
+class TApplication;
+
+// What the program's windows work with, from the platform or from a test.
+using StartupParts = TForm1Parts;
+
+// The program's three windows, made in the order of start-up: the main window
+// (which loads the settings while it is made), the About box and the
+// confirmation dialog; then the system directory is read. All three live
+// until the program ends, hidden between showings.
+class ZelvarWindows {
+private:
+    // The main window's schedule needs the confirmation dialog, which is
+    // made after it; declared first, this stands in for it until then.
+    DeferredConfirmationDialog confirmation_;
+
+public:
+    explicit ZelvarWindows(StartupParts parts);
+
+    // Closing the main window, by any of its ways, ends the program: every
+    // event loop that runs, nested ones included, is told to end.
+    void EndProgramOnClose();
+
+    // Before the first message of the loop: shows the main window, or keeps
+    // it out of sight when the settings asked for a start in the tray.
+    void ShowMainWindow();
+
+    TForm1 Form1;
+    TAboutBox AboutBox;
+    TOtazka Otazka;
+};
+
+// The program: the platform, the windows and the message loop, until the
+// main window is closed.
+int RunZelvar(TApplication& application);
+
+}  // namespace zelvar::ui

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <chrono>
+
+#include <QMenu>
+#include <QObject>
+#include <QString>
+#include <QTimer>
+
+#include "platform/tray.h"
+#include "ui/tray_images.h"
+
+class QWidget;
+
+namespace zelvar::ui {
+
+// The main window's icon in the notification area, TrayIcon1: it blinks
+// between the two pictures of ImageList1 for the whole run, shows the hint as
+// its tooltip and opens PopupMenu1 on the right button. The icon enters the
+// tray when this is made and leaves it when this is destroyed.
+//
+// The menu's items and the double click come out as signals; the main window
+// connects them to its handlers (Koniec1Click to Button2Click, and so on).
+class TTrayIcon : public QObject {
+    Q_OBJECT
+
+public:
+    static constexpr std::chrono::milliseconds kCycleInterval{800};
+
+    // The owner is the main window; the menu is its child, so that it is found
+    // there by name. The tray must outlive this.
+    TTrayIcon(platform::Tray& tray, QWidget* owner);
+    ~TTrayIcon() override;
+    TTrayIcon(const TTrayIcon&) = delete;
+    TTrayIcon& operator=(const TTrayIcon&) = delete;
+
+    const QString& Hint() const { return hint_; }
+    // The tray takes the new text at once.
+    void setHint(const QString& text);
+
+    int IconIndex() const { return iconIndex_; }
+    const TrayImageList& ImageList1() const { return images_; }
+    QMenu* PopupMenu1() const { return menu_; }
+
+    // One step of the animation: the next image, after the last the first.
+    // The cycle timer calls it; tests call it directly.
+    void CycleTimerTimer();
+
+signals:
+    void Obnovi1Click();
+    void Oprograme1Click();
+    void Aktivova1Click();
+    void Deaktivova1Click();
+    void Koniec1Click();
+    void OnDblClick();
+
+private:
+    void buildMenu();
+
+    platform::Tray& tray_;
+    const TrayImageList images_;
+    int iconIndex_ = 0;
+    QString hint_;
+    QMenu* menu_;
+    QTimer* cycleTimer_;
+};
+
+}  // namespace zelvar::ui
