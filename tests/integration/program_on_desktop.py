@@ -38,7 +38,7 @@ def write_settings(desktop, values):
     lines = ["REGEDIT4", "", r"[HKEY_CURRENT_USER\software\Zelvar]"]
     lines += ['"%s"="%s"' % (name, value) for name, value in values.items()]
     with open(settings_file(desktop), "w", encoding="utf-8") as settings:
-        settings.write("\r\n".join(lines) + "\r\n")
+        settings.write("\n".join(lines) + "\n")
 
 
 def _x(desktop, *argv):
