@@ -35,6 +35,8 @@ protected:
             form().TrayIcon1->PopupMenu1()->findChild<QAction*>(QString::fromLatin1(item));
         ASSERT_NE(action, nullptr) << item;
         action->trigger();
+        // The handler runs once the menu is done with the choice.
+        settle();
     }
 
     static void settle() { QCoreApplication::processEvents(); }
