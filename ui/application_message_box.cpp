@@ -3,13 +3,14 @@
 #include <QMessageBox>
 
 #include "ui/application_title.h"
+#include "ui/modal_owner.h"
 
 namespace zelvar::ui {
 
 void ApplicationMessageBox::ShowMessage(const std::string& text) {
     QMessageBox box(QMessageBox::NoIcon, QString::fromUtf8(kApplicationTitle),
-                    QString::fromStdString(text), QMessageBox::Ok);
-    box.exec();
+                    QString::fromStdString(text), QMessageBox::Ok, modalOwner());
+    execModal(box);
 }
 
 }  // namespace zelvar::ui

@@ -1,6 +1,7 @@
 #include "ui/error_box.h"
 
 #include "ui/centre_on_screen.h"
+#include "ui/modal_owner.h"
 
 namespace zelvar::ui {
 
@@ -8,7 +9,10 @@ namespace {
 
 // A message box knows its size only once it is being shown.
 class CentredMessageBox : public QMessageBox {
-  protected:
+public:
+    using QMessageBox::QMessageBox;
+
+protected:
     void showEvent(QShowEvent* event) override {
         QMessageBox::showEvent(event);
         centreOnScreen(*this);
@@ -18,7 +22,7 @@ class CentredMessageBox : public QMessageBox {
 }  // namespace
 
 std::unique_ptr<QMessageBox> makeErrorBox() {
-    auto box = std::make_unique<CentredMessageBox>();
+    auto box = std::make_unique<CentredMessageBox>(modalOwner());
     box->setWindowTitle(QStringLiteral("Error"));
     box->setIcon(QMessageBox::Critical);
     box->setText(QStringLiteral("Nastala chyba "));
@@ -28,7 +32,7 @@ std::unique_ptr<QMessageBox> makeErrorBox() {
 }
 
 void showErrorBox() {
-    makeErrorBox()->exec();
+    execModal(*makeErrorBox());
 }
 
 }  // namespace zelvar::ui

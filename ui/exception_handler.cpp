@@ -4,6 +4,7 @@
 #include <QMessageBox>
 
 #include "ui/application_title.h"
+#include "ui/modal_owner.h"
 
 namespace zelvar::ui {
 
@@ -18,8 +19,9 @@ QString ExceptionMessageText(const QString& message) {
 
 void HandleException(const std::exception& error) {
     QMessageBox box(QMessageBox::Critical, QString::fromUtf8(kApplicationTitle),
-                    ExceptionMessageText(QString::fromUtf8(error.what())), QMessageBox::Ok);
-    box.exec();
+                    ExceptionMessageText(QString::fromUtf8(error.what())), QMessageBox::Ok,
+                    modalOwner());
+    execModal(box);
 }
 
 }  // namespace zelvar::ui

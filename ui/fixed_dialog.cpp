@@ -2,6 +2,8 @@
 
 #include <QKeyEvent>
 
+#include "ui/modal_owner.h"
+
 namespace zelvar::ui {
 
 FixedDialog::FixedDialog(QSize clientSize, QWidget* parent)
@@ -13,7 +15,7 @@ FixedDialog::FixedDialog(QSize clientSize, QWidget* parent)
 }
 
 int FixedDialog::runModal() {
-    const int result = exec();
+    const int result = execModal(*this);
     // The application's quit ends every nested loop; it may leave the dialog
     // on the screen when it did not close the windows first.
     if (isVisible()) {

@@ -17,8 +17,11 @@
 #include "ui/application_title.h"
 #include "ui/exception_handler.h"
 #include "ui/fonts.h"
+#include "ui/minimize_to_tray.h"
+#include "ui/modal_owner.h"
 #include "ui/open_link.h"
 #include "ui/spin_edit.h"
+#include "ui/tray_icon.h"
 
 namespace zelvar::ui {
 
@@ -53,9 +56,10 @@ TForm1::TForm1(TForm1Parts parts, core::ConfirmationDialog& confirmation)
       store_(*this, parts.desktop, parts.registry),
       scheduler_(
           {*this, store_, confirmation, parts.clock, parts.beeper, parts.messageBox, parts.shell}),
-      trayHint_(QString::fromUtf8(kApplicationTitle)),
       normalPosition_(kDesignPosition) {
     setObjectName(QStringLiteral("Form1"));
+    // The boxes of the load below are modal to this window already.
+    setMainWindow(this);
     setWindowTitle(QString::fromUtf8(kApplicationTitle));
     setFont(fonts::windowFont());
     setFixedSize(kClientWidth, kClientHeight);
@@ -66,6 +70,11 @@ TForm1::TForm1(TForm1Parts parts, core::ConfirmationDialog& confirmation)
     SetTabOrder();
     ConnectHandlers();
     Timer->start();
+    // The icon enters the tray while the window is made, before the load may
+    // ask for a start in the tray.
+    TrayIcon1 = new TTrayIcon(parts.tray, this);
+    minimizeToTray_ = new MinimizeToTray(*this, parts.tray);
+    ConnectTrayIcon();
 
     // An error of the load ends the load, not the creation of the window.
     try {
@@ -75,7 +84,9 @@ TForm1::TForm1(TForm1Parts parts, core::ConfirmationDialog& confirmation)
     }
 }
 
-TForm1::~TForm1() = default;
+TForm1::~TForm1() {
+    forgetMainWindow(this);
+}
 
 void TForm1::ConnectHandlers() {
     connect(Timer, &QTimer::timeout, this, Guarded([this] { TimerTimer(); }));
@@ -99,6 +110,27 @@ void TForm1::ConnectHandlers() {
     });
     followSelection(Vyp1, Vyp1->isChecked());
     followSelection(Vyp2, Vyp2->isChecked());
+}
+
+void TForm1::ConnectTrayIcon() {
+    connect(TrayIcon1, &TTrayIcon::OnDblClick, this, Guarded([this] { TrayIcon1DblClick(); }));
+    // The menu's items do what the buttons do, also while a button is
+    // disabled or the window hidden. They run once the menu has finished
+    // with the choice, as a command that arrives after the menu: a handler
+    // may wait in a modal dialog or box, during which the same menu is
+    // opened and used again, and the menu is then not inside its own
+    // handling of the earlier choice.
+    const auto afterTheMenu = Qt::QueuedConnection;
+    connect(TrayIcon1, &TTrayIcon::Obnovi1Click, this, Guarded([this] { Obnovi1Click(); }),
+            afterTheMenu);
+    connect(TrayIcon1, &TTrayIcon::Oprograme1Click, this, Guarded([this] { Oprograme1Click(); }),
+            afterTheMenu);
+    connect(TrayIcon1, &TTrayIcon::Aktivova1Click, this, Guarded([this] { Button1Click(); }),
+            afterTheMenu);
+    connect(TrayIcon1, &TTrayIcon::Deaktivova1Click, this, Guarded([this] { Button3Click(); }),
+            afterTheMenu);
+    connect(TrayIcon1, &TTrayIcon::Koniec1Click, this, Guarded([this] { Button2Click(); }),
+            afterTheMenu);
 }
 
 // --- The handlers ----------------------------------------------------------
@@ -181,7 +213,23 @@ void TForm1::SpeedButton1Click() {
     if (aboutBox_->isVisible()) {
         throw std::runtime_error("Cannot make a visible window modal");
     }
-    aboutBox_->exec();
+    execModal(*aboutBox_);
+}
+
+void TForm1::TrayIcon1DblClick() {
+    minimizeToTray_->restore();
+}
+
+void TForm1::Obnovi1Click() {
+    minimizeToTray_->restore();
+}
+
+bool TForm1::startsMinimized() const {
+    return minimizeToTray_->isMinimized();
+}
+
+void TForm1::showAtStart() {
+    minimizeToTray_->showAtStart();
 }
 
 void TForm1::setWebColor(const QColor& color) {
@@ -295,12 +343,7 @@ std::string TForm1::OKolkoCaption() const {
 }
 
 void TForm1::setTrayHint(const std::string& text) {
-    const QString hint = QString::fromStdString(text);
-    if (hint == trayHint_) {
-        return;
-    }
-    trayHint_ = hint;
-    emit trayHintChanged(trayHint_);
+    TrayIcon1->setHint(QString::fromStdString(text));
 }
 
 void TForm1::setStavText(const std::string& text) {
@@ -442,7 +485,10 @@ bool TForm1::optionChecked(settings::Option which) const {
 }
 
 void TForm1::setMinimized() {
-    setWindowState(windowState() | Qt::WindowMinimized);
+    // Not the minimized state on the window itself: shown later, an X11
+    // window given that state before its first showing reports a stray
+    // minimize afterwards and would go straight back into the tray.
+    minimizeToTray_->startMinimized();
 }
 
 int TForm1::Left() const {

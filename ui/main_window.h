@@ -16,6 +16,7 @@
 #include "core/scheduler.h"
 #include "core/shell.h"
 #include "core/system_directory.h"
+#include "platform/tray.h"
 #include "settings/desktop.h"
 #include "settings/registry.h"
 #include "settings/settings_store.h"
@@ -36,7 +37,9 @@ class TScrollingText;
 
 namespace zelvar::ui {
 
+class MinimizeToTray;
 class TSpinEdit;
+class TTrayIcon;
 
 // What the main window works with besides its own controls and the
 // confirmation dialog: the platform, or a test's fakes.
@@ -48,6 +51,8 @@ struct TForm1Parts {
     core::SystemDirectory& systemDirectory;
     const settings::Desktop& desktop;
     settings::RegistryFactory& registry;
+    // The notification area; it must outlive the window.
+    platform::Tray& tray;
 };
 
 // The main window. Its controls are the schedule's variables: the mode, the
@@ -55,9 +60,10 @@ struct TForm1Parts {
 // settings store read and write them through the two window seams.
 //
 // The window is created hidden. Its one-second Timer ticks from the creation,
-// shown or hidden, and the settings are loaded (FormCreate) before the
-// constructor returns; an error of the load is shown and the window is
-// created all the same.
+// shown or hidden, its icon enters the tray, and the settings are loaded
+// (FormCreate) before the constructor returns; an error of the load is shown
+// and the window is created all the same. Minimizing it hides it into the
+// tray while the icon is shown there.
 class TForm1 : public QWidget, public core::ScheduleWindow, public settings::SettingsWindow {
     Q_OBJECT
 
@@ -86,6 +92,9 @@ public:
     void webMouseMove();
     void FormMouseMove();
     void SpeedButton1Click();
+    // Restore from the tray: only while the program is minimized.
+    void TrayIcon1DblClick();
+    void Obnovi1Click();
 
     // The enabling of an armed schedule: the mode and the targets are locked.
     void ZamkniVolby() override;
@@ -98,13 +107,14 @@ public:
     const std::array<char, 256>& WinDir() const { return scheduler_.WinDir(); }
     const core::ScheduleState& scheduleState() const { return scheduler_.state(); }
 
-    // The text for the tray icon's tooltip: "Zelvar" until the schedule writes
-    // the remaining time into it.
-    QString trayHint() const { return trayHint_; }
     // Whether the window has been closed, which ends the program.
     bool wasClosed() const { return closed_; }
-    // Whether the settings asked for a start in the tray.
-    bool startsMinimized() const { return windowState().testFlag(Qt::WindowMinimized); }
+    // Whether the program is minimized: hidden in the tray, minimized on the
+    // taskbar, or not shown yet after a start in the tray.
+    bool startsMinimized() const;
+    // The first showing at start-up: the window, or after a start in the tray
+    // only the icon (minimized on the taskbar where no tray is there).
+    void showAtStart();
 
     // core::ScheduleWindow and settings::SettingsWindow, on the real controls.
     bool Vyp1Checked() const override;
@@ -148,6 +158,8 @@ public:
     QTimer* Timer = nullptr;
     QPushButton* Button3 = nullptr;
     QLabel* Label4 = nullptr;
+    // The icon in the tray, with its images ImageList1 and its menu PopupMenu1.
+    TTrayIcon* TrayIcon1 = nullptr;
     controls::TScrollingText* Stav = nullptr;
     QGroupBox* GroupBox = nullptr;
     QGroupBox* GroupBox2 = nullptr;
@@ -182,7 +194,6 @@ public:
 signals:
     // The window was closed and its settings saved: the program ends.
     void closed();
-    void trayHintChanged(const QString& hint);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -195,6 +206,7 @@ private:
     void CreateControls();
     void SetTabOrder();
     void ConnectHandlers();
+    void ConnectTrayIcon();
     QWidget* control(settings::Control control) const;
     TSpinEdit* spin(settings::Spin spin) const;
     QCheckBox* option(settings::Option option) const;
@@ -209,7 +221,7 @@ private:
     settings::SettingsStore store_;
     core::Scheduler scheduler_;
     QDialog* aboutBox_ = nullptr;
-    QString trayHint_;
+    MinimizeToTray* minimizeToTray_ = nullptr;
     // Where the window stands in its normal state, kept while it is
     // minimized or hidden.
     QPoint normalPosition_;

@@ -7,6 +7,7 @@
 #include "platform/registry_file.h"
 #include "platform/screen_desktop.h"
 #include "platform/system_clock.h"
+#include "platform/system_tray.h"
 #include "ui/app_icon.h"
 #include "ui/application.h"
 #include "ui/application_message_box.h"
@@ -14,7 +15,7 @@
 namespace zelvar::ui {
 
 ZelvarWindows::ZelvarWindows(StartupParts parts)
-    : Form1(parts, confirmation_), AboutBox(parts.shell), Otazka() {
+    : Form1(parts, confirmation_), AboutBox(parts.shell, &Form1), Otazka(&Form1) {
     confirmation_.attach(&Otazka);
     Form1.setAboutBox(&AboutBox);
     Form1.ReadWinDir();
@@ -25,13 +26,7 @@ void ZelvarWindows::EndProgramOnClose() {
 }
 
 void ZelvarWindows::ShowMainWindow() {
-    if (Form1.startsMinimized()) {
-        // Without a tray to hide it in, the window stays an ordinary
-        // minimized window, so that the program can always be reached.
-        Form1.showMinimized();
-    } else {
-        Form1.show();
-    }
+    Form1.showAtStart();
 }
 
 int RunZelvar(TApplication& application) {
@@ -45,8 +40,10 @@ int RunZelvar(TApplication& application) {
     platform::ScreenDesktop desktop;
     ApplicationMessageBox messageBox;
     platform::RegistryFile registry(platform::RegistryFile::defaultPath(), messageBox);
+    platform::SystemTray tray;
 
-    ZelvarWindows windows({clock, beeper, messageBox, shell, systemDirectory, desktop, registry});
+    ZelvarWindows windows(
+        {clock, beeper, messageBox, shell, systemDirectory, desktop, registry, tray});
     // A close from a message box of the creation (through the tray) came
     // before there was a loop to end.
     if (windows.Form1.wasClosed()) {

@@ -15,7 +15,8 @@ using StartupParts = TForm1Parts;
 // The program's three windows, made in the order of start-up: the main window
 // (which loads the settings while it is made), the About box and the
 // confirmation dialog; then the system directory is read. All three live
-// until the program ends, hidden between showings.
+// until the program ends, hidden between showings. The two dialogs belong to
+// the main window and are modal to it alone.
 class ZelvarWindows {
 private:
     // The main window's schedule needs the confirmation dialog, which is
@@ -30,7 +31,8 @@ public:
     void EndProgramOnClose();
 
     // Before the first message of the loop: shows the main window, or keeps
-    // it out of sight when the settings asked for a start in the tray.
+    // it out of sight with only its tray icon when the settings asked for a
+    // start in the tray (minimized on the taskbar while no tray is there).
     void ShowMainWindow();
 
     TForm1 Form1;

@@ -7,11 +7,10 @@ Screenshots of the icon's two pictures and of the open menu are left in
 tray-screenshots/ of the folder the test runs in.
 """
 import os
-import re
-import subprocess
 import tempfile
 import unittest
 
+from tray_host import TrayDesktop
 from zelvar_desktop import Desktop, wait_until
 
 PROBE = os.environ["ZELVAR_TRAY_PROBE"]
@@ -31,63 +30,6 @@ os.makedirs(tempfile.tempdir, exist_ok=True)
 def read(path):
     with open(path, "rb") as picture:
         return picture.read()
-
-
-class TrayDesktop:
-    """The few questions about trayer, the focus and the frames that the
-    shared desktop does not answer."""
-
-    def __init__(self, desktop):
-        self.desktop = desktop
-
-    def x(self, *argv):
-        return subprocess.run(argv, env=self.desktop.environment(), capture_output=True,
-                              text=True, check=False, stdin=subprocess.DEVNULL).stdout
-
-    def children(self, window):
-        """(id, name) of every window below window, ids in decimal."""
-        where = ["-root"] if window == "root" else ["-id", window]
-        found = re.findall(r"^\s+(0x[0-9a-f]+) (?:\"([^\"]*)\"|\(has no name\))",
-                           self.x("xwininfo", "-tree", *where), re.MULTILINE)
-        return [(str(int(ident, 16)), name) for ident, name in found]
-
-    def icon(self, name=ICON):
-        """The icon named name docked in trayer's panel, or None."""
-        for panel in [ident for ident, title in self.children("root") if title == "panel"]:
-            for ident, title in self.children(panel):
-                if title == name:
-                    return ident
-        return None
-
-    def viewable_top_levels(self, name):
-        """Top-level windows named name on the screen, such as an open menu."""
-        found = re.findall(r"^\s+(0x[0-9a-f]+) \"([^\"]*)\"",
-                           self.x("xwininfo", "-root", "-children"), re.MULTILINE)
-        return [str(int(ident, 16)) for ident, title in found
-                if title == name and self.desktop.map_state(str(int(ident, 16))) == "IsViewable"]
-
-    def active_window(self):
-        found = re.search(r"0x[0-9a-fA-F]+", self.x("xprop", "-root", "_NET_ACTIVE_WINDOW"))
-        return str(int(found.group(0), 16)) if found else None
-
-    def frame_position(self, window):
-        """Where the window's frame sits: the window's upper left less the
-        frame's left and top extents."""
-        info = self.x("xwininfo", "-id", window)
-        x = int(re.search(r"Absolute upper-left X:\s*(-?\d+)", info).group(1))
-        y = int(re.search(r"Absolute upper-left Y:\s*(-?\d+)", info).group(1))
-        extents = [int(e) for e in re.findall(
-            r"\d+", self.x("xprop", "-id", window, "_NET_FRAME_EXTENTS").partition("=")[2])]
-        left, top = (extents[0], extents[2]) if len(extents) == 4 else (0, 0)
-        return (x - left, y - top)
-
-    def double_click(self, icon):
-        # Within the double-click time, as a user's double click.
-        self.x("xdotool", "mousemove", "--window", icon, "11", "11",
-               "click", "--repeat", "2", "--delay", "100", "1")
-
-    def right_click(self, icon, x=11, y=11):
-        self.x("xdotool", "mousemove", "--window", icon, str(x), str(y), "click", "3")
 
 
 class TrayOnADesktop(unittest.TestCase):
@@ -113,7 +55,7 @@ class TrayOnADesktop(unittest.TestCase):
         self.assertIn(line, self.lines(probe))
 
     def wait_for_icon(self):
-        return wait_until(self.tray.icon, TIMEOUT, "the icon in the tray")
+        return wait_until(lambda: self.tray.icon(ICON), TIMEOUT, "the icon in the tray")
 
     def wait_shown(self, window):
         d = self.desktop
@@ -145,7 +87,7 @@ class TrayOnADesktop(unittest.TestCase):
         # Minimize: the window and its taskbar entry go, only the icon stays.
         self.tray.x("xdotool", "windowminimize", window)
         self.wait_in_tray(window)
-        self.assertTrue(tray.icon())
+        self.assertTrue(tray.icon(ICON))
 
         # A double click brings it back, in front, where it was, with its focus.
         tray.double_click(icon)
@@ -174,7 +116,7 @@ class TrayOnADesktop(unittest.TestCase):
         tray.x("xdotool", "key", "Up", "Return")
         self.wait_for_line(probe, "Koniec1Click")
         self.assertEqual(probe.wait(10), 0, probe.output())
-        wait_until(lambda: not tray.icon(), TIMEOUT, "the icon gone")
+        wait_until(lambda: not tray.icon(ICON), TIMEOUT, "the icon gone")
 
     def test_a_start_in_the_tray_maps_no_window_until_a_double_click(self):
         d, tray = self.desktop, self.tray

@@ -25,6 +25,19 @@ namespace {
 
 using zelvar::testing::ProgramTest;
 
+// The widgets on the main window itself, not those of the dialogs and the
+// tray menu, which belong to it as windows of their own.
+template <class Widget>
+QList<Widget*> onTheWindow(QWidget& window) {
+    QList<Widget*> found;
+    for (Widget* widget : window.findChildren<Widget*>()) {
+        if (widget->window() == &window) {
+            found << widget;
+        }
+    }
+    return found;
+}
+
 struct Row {
     const char* name;
     const char* kind;
@@ -184,7 +197,7 @@ TEST_F(MainWindowLayout, FontsOfTheTimeTheLinkAndTheFlatButton) {
 }
 
 TEST_F(MainWindowLayout, OnlyTheLinkAndEnterHaveTooltips) {
-    for (QWidget* widget : form().findChildren<QWidget*>()) {
+    for (QWidget* widget : onTheWindow<QWidget>(form())) {
         if (widget == form().web) {
             EXPECT_EQ(widget->toolTip(), QString::fromUtf8(maker::kWebAddress));
         } else if (widget == form().Enter) {
@@ -197,11 +210,11 @@ TEST_F(MainWindowLayout, OnlyTheLinkAndEnterHaveTooltips) {
 }
 
 TEST_F(MainWindowLayout, NoDefaultButtonAndNoAccelerators) {
-    for (QPushButton* button : form().findChildren<QPushButton*>()) {
+    for (QPushButton* button : onTheWindow<QPushButton>(form())) {
         EXPECT_FALSE(button->autoDefault()) << button->objectName().toStdString();
         EXPECT_FALSE(button->isDefault()) << button->objectName().toStdString();
     }
-    for (QWidget* widget : form().findChildren<QWidget*>()) {
+    for (QWidget* widget : onTheWindow<QWidget>(form())) {
         EXPECT_FALSE(captionOf(widget).contains(QLatin1Char('&')));
     }
 }

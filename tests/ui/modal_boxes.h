@@ -16,6 +16,9 @@ struct SeenBox {
     QString text;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     QStringList buttons;
+    // What the box was modal to: its parent window, or the whole application.
+    QWidget* owner = nullptr;
+    Qt::WindowModality modality = Qt::NonModal;
 };
 
 // Closes every message box that opens while it lives, from inside the box's
@@ -39,7 +42,8 @@ private:
         if (box == nullptr || !box->isVisible() || handling_) {
             return;
         }
-        SeenBox seen{box->windowTitle(), box->text(), box->icon(), {}};
+        SeenBox seen{box->windowTitle(),  box->text(),          box->icon(), {},
+                     box->parentWidget(), box->windowModality()};
         for (QAbstractButton* button : box->buttons()) {
             seen.buttons << button->text();
         }

@@ -10,6 +10,7 @@
 #include "tests/fakes/event_log.h"
 #include "tests/fakes/fake_clock.h"
 #include "tests/fakes/fake_desktop.h"
+#include "tests/fakes/fake_tray.h"
 #include "tests/fakes/in_memory_registry.h"
 #include "tests/fakes/recording_platform.h"
 #include "tests/ui/modal_boxes.h"
@@ -35,10 +36,12 @@ protected:
         }
     }
 
-    // Makes the three windows, with the settings as planted.
+    // Makes the three windows, with the settings as planted, after the end
+    // of those made before: one program at a time has the tray.
     void start() {
+        windows.reset();
         windows = std::make_unique<ui::ZelvarWindows>(
-            ui::StartupParts{clock, beeper, messages, shell, directory, desktop, registry});
+            ui::StartupParts{clock, beeper, messages, shell, directory, desktop, registry, tray});
     }
 
     ui::TForm1& form() { return windows->Form1; }
@@ -59,6 +62,7 @@ protected:
     fakes::FakeSystemDirectory directory;
     fakes::FakeDesktop desktop;
     fakes::InMemoryRegistry registry{log};
+    fakes::FakeTray tray{true};
     ModalBoxes boxes;
     std::unique_ptr<ui::ZelvarWindows> windows;
 };

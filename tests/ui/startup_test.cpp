@@ -132,7 +132,9 @@ TEST_F(Startup, AStartInTheTrayKeepsTheWindowOutOfSightWithTheDirectoryRead) {
     EXPECT_TRUE(form().startsMinimized());
     EXPECT_STREQ(form().WinDir().data(), "C:\\SYSTEM");
     windows->ShowMainWindow();
-    EXPECT_TRUE(form().isMinimized());
+    EXPECT_TRUE(form().startsMinimized());
+    EXPECT_TRUE(form().isHidden()) << "only the icon";
+    EXPECT_TRUE(tray.isIconShown());
 }
 
 TEST_F(Startup, EveryCloseSavesTheSettings) {

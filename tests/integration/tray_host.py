@@ -1,0 +1,61 @@
+"""The questions about the tray host (trayer), the focus and the frames that
+the shared desktop does not answer, for the desktop tests of the tray."""
+import re
+import subprocess
+
+
+class TrayDesktop:
+    """The few questions about trayer, the focus and the frames that the
+    shared desktop does not answer."""
+
+    def __init__(self, desktop):
+        self.desktop = desktop
+
+    def x(self, *argv):
+        return subprocess.run(argv, env=self.desktop.environment(), capture_output=True,
+                              text=True, check=False, stdin=subprocess.DEVNULL).stdout
+
+    def children(self, window):
+        """(id, name) of every window below window, ids in decimal."""
+        where = ["-root"] if window == "root" else ["-id", window]
+        found = re.findall(r"^\s+(0x[0-9a-f]+) (?:\"([^\"]*)\"|\(has no name\))",
+                           self.x("xwininfo", "-tree", *where), re.MULTILINE)
+        return [(str(int(ident, 16)), name) for ident, name in found]
+
+    def icon(self, name):
+        """The icon named name docked in trayer's panel, or None."""
+        for panel in [ident for ident, title in self.children("root") if title == "panel"]:
+            for ident, title in self.children(panel):
+                if title == name:
+                    return ident
+        return None
+
+    def viewable_top_levels(self, name):
+        """Top-level windows named name on the screen, such as an open menu."""
+        found = re.findall(r"^\s+(0x[0-9a-f]+) \"([^\"]*)\"",
+                           self.x("xwininfo", "-root", "-children"), re.MULTILINE)
+        return [str(int(ident, 16)) for ident, title in found
+                if title == name and self.desktop.map_state(str(int(ident, 16))) == "IsViewable"]
+
+    def active_window(self):
+        found = re.search(r"0x[0-9a-fA-F]+", self.x("xprop", "-root", "_NET_ACTIVE_WINDOW"))
+        return str(int(found.group(0), 16)) if found else None
+
+    def frame_position(self, window):
+        """Where the window's frame sits: the window's upper left less the
+        frame's left and top extents."""
+        info = self.x("xwininfo", "-id", window)
+        x = int(re.search(r"Absolute upper-left X:\s*(-?\d+)", info).group(1))
+        y = int(re.search(r"Absolute upper-left Y:\s*(-?\d+)", info).group(1))
+        extents = [int(e) for e in re.findall(
+            r"\d+", self.x("xprop", "-id", window, "_NET_FRAME_EXTENTS").partition("=")[2])]
+        left, top = (extents[0], extents[2]) if len(extents) == 4 else (0, 0)
+        return (x - left, y - top)
+
+    def double_click(self, icon):
+        # Within the double-click time, as a user's double click.
+        self.x("xdotool", "mousemove", "--window", icon, "11", "11",
+               "click", "--repeat", "2", "--delay", "100", "1")
+
+    def right_click(self, icon, x=11, y=11):
+        self.x("xdotool", "mousemove", "--window", icon, str(x), str(y), "click", "3")
