@@ -22,6 +22,11 @@ bool Store(T& field, const T& value) {
     return true;
 }
 
+int ClampToInt(qint64 value) {
+    return static_cast<int>(std::clamp<qint64>(value, std::numeric_limits<int>::min(),
+                                               std::numeric_limits<int>::max()));
+}
+
 }  // namespace
 
 TScrollingText::TScrollingText(QWidget* parent) : QWidget(parent) {
@@ -50,6 +55,10 @@ void TScrollingText::setText(const QString& value) {
 
 void TScrollingText::setSpeed(int value) {
     if (!Store(FSpeed, value)) {
+        return;
+    }
+    // A sleeping timer stays asleep; it wakes with the new period.
+    if (FAsleep) {
         return;
     }
     // A zero or negative period means no ticks; a QTimer would fire a zero
@@ -100,29 +109,87 @@ void TScrollingText::Loaded() {
 }
 
 void TScrollingText::ScrollTick() {
-    // Only the control's own flag counts, not a disabled parent's.
-    if (!testAttribute(Qt::WA_ForceDisabled)) {
-        // In 64 bits, so that no jump can overflow the position.
-        const qint64 wrapLine = qint64{width()} - FTextImage.width();
-        qint64 next = FScrollPos;
-        if (FTextDirection == TTextDirection::tdLeftToRight) {
-            next += FPixelJump;
-            if (next >= 0) {
-                next = wrapLine;
-            }
-        } else {
-            next -= FPixelJump;
-            if (next <= wrapLine) {
-                next = 0;
-            }
-        }
-        FScrollPos = static_cast<int>(std::clamp<qint64>(next, std::numeric_limits<int>::min(),
-                                                         std::numeric_limits<int>::max()));
-    }
-    // The program spends most of its time hidden in the tray; it must not
-    // compose frames nobody sees there.
+    Step();
     if (IsOnScreen()) {
         repaint();
+    } else {
+        Sleep();
+    }
+}
+
+bool TScrollingText::Step() {
+    // Only the control's own flag counts, not a disabled parent's.
+    if (testAttribute(Qt::WA_ForceDisabled)) {
+        return false;
+    }
+    // In 64 bits, so that no jump can overflow the position.
+    const qint64 wrapLine = qint64{width()} - FTextImage.width();
+    qint64 next = FScrollPos;
+    bool wrapped = false;
+    if (FTextDirection == TTextDirection::tdLeftToRight) {
+        next += FPixelJump;
+        if (next >= 0) {
+            next = wrapLine;
+            wrapped = true;
+        }
+    } else {
+        next -= FPixelJump;
+        if (next <= wrapLine) {
+            next = 0;
+            wrapped = true;
+        }
+    }
+    FScrollPos = ClampToInt(next);
+    return wrapped;
+}
+
+void TScrollingText::CatchUp(qint64 ticks) {
+    if (testAttribute(Qt::WA_ForceDisabled) || ticks <= 0) {
+        return;
+    }
+    if (FPixelJump <= 0) {
+        // The text never wraps then: the steps add up to one move, which
+        // stops at the end of the position's range as the steps do.
+        const qint64 moves = std::min<qint64>(ticks, std::numeric_limits<int>::max());
+        const qint64 jump =
+            FTextDirection == TTextDirection::tdLeftToRight ? FPixelJump : -qint64{FPixelJump};
+        FScrollPos = ClampToInt(FScrollPos + moves * jump);
+        return;
+    }
+    // From the first wrap on the text runs through the same cycle again and
+    // again, so whole cycles need no stepping.
+    bool cycling = false;
+    while (ticks > 0) {
+        --ticks;
+        if (Step() && !cycling) {
+            cycling = true;
+            ticks %= CycleLength();
+        }
+    }
+}
+
+qint64 TScrollingText::CycleLength() const {
+    const qint64 distance = qint64{FTextImage.width()} - width();
+    return std::max<qint64>(1, (distance + FPixelJump - 1) / FPixelJump);
+}
+
+void TScrollingText::Sleep() {
+    if (FAsleep || !FScrollTimer->isActive()) {
+        return;
+    }
+    FScrollTimer->stop();
+    FAsleepSince.start();
+    FAsleep = true;
+}
+
+void TScrollingText::WakeUp() {
+    if (!FAsleep) {
+        return;
+    }
+    FAsleep = false;
+    if (FSpeed > 0) {
+        CatchUp(FAsleepSince.elapsed() / FSpeed);
+        FScrollTimer->start(FSpeed);
     }
 }
 
@@ -156,6 +223,9 @@ void TScrollingText::Resize() {
 }
 
 void TScrollingText::paintEvent(QPaintEvent* /*event*/) {
+    // Whatever brings the control back on the screen (a restore, a show)
+    // paints it; the position it slept through comes first.
+    WakeUp();
     Paint();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QElapsedTimer>
 #include <QImage>
 #include <QString>
 #include <QTimer>
@@ -28,7 +29,7 @@ namespace zelvar::controls {
 class TScrollingText : public QWidget {
     Q_OBJECT
 
-  public:
+public:
     explicit TScrollingText(QWidget* parent = nullptr);
     ~TScrollingText() override;
 
@@ -65,8 +66,15 @@ class TScrollingText : public QWidget {
     void Loaded();
 
     // One step of the scroll, then an immediate repaint when the control is
-    // on the screen. Called by the control's own timer.
+    // on the screen. Called by the control's own timer. Off the screen the
+    // timer goes to sleep after the step: the program spends most of its time
+    // hidden in the tray, where waking twelve times a second for a position
+    // nobody sees would cost more than everything else it does there. The
+    // steps it sleeps through are made up when the control is next painted.
     void ScrollTick();
+    // Makes the steps of the given number of missed ticks at once, landing
+    // where that many ticks would have left the text.
+    void CatchUp(qint64 ticks);
     // Prepares the three pictures from the current inputs. Throws
     // EOutOfResources when a picture cannot be created; the old pictures are
     // kept then.
@@ -79,7 +87,7 @@ class TScrollingText : public QWidget {
     const QImage& FrameBuffer() const { return FFrameBuffer; }
     const QTimer& ScrollTimer() const { return *FScrollTimer; }
 
-  protected:
+protected:
     // Composes a frame from the pictures and copies it onto the control.
     void Paint();
     // A change of bounds outside loading rebuilds the pictures.
@@ -90,12 +98,18 @@ class TScrollingText : public QWidget {
     void moveEvent(QMoveEvent* event) override;
     void changeEvent(QEvent* event) override;
 
-  private:
+private:
     int StartPosition() const;
     // Keeps the position where the text picture covers the whole control, so
     // a narrower picture never leaves columns showing the bare fade mask.
     void KeepPositionCovered();
     bool IsOnScreen() const;
+    // One step of the scroll; answers whether it wrapped to the start.
+    bool Step();
+    // Ticks from the start position to the next wrap, for a positive jump.
+    qint64 CycleLength() const;
+    void Sleep();
+    void WakeUp();
 
     // Declared in the order they are created; members are destroyed in the
     // reverse order, so the timer goes first and no tick can arrive after.
@@ -114,6 +128,9 @@ class TScrollingText : public QWidget {
     TTextDirection FTextDirection = TTextDirection::tdLeftToRight;
     int FPixelJump = 1;
     bool FLoading = false;
+    // Set while the timer sleeps off the screen, with the time it fell asleep.
+    bool FAsleep = false;
+    QElapsedTimer FAsleepSince;
 };
 
 }  // namespace zelvar::controls
