@@ -17,6 +17,7 @@
 #include "ui/application_title.h"
 #include "ui/exception_handler.h"
 #include "ui/fonts.h"
+#include "ui/label_placement.h"
 #include "ui/minimize_to_tray.h"
 #include "ui/modal_owner.h"
 #include "ui/open_link.h"
@@ -329,13 +330,11 @@ bool TForm1::EnterChecked() const {
 
 // The labels grow and shrink with their texts, which the schedule changes.
 void TForm1::setCasCaption(const std::string& text) {
-    cas->setText(QString::fromStdString(text));
-    cas->adjustSize();
+    setFittedText(*cas, QString::fromStdString(text));
 }
 
 void TForm1::setOKolkoCaption(const std::string& text) {
-    OKolko->setText(QString::fromStdString(text));
-    OKolko->adjustSize();
+    setFittedText(*OKolko, QString::fromStdString(text));
 }
 
 std::string TForm1::OKolkoCaption() const {

@@ -111,10 +111,12 @@ void TForm1::CreateControls() {
     Label9 = label(GroupBox2, "Label9", {152, 34}, "hodine(ách)");
     Label11 = label(GroupBox2, "Label11", {16, 10}, "Čas od spustenia Windows:");
     cas = label(GroupBox2, "cas", {152, 10}, "0h 0m 0s");
+    keepFittedWhenShown(*cas);
     Label12 = label(this, "Label12", {16, 248}, "Zostávajúci čas do vypnutia počítača:");
     OKolko = label(this, "OKolko", {200, 248}, "0h 0m 0s");
     OKolko->setFont(fonts::boldWindowFont());
     OKolko->adjustSize();
+    keepFittedWhenShown(*OKolko);
 
     web = label(this, "web", {16, 278}, maker::kWebName);
     QFont webFont = fonts::arialFont();

@@ -29,6 +29,7 @@ TOtazka::TOtazka(QWidget* parent) : FixedDialog(QSize(297, 124), parent) {
     casdo->setFont(fonts::countdownFont());
     casdo->setText(QStringLiteral("0 s"));
     placeAutoSized(*casdo, {192, 48});
+    keepFittedWhenShown(*casdo);
 
     cancel = new QLabel(QStringLiteral("false"), this);
     cancel->setObjectName(QStringLiteral("cancel"));
@@ -98,8 +99,7 @@ void TOtazka::showEvent(QShowEvent* event) {
 }
 
 void TOtazka::showCountdown() {
-    casdo->setText(QString::number(Odpocet));
-    casdo->adjustSize();
+    setFittedText(*casdo, QString::number(Odpocet));
 }
 
 }  // namespace zelvar::ui

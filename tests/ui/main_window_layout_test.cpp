@@ -161,12 +161,31 @@ TEST_F(MainWindowLayout, EveryTextFitsItsBox) {
         EXPECT_LE(metrics.horizontalAdvance(caption), captionRoom(widget)) << row.name;
         EXPECT_LE(metrics.height(), widget->height()) << row.name;
     }
-    // The longest times the two displays show still fit in their frames.
+    // The longest times the two displays show still fit in their frames. A
+    // hidden window's displays are measured when it is shown.
     form().setCasCaption("1193h 2m 47s");
     form().setOKolkoCaption("1193h 2m 47s");
+    showActive();
+    ASSERT_TRUE(form().cas->isVisible());
     EXPECT_LE(form().cas->geometry().right(), form().GroupBox2->contentsRect().right());
     EXPECT_LE(form().OKolko->geometry().right(), form().Label4->x());
-    EXPECT_EQ(form().cas->width(), form().cas->fontMetrics().horizontalAdvance(form().cas->text()));
+    const auto fitsItsText = [](const QLabel* label) -> ::testing::AssertionResult {
+        const int advance = label->fontMetrics().horizontalAdvance(label->text());
+        // Fractional letter spacing rounds the advance; the label's own
+        // measure rounds up.
+        if (label->width() >= advance && label->width() <= advance + 1) {
+            return ::testing::AssertionSuccess();
+        }
+        return ::testing::AssertionFailure() << label->objectName().toStdString() << " is "
+                                             << label->width() << " wide for a text of " << advance;
+    };
+    EXPECT_TRUE(fitsItsText(form().cas));
+    EXPECT_TRUE(fitsItsText(form().OKolko));
+    // On the screen a display follows its text at once.
+    form().setCasCaption("0h 0m 1s");
+    form().setOKolkoCaption("99h 59m 59s");
+    EXPECT_TRUE(fitsItsText(form().cas));
+    EXPECT_TRUE(fitsItsText(form().OKolko));
 }
 
 TEST_F(MainWindowLayout, TheWindowIsFixedWithMinimizeAndCloseOnly) {
