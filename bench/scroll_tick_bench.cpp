@@ -21,7 +21,7 @@ using zelvar::controls::TScrollingText;
 
 // The main window's status text on a shown window in the window's font.
 class StavWindow {
-  public:
+public:
     explicit StavWindow(benchmark::State& state) {
         window_.setFont(zelvar::ui::fonts::windowFont());
         window_.resize(446, 307);
@@ -35,7 +35,7 @@ class StavWindow {
     }
     TScrollingText& stav() { return *stav_; }
 
-  private:
+private:
     QWidget window_;
     TScrollingText* stav_ = nullptr;
 };
@@ -61,7 +61,7 @@ BENCHMARK(BM_RedrawFromScratch)->Unit(benchmark::kMicrosecond);
 
 // Prints the usual table and keeps each benchmark's time per iteration.
 class RatioReporter : public benchmark::ConsoleReporter {
-  public:
+public:
     // Colours only on a terminal, so that a log file stays plain text.
     RatioReporter() : ConsoleReporter(isatty(fileno(stdout)) != 0 ? OO_Defaults : OO_Tabular) {}
 
@@ -84,7 +84,7 @@ class RatioReporter : public benchmark::ConsoleReporter {
         std::printf("tick-vs-redraw ratio: %.1f\n", redraw->second / tick->second);
     }
 
-  private:
+private:
     std::map<std::string, double> times_;
 };
 

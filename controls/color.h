@@ -28,7 +28,7 @@ enum class SystemColor : std::uint8_t {
 // values are; a system colour never equals an RGB colour, whatever it
 // resolves to.
 class TColor {
-  public:
+public:
     static constexpr TColor Rgb(std::uint8_t red, std::uint8_t green, std::uint8_t blue) {
         return TColor(static_cast<std::uint32_t>(red) | static_cast<std::uint32_t>(green) << 8 |
                       static_cast<std::uint32_t>(blue) << 16);
@@ -50,7 +50,7 @@ class TColor {
 
     friend constexpr bool operator==(TColor, TColor) = default;
 
-  private:
+private:
     static constexpr std::uint32_t kSystemBit = 0x80000000U;
 
     explicit constexpr TColor(std::uint32_t value) : value_(value) {}

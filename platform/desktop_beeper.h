@@ -7,7 +7,7 @@ namespace zelvar::platform {
 // The desktop's bell. There is only one sound, so the type is not looked at.
 // Needs a QApplication.
 class DesktopBeeper : public core::Beeper {
-  public:
+public:
     void MessageBeep(std::uint32_t type) override;
 };
 

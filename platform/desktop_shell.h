@@ -25,7 +25,7 @@ inline constexpr std::uintptr_t kShellNoAssociation = 31;
 // schedule builds it) becomes a power-off request. This program never starts
 // other programs or opens files: every other request is refused.
 class DesktopShell : public core::Shell {
-  public:
+public:
     // directory is asked at each request for the directory the exit command
     // is built from.
     DesktopShell(PowerOff& powerOff, core::SystemDirectory& directory);
@@ -34,7 +34,7 @@ class DesktopShell : public core::Shell {
     // change what happens on this platform and are not looked at.
     std::uintptr_t ShellExecute(const core::ShellRequest& request) override;
 
-  private:
+private:
     bool isExitCommand(const core::ShellRequest& request);
 
     PowerOff& powerOff_;

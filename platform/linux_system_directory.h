@@ -13,7 +13,7 @@ namespace zelvar::platform {
 inline constexpr std::string_view kSystemDirectory = "/usr/lib/systemd";
 
 class LinuxSystemDirectory : public core::SystemDirectory {
-  public:
+public:
     // As the system call it stands in for: on success the length without the
     // NUL; when the buffer is too small, the size it would need with the NUL,
     // leaving the buffer alone; 0 when there is no buffer.

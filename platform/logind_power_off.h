@@ -10,7 +10,7 @@ namespace zelvar::platform {
 // (the system's own when unset); Qt connects to it at the first request, not
 // at start-up. Needs a QCoreApplication.
 class LogindPowerOff : public PowerOff {
-  public:
+public:
     // True once the request has reached the bus; false without a bus.
     bool requestPowerOff() override;
 };

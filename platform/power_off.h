@@ -5,7 +5,7 @@ namespace zelvar::platform {
 // Asks the system to switch the computer off. The answer only tells whether
 // the request left the program; what the system then does is not awaited.
 class PowerOff {
-  public:
+public:
     virtual ~PowerOff() = default;
     virtual bool requestPowerOff() = 0;
 };

@@ -72,7 +72,7 @@ std::string keyPath(std::string current, std::string path) {
 }
 
 class RegistryFileAccessor : public settings::Registry {
-  public:
+public:
     explicit RegistryFileAccessor(RegistryFile& file) : file_(file) {}
 
     void setRootKey(settings::RootKey) override {
@@ -122,7 +122,7 @@ class RegistryFileAccessor : public settings::Registry {
 
     void CloseKey() override { key_.clear(); }
 
-  private:
+private:
     std::optional<RegistryText> readFile() {
         try {
             RegistryText text = file_.read();

@@ -28,7 +28,7 @@ namespace zelvar::platform {
 // and kind of problem, and never while the lock is held: the box's event loop may run
 // another save.
 class RegistryFile : public settings::RegistryFactory {
-  public:
+public:
     RegistryFile(QString path, core::MessageBox& messages);
 
     // $XDG_CONFIG_HOME/Zelvar/user.reg, or ~/.config/Zelvar/user.reg.
@@ -53,7 +53,7 @@ class RegistryFile : public settings::RegistryFactory {
     void reportProblems(const RegistryText& text);
     void reportFailure(const std::string& reason);
 
-  private:
+private:
     void tell(const std::string& kind, const std::string& message);
 
     QString path_;

@@ -30,7 +30,7 @@ struct RegistryTextProblem {
 // replaces only its own lines, and whatever does not parse stays as it was.
 // Plain C++ without Qt, so that the parser can be fuzzed on its own.
 class RegistryText {
-  public:
+public:
     // Never fails: what does not parse is kept verbatim and listed in problems().
     static RegistryText parse(std::string_view text);
     // The text again: exactly what was parsed, apart from the changes made.
@@ -63,7 +63,7 @@ class RegistryText {
 
     const std::vector<Entry>& entries() const { return entries_; }
 
-  private:
+private:
     void index();
     std::size_t lastKeyEntry(std::string_view key) const;
     void insertEntry(std::size_t position, Entry entry);

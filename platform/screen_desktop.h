@@ -14,7 +14,7 @@ settings::DesktopSize boundingSize(const QList<QRect>& screens);
 // The whole desktop over all screens, in the same device-independent pixels
 // as window positions. Needs a QGuiApplication.
 class ScreenDesktop : public settings::Desktop {
-  public:
+public:
     settings::DesktopSize desktopSize() const override;
 };
 

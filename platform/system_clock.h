@@ -14,7 +14,7 @@ std::uint32_t tickCountFromBootTime(const timespec& bootTime);
 // counting while the machine is suspended, as an uptime has to; the time of
 // day is the system clock in the local time zone.
 class SystemClock : public core::Clock {
-  public:
+public:
     std::uint32_t GetTickCount() override;
     core::LocalTimeOfDay GetLocalTime() override;
 };

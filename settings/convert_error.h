@@ -7,7 +7,7 @@ namespace zelvar::settings {
 
 // A text that is not a number where a number is stored.
 class EConvertError : public std::runtime_error {
-  public:
+public:
     using std::runtime_error::runtime_error;
 };
 

@@ -11,7 +11,7 @@ enum class RootKey { HKEY_CURRENT_USER };
 // that key. Destroying the accessor releases it and whatever key it has open.
 // Every failing operation throws ERegistryException.
 class Registry {
-  public:
+public:
     virtual ~Registry() = default;
 
     virtual void setRootKey(RootKey root) = 0;
@@ -31,7 +31,7 @@ class Registry {
 // Makes accessors: every load and every save works on one of its own, so that
 // a nested event loop inside one of them cannot disturb the other.
 class RegistryFactory {
-  public:
+public:
     virtual ~RegistryFactory() = default;
     // A new accessor whose root is HKEY_CURRENT_USER, with no key open.
     virtual std::unique_ptr<Registry> Create() = 0;

@@ -7,7 +7,7 @@ namespace zelvar::settings {
 
 // A registry operation that failed; the message names the value.
 class ERegistryException : public std::runtime_error {
-  public:
+public:
     using std::runtime_error::runtime_error;
 
     static ERegistryException invalidDataType(const std::string& name);

@@ -17,7 +17,7 @@ namespace zelvar::settings {
 // (ERegistryException or EConvertError); the values after it are neither read
 // nor written, and what was applied before stays applied.
 class SettingsStore : public core::SettingsSaver {
-  public:
+public:
     SettingsStore(SettingsWindow& window, const Desktop& desktop, RegistryFactory& registry);
 
     // The load, run once while the main window is created: reads every value,
@@ -29,7 +29,7 @@ class SettingsStore : public core::SettingsSaver {
     // The save: writes every value from the window's controls.
     void UlozNastavenia() override;
 
-  private:
+private:
     void loadVyp(Registry& registry);
     void loadSpin(Registry& registry, const char* name, Spin spin);
     void loadOption(Registry& registry, const char* name, Option option);

@@ -13,7 +13,7 @@ namespace zelvar::ui {
 // showings; the link's hover colour carries over from one showing to the next.
 class TAboutBox : public FixedDialog {
     Q_OBJECT
-  public:
+public:
     // The shell opens the mail link; it must outlive the box.
     explicit TAboutBox(core::Shell& shell, QWidget* parent = nullptr);
 
@@ -29,11 +29,11 @@ class TAboutBox : public FixedDialog {
     // ... and only the bare box under the pointer turns it blue again.
     void FormMouseMove();
 
-  protected:
+protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-  private:
+private:
     void setLinkColour(Qt::GlobalColor colour);
 
     core::Shell& shell_;

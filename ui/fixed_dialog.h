@@ -10,10 +10,10 @@ namespace zelvar::ui {
 // the program, also while every other window is hidden in the tray.
 class FixedDialog : public QDialog {
     Q_OBJECT
-  public:
+public:
     FixedDialog(QSize clientSize, QWidget* parent);
 
-  protected:
+protected:
     // Shows the dialog modally and returns the modal result once the wait has
     // ended, by any way, with the dialog hidden.
     int runModal();

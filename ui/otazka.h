@@ -19,7 +19,7 @@ namespace zelvar::ui {
 // showing does not restart it.
 class TOtazka : public FixedDialog, public core::ConfirmationDialog {
     Q_OBJECT
-  public:
+public:
     explicit TOtazka(QWidget* parent = nullptr);
 
     // Shows the dialog modally, centred on the desktop, and returns when the
@@ -38,10 +38,10 @@ class TOtazka : public FixedDialog, public core::ConfirmationDialog {
 
     std::int32_t OdpocetValue() const { return Odpocet; }
 
-  protected:
+protected:
     void showEvent(QShowEvent* event) override;
 
-  private:
+private:
     void showCountdown();
 
     QLabel* Label1;

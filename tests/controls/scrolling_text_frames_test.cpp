@@ -32,7 +32,7 @@ QRgb StavColumn(int x) {
 constexpr int kStavTop = 3;
 
 class FramesTest : public ScrollingTextTest {
-  protected:
+protected:
     // The frame the Stav-like control shows at its current position.
     QImage Expected(const TScrollingText& control, const Glyphs& glyphs, int top = kStavTop) const {
         return ExpectedFrame(glyphs, control.size(), control.ScrollPos() + control.width(), top,

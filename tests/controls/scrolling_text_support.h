@@ -27,14 +27,14 @@ QFont DejaVuSans11();
 // Where the glyphs of a text lie: drawn on its own, without anti-aliasing,
 // in a picture as wide as the text's advance and as high as the font.
 class Glyphs {
-  public:
+public:
     Glyphs(const QString& text, const QFont& font);
     int width() const { return image_.width(); }
     int height() const { return image_.height(); }
     bool at(int x, int y) const;
     bool empty() const;
 
-  private:
+private:
     QImage image_;
 };
 
@@ -49,21 +49,21 @@ bool AllOneColor(const QImage& image, QRgb color);
 
 // Counts the paint events a widget receives.
 class PaintCounter : public QObject {
-  public:
+public:
     explicit PaintCounter(QWidget& widget);
     int count() const { return count_; }
 
-  protected:
+protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-  private:
+private:
     int count_ = 0;
 };
 
 // A shown window in the palette of the worked example (background grey 192,
 // text black) and the main window's font, to put controls on.
 class ScrollingTextTest : public ::testing::Test {
-  protected:
+protected:
     ScrollingTextTest();
 
     // Loads a control at the window's top-left corner and shows it.

@@ -6,7 +6,7 @@ namespace zelvar::fakes {
 
 // A desktop of a size set by the test.
 class FakeDesktop : public settings::Desktop {
-  public:
+public:
     settings::DesktopSize desktopSize() const override { return size; }
 
     settings::DesktopSize size{1024, 768};

@@ -22,7 +22,7 @@ bool CaseInsensitiveLess::operator()(const std::string& a, const std::string& b)
 }
 
 class InMemoryAccessor : public settings::Registry {
-  public:
+public:
     explicit InMemoryAccessor(InMemoryRegistry& store) : store_(store) {
         ++store_.liveAccessors;
         store_.log_.add("Create");
@@ -71,7 +71,7 @@ class InMemoryAccessor : public settings::Registry {
         open_ = false;
     }
 
-  private:
+private:
     InMemoryRegistry& store_;
     bool open_ = false;
 };

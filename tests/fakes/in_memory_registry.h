@@ -22,7 +22,7 @@ struct CaseInsensitiveLess {
 // log ("ValueExists Vyp", "WriteString Vyp 1", "Free", ...), so that a test
 // can compare the order of reads and writes with one list.
 class InMemoryRegistry : public settings::RegistryFactory {
-  public:
+public:
     explicit InMemoryRegistry(EventLog& log) : log_(log) {}
 
     std::unique_ptr<settings::Registry> Create() override;
@@ -44,7 +44,7 @@ class InMemoryRegistry : public settings::RegistryFactory {
     // Accessors made and not freed yet.
     int liveAccessors = 0;
 
-  private:
+private:
     friend class InMemoryAccessor;
     EventLog& log_;
     std::map<std::string, settings::RegistryValue, CaseInsensitiveLess> values_;

@@ -6,7 +6,7 @@ namespace zelvar::fakes {
 
 // The power-off request: counted, never sent; answers what the test chose.
 class RecordingPowerOff : public platform::PowerOff {
-  public:
+public:
     bool requestPowerOff() override {
         ++requests;
         return sent;

@@ -13,7 +13,7 @@ namespace zelvar::fakes {
 // controls, in the state the layout gives them, and every change written to
 // the log ("enable Label12 0", "spin hodina 25", "Button1Click", ...).
 class RecordingSettingsWindow : public settings::SettingsWindow {
-  public:
+public:
     explicit RecordingSettingsWindow(EventLog& log);
 
     void selectVyp1() override;
@@ -60,7 +60,7 @@ class RecordingSettingsWindow : public settings::SettingsWindow {
     // What the activation does; by default it only records the call.
     std::function<void()> onButton1Click;
 
-  private:
+private:
     EventLog& log_;
 };
 

@@ -304,14 +304,19 @@ class Desktop:
     # -- the X desktop ---------------------------------------------------
 
     def x_server(self):
-        """Xvfb on a free display (abstract socket only); answers ":N"."""
+        """Xvfb on a free display (abstract socket only); answers ":N".
+
+        -noreset: Xvfb otherwise resets whenever its last client leaves, and a
+        client that connects just then (the window manager starting as a
+        short-lived probe ends) is dropped.
+        """
         if self.display:
             return self.display
         read_end, write_end = os.pipe()
         try:
             self._start("Xvfb", ["Xvfb", "-displayfd", str(write_end), "-screen", "0",
                                  self.screen, "-nolisten", "tcp", "-nolisten", "unix",
-                                 "-nolock"], pass_fds=(write_end,))
+                                 "-nolock", "-noreset"], pass_fds=(write_end,))
         finally:
             os.close(write_end)
         with os.fdopen(read_end, "rb") as numbers:

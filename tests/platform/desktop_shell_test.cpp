@@ -24,9 +24,9 @@ namespace {
 // ever starts one.
 class UrlCatcher : public QObject {
     Q_OBJECT
-  public:
+public:
     std::vector<QUrl> opened;
-  public slots:
+public slots:
     void open(const QUrl& url) { opened.push_back(url); }
 };
 
@@ -52,7 +52,7 @@ core::ShellRequest openAddress(const std::string& address) {
 }
 
 class DesktopShellTest : public testing::Test {
-  protected:
+protected:
     DesktopShellTest() {
         for (const char* scheme : {"http", "https", "mailto", "file", "ftp"}) {
             QDesktopServices::setUrlHandler(QString::fromLatin1(scheme), &catcher, "open");

@@ -20,7 +20,7 @@ namespace zelvar::platform {
 // A registry file in a folder of its own below a fresh temporary folder that
 // every user may pass through, for the tests that run the tool as another user.
 class RegistryFileTest : public testing::Test {
-  protected:
+protected:
     void SetUp() override {
         ASSERT_TRUE(home.isValid());
         QFile::setPermissions(home.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |

@@ -65,7 +65,7 @@ TEST_F(RegistryFileTest, OpeningAnExistingKeyWithoutCreationWritesNothing) {
 }
 
 class StoreOnFileTest : public RegistryFileTest {
-  protected:
+protected:
     fakes::RecordingSettingsWindow window{log};
     fakes::FakeDesktop desktop;
     RegistryFile file{path(), messages};

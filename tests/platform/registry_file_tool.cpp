@@ -30,7 +30,7 @@ namespace {
 using namespace zelvar;
 
 class StderrMessageBox : public core::MessageBox {
-  public:
+public:
     void ShowMessage(const std::string& text) override { std::cerr << "message: " << text << "\n"; }
 };
 

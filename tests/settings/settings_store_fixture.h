@@ -18,7 +18,7 @@ namespace zelvar::settings {
 // The store between a recording window and an in-memory registry that share
 // one log, so that a test sees reads, writes and control changes in one order.
 class SettingsStoreTest : public testing::Test {
-  protected:
+protected:
     // Every value of a key saved by an earlier run.
     void plantCompleteKey() {
         for (const auto& [name, text] : {std::pair{"Vyp", "1"},

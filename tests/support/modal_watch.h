@@ -17,7 +17,7 @@ namespace zelvar::testing {
 // never reach a dialog of a later test.
 template <class T>
 class ModalWatch {
-  public:
+public:
     explicit ModalWatch(std::function<void(T&)> action) : action_(std::move(action)) {
         timer_.setInterval(0);
         QObject::connect(&timer_, &QTimer::timeout, &timer_, [this] {
@@ -33,7 +33,7 @@ class ModalWatch {
 
     int timesSeen() const { return seen_; }
 
-  private:
+private:
     std::function<void(T&)> action_;
     QTimer timer_;
     int seen_ = 0;

@@ -25,7 +25,7 @@ namespace {
 using testing::ModalWatch;
 
 class AboutBoxTest : public ::testing::Test {
-  protected:
+protected:
     QLabel& label(const char* name) {
         auto* found = box.findChild<QLabel*>(QString::fromLatin1(name));
         EXPECT_NE(found, nullptr) << name;
