@@ -6,11 +6,6 @@ set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build="$root/build/bench"
 
-bash "$root/scripts/ensure-packages.sh"
-
-cmake -S "$root" -B "$build" -G Ninja \
-    -DCMAKE_BUILD_TYPE=Release \
-    -DZELVAR_BUILD_TESTS=OFF \
-    -DZELVAR_BUILD_BENCHMARKS=ON >/dev/null
-cmake --build "$build" --parallel "$(nproc)" --target zelvar_bench
+bash "$root/scripts/build-tree.sh" bench zelvar_bench -- \
+    -DCMAKE_BUILD_TYPE=Release -DZELVAR_BUILD_TESTS=OFF -DZELVAR_BUILD_BENCHMARKS=ON
 "$build/bench/zelvar_bench" "$@"

@@ -9,14 +9,9 @@ set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build="$root/build/bench"
 
-bash "$root/scripts/ensure-packages.sh"
-
 # The same tree as scripts/bench.sh, configured the same way.
-cmake -S "$root" -B "$build" -G Ninja \
-    -DCMAKE_BUILD_TYPE=Release \
-    -DZELVAR_BUILD_TESTS=OFF \
-    -DZELVAR_BUILD_BENCHMARKS=ON >/dev/null
-cmake --build "$build" --parallel "$(nproc)"
+bash "$root/scripts/build-tree.sh" bench -- \
+    -DCMAKE_BUILD_TYPE=Release -DZELVAR_BUILD_TESTS=OFF -DZELVAR_BUILD_BENCHMARKS=ON
 
 # No __pycache__ folders in the source tree.
 export PYTHONDONTWRITEBYTECODE=1

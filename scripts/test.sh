@@ -5,13 +5,7 @@ set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build="$root/build/test"
 
-bash "$root/scripts/ensure-packages.sh"
-
-cmake -S "$root" -B "$build" -G Ninja \
-    -DCMAKE_BUILD_TYPE=Debug \
-    -DZELVAR_SANITIZE=ON \
-    -DZELVAR_WERROR=ON \
-    -DZELVAR_BUILD_TESTS=ON \
-    -DZELVAR_BUILD_BENCHMARKS=ON >/dev/null
-cmake --build "$build" --parallel "$(nproc)"
+bash "$root/scripts/build-tree.sh" test -- \
+    -DCMAKE_BUILD_TYPE=Debug -DZELVAR_SANITIZE=ON -DZELVAR_WERROR=ON \
+    -DZELVAR_BUILD_TESTS=ON -DZELVAR_BUILD_BENCHMARKS=ON
 ctest --test-dir "$build" --output-on-failure --parallel "$(nproc)" --timeout 600
