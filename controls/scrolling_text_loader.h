@@ -10,7 +10,7 @@
 
 namespace zelvar::controls {
 
-// What a window's description stores for one scrolling text. Only the
+// What a window's stored layout holds for one scrolling text. Only the
 // values given are written; the others keep the control's defaults.
 struct ScrollingTextValues {
     QString Name;
@@ -24,7 +24,7 @@ struct ScrollingTextValues {
     std::optional<int> PixelJump;
 };
 
-// Makes the control on parent as a window description is loaded: each stored
+// Makes the control on parent as a stored layout is loaded: each stored
 // value goes through its property write, bounds changes wait, and Loaded
 // ends it. The parent owns the result.
 TScrollingText* LoadScrollingText(QWidget* parent, const ScrollingTextValues& values);

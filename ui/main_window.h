@@ -151,7 +151,7 @@ public:
     void setTop(int top) override;
     void setAktivne(bool active) override;
 
-    // The controls, in the order of the window's description. The window
+    // The controls, in the order the window declares them. The window
     // owns them.
     QPushButton* Button1 = nullptr;
     QPushButton* Button2 = nullptr;

@@ -1,4 +1,4 @@
-// The main window's controls as its description lays them out: client pixels
+// The main window's controls as the window is laid out: client pixels
 // at 96 dpi, positions relative to the parent's outer corner.
 #include <QCheckBox>
 #include <QFrame>
@@ -74,7 +74,7 @@ TSpinEdit* spinEdit(core::Beeper& beeper, QWidget* parent, const char* name, QRe
 }  // namespace
 
 void TForm1::CreateControls() {
-    // Made in the order of the window's description: it is also the order in
+    // Made in the order the window declares them: it is also the order in
     // which the focus chain starts, so Button1 comes first after the window.
     Button1 = button(this, "Button1", {192, 272, 73, 25}, "Aktivovať");
     Button2 = button(this, "Button2", {351, 272, 73, 25}, "Koniec");
