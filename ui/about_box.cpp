@@ -4,6 +4,7 @@
 
 #include "generated/maker_data.h"
 #include "ui/app_icon.h"
+#include "ui/button.h"
 #include "ui/fonts.h"
 #include "ui/label_placement.h"
 #include "ui/open_link.h"
@@ -31,7 +32,7 @@ TAboutBox::TAboutBox(core::Shell& shell, QWidget* parent)
     setMouseTracking(true);
     move(310, 235);
 
-    Button1 = new QPushButton(QStringLiteral("&OK"), this);
+    Button1 = new TButton(QStringLiteral("&OK"), this);
     Button1->setObjectName(QStringLiteral("Button1"));
     Button1->setGeometry(176, 8, 75, 25);
     // Pressing it by click, Enter, Space or Alt+O ends the wait with the OK

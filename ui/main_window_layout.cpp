@@ -11,6 +11,7 @@
 
 #include "controls/stav.h"
 #include "generated/maker_data.h"
+#include "ui/button.h"
 #include "ui/fonts.h"
 #include "ui/label_placement.h"
 #include "ui/main_window.h"
@@ -32,13 +33,8 @@ QLabel* label(QWidget* parent, const char* name, QPoint topLeft, const char* tex
     return makeLabel(*parent, QString::fromLatin1(name), QString::fromUtf8(text), topLeft);
 }
 
-// No button is a default button: Enter presses only the button that has the
-// focus.
 QPushButton* button(QWidget* parent, const char* name, QRect geometry, const char* text) {
-    auto* result = place(new QPushButton(QString::fromUtf8(text), parent), name, geometry);
-    result->setAutoDefault(false);
-    result->setDefault(false);
-    return result;
+    return place(new TButton(QString::fromUtf8(text), parent), name, geometry);
 }
 
 // The layout's widths are those of its original font; a caption that needs

@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "ui/button.h"
 #include "ui/centre_on_screen.h"
 #include "ui/fonts.h"
 #include "ui/label_placement.h"
@@ -36,11 +37,10 @@ TOtazka::TOtazka(QWidget* parent) : FixedDialog(QSize(297, 124), parent) {
     cancel->setGeometry(240, 80, 22, 13);
     cancel->hide();
 
-    Button1 = new QPushButton(QStringLiteral("Zrušiť"), this);
+    Button1 = new TButton(QStringLiteral("Zrušiť"), this);
     Button1->setObjectName(QStringLiteral("Button1"));
     Button1->setGeometry(104, 80, 75, 25);
-    // Enter and Space press Zrušiť while it has the focus; it has no default
-    // or cancel role beyond that.
+    // Not the cancel button: Escape does nothing.
     connect(Button1, &QPushButton::clicked, this, [this] {
         Button1Click();
         reject();

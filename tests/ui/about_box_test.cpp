@@ -115,12 +115,15 @@ TEST_F(AboutBoxTest, KeysPressOkButEscapeDoesNothing) {
         Qt::KeyboardModifiers modifiers;
     };
     for (const Key& row :
-         {Key{"Enter", Qt::Key_Return, Qt::NoModifier}, Key{"Space", Qt::Key_Space, Qt::NoModifier},
-          Key{"Alt+O", Qt::Key_O, Qt::AltModifier}}) {
+         {Key{"Enter", Qt::Key_Return, Qt::NoModifier},
+          Key{"keypad Enter", Qt::Key_Enter, Qt::KeypadModifier},
+          Key{"Space", Qt::Key_Space, Qt::NoModifier}, Key{"Alt+O", Qt::Key_O, Qt::AltModifier}}) {
         SCOPED_TRACE(row.name);
         bool openAfterEscape = false;
         bool pressed = false;
         const int result = showAndAct([&](TAboutBox& open) {
+            EXPECT_EQ(QApplication::focusWidget(), &ok());
+            EXPECT_FALSE(ok().isDefault()) << "focused, it is no default button";
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
             QTest::keyClick(&open, Qt::Key_Escape);
             openAfterEscape = open.isVisible();

@@ -228,11 +228,8 @@ TEST_F(MainWindowLayout, OnlyTheLinkAndEnterHaveTooltips) {
     }
 }
 
-TEST_F(MainWindowLayout, NoDefaultButtonAndNoAccelerators) {
-    for (QPushButton* button : onTheWindow<QPushButton>(form())) {
-        EXPECT_FALSE(button->autoDefault()) << button->objectName().toStdString();
-        EXPECT_FALSE(button->isDefault()) << button->objectName().toStdString();
-    }
+// No button is a default button: see main_window_keys_test.cpp.
+TEST_F(MainWindowLayout, NoCaptionHasAnAccelerator) {
     for (QWidget* widget : onTheWindow<QWidget>(form())) {
         EXPECT_FALSE(captionOf(widget).contains(QLatin1Char('&')));
     }

@@ -131,6 +131,7 @@ TEST(TOtazka, AnswersHowTheWaitEnded) {
         return [key, modifiers](TOtazka& open) {
             QWidget* focused = QApplication::focusWidget();
             ASSERT_EQ(focused, &zrusit(open)) << "Zrušiť has the focus from the start";
+            EXPECT_FALSE(zrusit(open).isDefault()) << "focused, it is no default button";
             QTest::keyClick(focused, key, modifiers);
         };
     };
