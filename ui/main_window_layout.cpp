@@ -13,6 +13,7 @@
 #include "generated/maker_data.h"
 #include "ui/button.h"
 #include "ui/fonts.h"
+#include "ui/group_box.h"
 #include "ui/label_placement.h"
 #include "ui/main_window.h"
 #include "ui/spin_edit.h"
@@ -56,7 +57,7 @@ QRadioButton* radio(QWidget* parent, const char* name, QRect geometry, const cha
 }
 
 QGroupBox* frame(QWidget* parent, const char* name, QRect geometry, const char* title) {
-    return place(new QGroupBox(QString::fromUtf8(title), parent), name, geometry);
+    return place(new TGroupBox(QString::fromUtf8(title), parent), name, geometry);
 }
 
 // The spin box takes its accessible name from the label in front of it.
