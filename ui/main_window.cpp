@@ -266,6 +266,18 @@ void TForm1::showEvent(QShowEvent* event) {
     }
 }
 
+void TForm1::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    // Back from the tray or the taskbar: a dialog or box that waits on the
+    // window, minimized with it or left behind it, comes back above it. After
+    // the window's own raise and activation, which the restore does next.
+    if (event->type() == QEvent::WindowStateChange &&
+        static_cast<QWindowStateChangeEvent*>(event)->oldState().testFlag(Qt::WindowMinimized) &&
+        !isMinimized()) {
+        QMetaObject::invokeMethod(this, &bringWaitingWindowsForward, Qt::QueuedConnection);
+    }
+}
+
 void TForm1::moveEvent(QMoveEvent* event) {
     QWidget::moveEvent(event);
     if (tracksPosition() && isVisible() && !isMinimized()) {

@@ -70,10 +70,11 @@ void TOtazka::FormCreate() {
 void TOtazka::FormShow() {
     cancel->setText(QStringLiteral("false"));
     Odpocet = kCountdownStart;
-    // Without this the label would keep, until the first tick, the last value
-    // the hidden ticks wrote: a negative number once the program has run
-    // for more than eleven seconds.
-    showCountdown();
+    // The label shows at once the 10 that the first tick, up to a second
+    // later, writes: it would otherwise keep until then the last number the
+    // hidden ticks wrote, negative once the program has run for more than
+    // eleven seconds, or flash the counter's 11.
+    setFittedText(*casdo, QString::number(Odpocet - 1));
 }
 
 void TOtazka::Timer1Timer() {

@@ -1,6 +1,7 @@
 // The keyboard on the main window's buttons: Enter, keypad Enter and Space
 // press the button that has the focus, and no button is a default button.
 #include <QCheckBox>
+#include <QKeyEvent>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <functional>
@@ -89,6 +90,19 @@ TEST_F(MainWindowKeys, EnterKeypadEnterAndSpacePressTheFocusedButton) {
             EXPECT_TRUE(row.pressed(form()));
         }
     }
+}
+
+TEST_F(MainWindowKeys, AHeldEnterPressesTheButtonOnce) {
+    // Held after it closed the confirmation, it would press "Koniec" next.
+    start();
+    showActive();
+    form().Button2->setFocus(Qt::TabFocusReason);
+    watchClicks();
+    for (const bool repeat : {false, true, true}) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QString(), repeat);
+        QApplication::sendEvent(form().Button2, &press);
+    }
+    EXPECT_EQ(clicks(), (std::vector<int>{0, 1, 0}));
 }
 
 TEST_F(MainWindowKeys, EnterElsewherePressesNoButton) {

@@ -100,6 +100,7 @@ TEST(TOtazka, CountsTenSecondsDownAndClosesAtZero) {
     bool openAfterTen = false;
     bool openAfterEleven = true;
     const int seen = showAndAct(dialog, [&](TOtazka& open) {
+        shown.push_back(casdo(open));  // before the first tick
         for (int i = 0; i < 10; ++i) {
             open.Timer1Timer();
             shown.push_back(casdo(open));
@@ -113,8 +114,8 @@ TEST(TOtazka, CountsTenSecondsDownAndClosesAtZero) {
         openAfterEleven = open.isVisible();
     });
     EXPECT_EQ(seen, 1);
-    EXPECT_EQ(shown,
-              (std::vector<std::string>{"10", "9", "8", "7", "6", "5", "4", "3", "2", "1", "0"}));
+    EXPECT_EQ(shown, (std::vector<std::string>{"10", "10", "9", "8", "7", "6", "5", "4", "3", "2",
+                                               "1", "0"}));
     EXPECT_TRUE(openAfterTen);
     EXPECT_FALSE(openAfterEleven);
     EXPECT_FALSE(dialog.isVisible());
@@ -242,7 +243,7 @@ TEST(TOtazka, EveryShowingStartsAgainWhateverTheHiddenTicksDid) {
     });
     EXPECT_EQ(answerAtShow, "false");
     EXPECT_EQ(odpocetAtShow, 11);
-    EXPECT_EQ(casdoAtShow, "11");
+    EXPECT_EQ(casdoAtShow, "10");
     EXPECT_LE(centreOffset.manhattanLength(), 1);
     EXPECT_EQ(countdown.front(), "10");
     EXPECT_EQ(countdown.back(), "0");
