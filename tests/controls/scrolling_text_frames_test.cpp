@@ -16,20 +16,7 @@ namespace {
 
 using TD = TTextDirection;
 
-const QString kNeaktivne = QStringLiteral("Neaktívne");
 const QString kAktivne = QStringLiteral("Aktívne");
-
-// The grey levels of the worked example's ten fade columns, outermost first.
-constexpr std::array<int, 10> kStavLevels{192, 171, 149, 128, 107, 85, 64, 43, 21, 0};
-
-QRgb StavColumn(int x) {
-    const int fromEdge = std::min(x, 73 - x);
-    const int level = fromEdge < 10 ? kStavLevels[static_cast<std::size_t>(fromEdge)] : 0;
-    return qRgb(level, level, level);
-}
-
-// The main window's text, 13 pixels high in 18: its top row is 3.
-constexpr int kStavTop = 3;
 
 class FramesTest : public ScrollingTextTest {
 protected:
