@@ -16,7 +16,6 @@
 #include "generated/maker_data.h"
 #include "tests/fakes/recording_platform.h"
 #include "tests/support/modal_watch.h"
-#include "tests/support/screenshot.h"
 #include "tests/ui/dialog_checks.h"
 
 namespace zelvar::ui {
@@ -99,7 +98,6 @@ TEST_F(AboutBoxTest, ShowsAtItsPlaceWithOkFocusedAndOkEndsTheWait) {
     const int result = showAndAct([&](TAboutBox& open) {
         place = open.pos();
         focused = QApplication::focusWidget();
-        EXPECT_FALSE(testing::saveScreenshot(open, "about_box").isEmpty());
         QTest::mouseClick(&ok(), Qt::LeftButton);
     });
     EXPECT_EQ(place, QPoint(310, 235));

@@ -1,5 +1,5 @@
 // The main window as laid out: every control, the tab order, the window's
-// own settings, and a screenshot to look at.
+// own settings, and the frame's caption as the screen shows it.
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QCheckBox>
@@ -12,11 +12,9 @@
 #include <QStyleOptionButton>
 #include <QTimer>
 #include <QToolButton>
-#include <iostream>
 
 #include "controls/scrolling_text.h"
 #include "generated/maker_data.h"
-#include "tests/support/screenshot.h"
 #include "tests/ui/program_fixture.h"
 #include "ui/spin_edit.h"
 
@@ -387,20 +385,6 @@ TEST_F(MainWindowLayout, TheFramesCaptionSitsInItsTopBorder) {
     const int innerLine = firstRowNotBackground(frame, inner, line + 2, background);
     EXPECT_GE(innerLine - line, 4) << "the inner frame's line runs into the outer one's";
     EXPECT_EQ(frame.pixel(inner, line), lineColour);
-}
-
-TEST_F(MainWindowLayout, Screenshot) {
-    plantSavedSettings();
-    windows.reset();
-    start();
-    form().show();
-    // Brings the status text in from the edge, as its own timer does.
-    for (int tick = 0; tick < 20; ++tick) {
-        form().Stav->ScrollTick();
-    }
-    const QString path = zelvar::testing::saveScreenshot(form(), QStringLiteral("main-window"));
-    ASSERT_FALSE(path.isEmpty());
-    std::cout << "Screenshot of the main window: " << path.toStdString() << "\n";
 }
 
 }  // namespace

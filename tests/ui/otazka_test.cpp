@@ -16,7 +16,6 @@
 #include <gtest/gtest.h>
 
 #include "tests/support/modal_watch.h"
-#include "tests/support/screenshot.h"
 #include "tests/ui/dialog_checks.h"
 
 namespace zelvar::ui {
@@ -104,9 +103,6 @@ TEST(TOtazka, CountsTenSecondsDownAndClosesAtZero) {
         for (int i = 0; i < 10; ++i) {
             open.Timer1Timer();
             shown.push_back(casdo(open));
-            if (i == 0) {
-                EXPECT_FALSE(testing::saveScreenshot(open, "otazka").isEmpty());
-            }
         }
         openAfterTen = open.isVisible();
         open.Timer1Timer();
