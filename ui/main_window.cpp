@@ -18,6 +18,7 @@
 #include "ui/exception_handler.h"
 #include "ui/fonts.h"
 #include "ui/label_placement.h"
+#include "ui/link_label.h"
 #include "ui/minimize_to_tray.h"
 #include "ui/modal_owner.h"
 #include "ui/open_link.h"
@@ -95,6 +96,8 @@ void TForm1::ConnectHandlers() {
     connect(Button2, &QPushButton::clicked, this, Guarded([this] { Button2Click(); }));
     connect(Button3, &QPushButton::clicked, this, Guarded([this] { Button3Click(); }));
     connect(SpeedButton1, &QToolButton::clicked, this, Guarded([this] { SpeedButton1Click(); }));
+    connect(web, &LinkLabel::mouseMoved, this, [this] { webMouseMove(); });
+    connect(web, &LinkLabel::clicked, this, Guarded([this] { webClick(); }));
     // The handlers run when a button becomes selected, by the user or by the
     // program, and not when the selected one is clicked again.
     connect(Vyp1, &QRadioButton::toggled, this, [this](bool checked) {
@@ -198,11 +201,11 @@ void TForm1::webClick() {
 }
 
 void TForm1::webMouseMove() {
-    setWebColor(Qt::black);
+    web->setColour(Qt::black);
 }
 
 void TForm1::FormMouseMove() {
-    setWebColor(Qt::blue);
+    web->setColour(Qt::blue);
 }
 
 void TForm1::SpeedButton1Click() {
@@ -231,15 +234,6 @@ bool TForm1::startsMinimized() const {
 
 void TForm1::showAtStart() {
     minimizeToTray_->showAtStart();
-}
-
-void TForm1::setWebColor(const QColor& color) {
-    QPalette palette = web->palette();
-    if (palette.color(QPalette::WindowText) == color) {
-        return;
-    }
-    palette.setColor(QPalette::WindowText, color);
-    web->setPalette(palette);
 }
 
 // --- Events ----------------------------------------------------------------
@@ -292,21 +286,6 @@ void TForm1::mouseMoveEvent(QMouseEvent* event) {
     if (childAt(event->position().toPoint()) == nullptr) {
         FormMouseMove();
     }
-}
-
-bool TForm1::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == web) {
-        if (event->type() == QEvent::MouseMove) {
-            webMouseMove();
-        } else if (event->type() == QEvent::MouseButtonRelease) {
-            const auto* mouse = static_cast<QMouseEvent*>(event);
-            if (mouse->button() == Qt::LeftButton &&
-                web->rect().contains(mouse->position().toPoint())) {
-                Guarded([this] { webClick(); })();
-            }
-        }
-    }
-    return QWidget::eventFilter(watched, event);
 }
 
 bool TForm1::tracksPosition() const {

@@ -15,6 +15,7 @@
 #include "ui/fonts.h"
 #include "ui/group_box.h"
 #include "ui/label_placement.h"
+#include "ui/link_label.h"
 #include "ui/main_window.h"
 #include "ui/spin_edit.h"
 
@@ -115,16 +116,11 @@ void TForm1::CreateControls() {
     OKolko->adjustSize();
     keepFittedWhenShown(*OKolko);
 
-    web = label(this, "web", {16, 278}, maker::kWebName);
-    QFont webFont = fonts::arialFont();
-    webFont.setUnderline(true);
-    web->setFont(webFont);
-    web->adjustSize();
-    setWebColor(Qt::blue);
-    web->setCursor(Qt::PointingHandCursor);
-    web->setToolTip(QString::fromUtf8(maker::kWebAddress));
-    web->setMouseTracking(true);
-    web->installEventFilter(this);
+    // Arial 8 pt, as the flat button's: the window's font here.
+    web = new LinkLabel(QString::fromUtf8(maker::kWebName), fonts::windowFont(),
+                        QString::fromUtf8(maker::kWebAddress), this);
+    web->setObjectName(QStringLiteral("web"));
+    placeAutoSized(*web, {16, 278});
 
     Zvuk = checkBox(GroupBox, "Zvuk", {8, 184, 121, 17}, "Gong pred vypnutím");
     Tray = checkBox(GroupBox, "Tray", {8, 152, 129, 17}, "Spustiť v Traybar móde");
@@ -135,7 +131,6 @@ void TForm1::CreateControls() {
 
     SpeedButton1 = place(new QToolButton(this), "SpeedButton1", {107, 274, 70, 22});
     SpeedButton1->setText(QString::fromUtf8("O programe..."));
-    SpeedButton1->setFont(fonts::arialFont());
     SpeedButton1->setAutoRaise(true);
     SpeedButton1->setFocusPolicy(Qt::NoFocus);
 

@@ -1,6 +1,7 @@
 #include "ui/about_box.h"
 
 #include <cstdint>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -189,6 +190,29 @@ TEST_F(AboutBoxTest, AFailedLinkShowsTheErrorBoxAndTheBoxStaysOpen) {
         EXPECT_EQ(errorBoxes, row.errorBox ? 1 : 0);
         EXPECT_TRUE(openAfterLink);
     }
+}
+
+TEST(AboutBox, AnErrorOpeningTheMailLinkIsShownAndTheBoxStaysOpen) {
+    struct RefusingShell : core::Shell {
+        std::uintptr_t ShellExecute(const core::ShellRequest& /*request*/) override {
+            throw std::runtime_error("No mail program");
+        }
+    } shell;
+    TAboutBox box{shell};
+    std::vector<QString> errors;
+    bool openAfterClick = false;
+    ModalWatch<TAboutBox> watch([&](TAboutBox& open) {
+        ModalWatch<QMessageBox> error([&](QMessageBox& shown) {
+            errors.push_back(shown.windowTitle() + ": " + shown.text());
+            shown.done(0);
+        });
+        QTest::mouseClick(open.findChild<QLabel*>("Label4"), Qt::LeftButton);
+        openAfterClick = open.isVisible();
+        open.accept();
+    });
+    box.ShowModal();
+    EXPECT_EQ(errors, std::vector<QString>{"Zelvar: No mail program."});
+    EXPECT_TRUE(openAfterClick);
 }
 
 TEST_F(AboutBoxTest, TheLinkTurnsBlackOnItAndBlueOnlyOverTheBareBox) {

@@ -16,6 +16,7 @@
 #include "controls/scrolling_text.h"
 #include "generated/maker_data.h"
 #include "tests/ui/program_fixture.h"
+#include "ui/link_label.h"
 #include "ui/spin_edit.h"
 
 namespace zelvar::ui {
