@@ -117,7 +117,7 @@ void TForm1::ConnectHandlers() {
 }
 
 void TForm1::ConnectTrayIcon() {
-    connect(TrayIcon1, &TTrayIcon::OnDblClick, this, Guarded([this] { TrayIcon1DblClick(); }));
+    connect(TrayIcon1, &TTrayIcon::doubleClicked, this, Guarded([this] { TrayIcon1DblClick(); }));
     // The menu's items do what the buttons do, also while a button is
     // disabled or the window hidden. They run once the menu has finished
     // with the choice, as a command that arrives after the menu: a handler
@@ -125,15 +125,15 @@ void TForm1::ConnectTrayIcon() {
     // opened and used again, and the menu is then not inside its own
     // handling of the earlier choice.
     const auto afterTheMenu = Qt::QueuedConnection;
-    connect(TrayIcon1, &TTrayIcon::Obnovi1Click, this, Guarded([this] { Obnovi1Click(); }),
+    connect(TrayIcon1, &TTrayIcon::Obnovi1Triggered, this, Guarded([this] { Obnovi1Click(); }),
             afterTheMenu);
-    connect(TrayIcon1, &TTrayIcon::Oprograme1Click, this, Guarded([this] { Oprograme1Click(); }),
+    connect(TrayIcon1, &TTrayIcon::Oprograme1Triggered, this,
+            Guarded([this] { Oprograme1Click(); }), afterTheMenu);
+    connect(TrayIcon1, &TTrayIcon::Aktivova1Triggered, this, Guarded([this] { Button1Click(); }),
             afterTheMenu);
-    connect(TrayIcon1, &TTrayIcon::Aktivova1Click, this, Guarded([this] { Button1Click(); }),
+    connect(TrayIcon1, &TTrayIcon::Deaktivova1Triggered, this, Guarded([this] { Button3Click(); }),
             afterTheMenu);
-    connect(TrayIcon1, &TTrayIcon::Deaktivova1Click, this, Guarded([this] { Button3Click(); }),
-            afterTheMenu);
-    connect(TrayIcon1, &TTrayIcon::Koniec1Click, this, Guarded([this] { Button2Click(); }),
+    connect(TrayIcon1, &TTrayIcon::Koniec1Triggered, this, Guarded([this] { Button2Click(); }),
             afterTheMenu);
 }
 
