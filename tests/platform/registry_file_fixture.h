@@ -13,7 +13,8 @@
 #include "platform/registry_file.h"
 #include "settings/setting_names.h"
 #include "tests/fakes/event_log.h"
-#include "tests/fakes/recording_platform.h"
+#include "tests/fakes/recording_notices.h"
+#include "tests/platform/counting_file_system.h"
 
 namespace zelvar::platform {
 
@@ -79,7 +80,8 @@ protected:
 
     QTemporaryDir home{QDir::tempPath() + QStringLiteral("/zelvar-registry-XXXXXX")};
     fakes::EventLog log;
-    fakes::RecordingMessageBox messages{log};
+    fakes::RecordingNotices notices{log};
+    CountingFileSystem files;
 };
 
 }  // namespace zelvar::platform
