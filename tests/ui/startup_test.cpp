@@ -1,10 +1,13 @@
 // Start-up with the settings as they may be found, and the close that saves.
+#include <QAction>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
+#include <algorithm>
+#include <string>
 
 #include "controls/scrolling_text.h"
 #include "tests/ui/program_fixture.h"
@@ -97,6 +100,64 @@ TEST_F(Startup, ActivationAtStartPastTheUptimeTargetIsRefusedBeforeTheWindowAppe
     EXPECT_TRUE(form().Button1->isEnabled());
     EXPECT_FALSE(form().Button3->isEnabled());
     EXPECT_FALSE(form().OKolko->isEnabled());
+}
+
+// An armed start in the uptime mode past its target: the refusal is shown
+// inside the load, before the position is read, and the tray's "Koniec" is
+// chosen while it waits.
+class KoniecDuringTheLoad : public ProgramTest {
+protected:
+    void SetUp() override {
+        plantSavedSettings();
+        registry.plantString("Vyp", "2");
+        registry.plantString("PoHod", "1");
+        registry.plantString("Aktivovat", "1");
+        registry.plantString("X", "-500");
+        registry.plantString("Y", "2000");
+        clock.tickCount = 2 * 3'600'000;
+        messages.whileOpen = [this] {
+            tray.menu->findChild<QAction*>(QStringLiteral("Koniec1"))->trigger();
+            QCoreApplication::processEvents();
+            writesDuringTheBox = std::count_if(
+                log.events().begin(), log.events().end(),
+                [](const std::string& event) { return event.starts_with("WriteString"); });
+            closedDuringTheBox = closedSoFar();
+        };
+    }
+
+    static bool closedSoFar() {
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            if (auto* form = qobject_cast<TForm1*>(window)) {
+                return form->wasClosed();
+            }
+        }
+        return false;
+    }
+
+    std::ptrdiff_t writesDuringTheBox = -1;
+    bool closedDuringTheBox = true;
+};
+
+TEST_F(KoniecDuringTheLoad, ClosesOnceTheLoadHasReadEveryValue) {
+    start();
+    ASSERT_EQ(messages.messages.size(), 1U);
+    EXPECT_EQ(writesDuringTheBox, 0);
+    EXPECT_FALSE(closedDuringTheBox);
+    EXPECT_TRUE(form().wasClosed());
+    EXPECT_EQ(registry.text("X"), "-500");
+    EXPECT_EQ(registry.text("Y"), "2000");
+    EXPECT_EQ(registry.text("Vyp"), "2");
+    EXPECT_EQ(registry.text("Aktivovat"), "1");
+    EXPECT_TRUE(boxes.seen().empty());
+}
+
+TEST_F(KoniecDuringTheLoad, WhoseSaveFailsAfterTheLoadLeavesTheWindowOpen) {
+    registry.refusedWrites = {"Vyp"};
+    start();
+    EXPECT_FALSE(form().wasClosed());
+    ASSERT_EQ(boxes.seen().size(), 1U);
+    EXPECT_EQ(boxes.seen()[0].text, QStringLiteral("Failed to set data for 'Vyp'"));
+    EXPECT_EQ(registry.text("X"), "-500");
 }
 
 TEST_F(Startup, AMalformedHourIsShownAndLeavesTheLayoutStateForTheRest) {
