@@ -1,15 +1,21 @@
 // Start-up with the settings as they may be found, and the close that saves.
 #include <QAction>
 #include <QCheckBox>
+#include <QDir>
+#include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <algorithm>
 #include <string>
 
 #include "controls/scrolling_text.h"
+#include "platform/local_file_system.h"
+#include "platform/registry_file.h"
+#include "platform/tray_notices.h"
 #include "tests/ui/program_fixture.h"
 #include "ui/spin_edit.h"
 
@@ -158,6 +164,42 @@ TEST_F(KoniecDuringTheLoad, WhoseSaveFailsAfterTheLoadLeavesTheWindowOpen) {
     ASSERT_EQ(boxes.seen().size(), 1U);
     EXPECT_EQ(boxes.seen()[0].text, QStringLiteral("Failed to set data for 'Vyp'"));
     EXPECT_EQ(registry.text("X"), "-500");
+}
+
+// Nobody may be at the machine: what the file holds that is read past stops
+// neither the armed start nor the save of the power-off.
+TEST_F(Startup, AStrayLineInTheSettingsFileArmsTheStartAndPowersOffWithoutABox) {
+    QTemporaryDir home;
+    ASSERT_TRUE(home.isValid());
+    const QString path = home.filePath(QStringLiteral("Zelvar/user.reg"));
+    ASSERT_TRUE(QDir().mkpath(home.filePath(QStringLiteral("Zelvar"))));
+    const QByteArray saved =
+        "REGEDIT4\n\n[HKEY_CURRENT_USER\\software\\Zelvar]\nleft by another tool\n"
+        "\"Vyp\"=\"1\"\n\"Hodina\"=\"22\"\n\"Minuta\"=\"30\"\n\"PoHod\"=\"0\"\n\"PoMin\"=\"0\"\n"
+        "\"Zvuk\"=\"1\"\n\"Tray\"=\"1\"\n\"Enter\"=\"0\"\n\"Aktivovat\"=\"1\"\n\"X\"=\"40\"\n"
+        "\"Y\"=\"30\"\n";
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(saved);
+    file.close();
+    platform::LocalFileSystem files;
+    platform::TrayNotices notices(tray, QStringLiteral("Zelvar"));
+    platform::RegistryFile settingsFile(path, files, notices);
+
+    windows = std::make_unique<ZelvarWindows>(
+        StartupParts{clock, beeper, messages, shell, directory, desktop, settingsFile, tray});
+    EXPECT_TRUE(form().scheduleState().Aktivne);
+    clock.setTime(22, 30, 0);
+    form().TimerTimer();
+
+    EXPECT_EQ(shell.requests.size(), 1U);
+    EXPECT_TRUE(boxes.seen().empty());
+    EXPECT_TRUE(messages.messages.empty());
+    ASSERT_EQ(tray.messages.size(), 1U);
+    EXPECT_TRUE(tray.messages[0].second.contains(QStringLiteral("nerozumie (4)")));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), saved);
+    windows.reset();
 }
 
 TEST_F(Startup, AMalformedHourIsShownAndLeavesTheLayoutStateForTheRest) {
