@@ -7,10 +7,12 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 
 #include "platform/registry_file.h"
+#include "settings/registry_exception.h"
 #include "settings/setting_names.h"
 #include "tests/fakes/event_log.h"
 #include "tests/fakes/recording_notices.h"
@@ -53,6 +55,17 @@ protected:
         registry->setRootKey(settings::RootKey::HKEY_CURRENT_USER);
         registry->OpenKey(settings::names::kKeyPath, true);
         return registry;
+    }
+
+    // The message of the registry error that the operation ends with; empty
+    // when it goes through.
+    static std::string registryError(const std::function<void()>& operation) {
+        try {
+            operation();
+        } catch (const settings::ERegistryException& error) {
+            return error.what();
+        }
+        return {};
     }
 
     struct ToolRun {

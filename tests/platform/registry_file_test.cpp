@@ -118,12 +118,7 @@ TEST_F(StoreOnFileTest, HandWrittenFileKeepsEverythingButTheValuesWritten) {
         "@=\"x\"\n";
     writeFile(before);
 
-    try {
-        store.FormCreate();
-        FAIL() << "the load went through";
-    } catch (const settings::ERegistryException& error) {
-        EXPECT_STREQ(error.what(), "Invalid data type for 'Minuta'");
-    }
+    EXPECT_EQ(registryError([&] { store.FormCreate(); }), "Invalid data type for 'Minuta'");
     EXPECT_EQ(fileText(), before);
     ASSERT_EQ(notices.texts.size(), 1u);
     EXPECT_NE(notices.texts[0].find("(12)"), std::string::npos) << notices.texts[0];
@@ -154,15 +149,8 @@ TEST_F(StoreOnFileTest, FolderThatCannotBeCreatedFailsAtTheFirstWrite) {
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
     blocker.close();
 
-    for (const auto& operation : {std::function<void()>([&] { store.FormCreate(); }),
-                                  std::function<void()>([&] { store.UlozNastavenia(); })}) {
-        try {
-            operation();
-            ADD_FAILURE() << "went through";
-        } catch (const settings::ERegistryException& error) {
-            EXPECT_STREQ(error.what(), "Failed to set data for 'Vyp'");
-        }
-    }
+    EXPECT_EQ(registryError([&] { store.FormCreate(); }), "Failed to set data for 'Vyp'");
+    EXPECT_EQ(registryError([&] { store.UlozNastavenia(); }), "Failed to set data for 'Vyp'");
     EXPECT_EQ(log.events().front().find("notice Priečinok"), 0u);
     EXPECT_EQ(notices.texts.size(), 1u);
 }
@@ -338,15 +326,8 @@ TEST_F(RegistryFileTest, AFileInNeitherFormIsToldAndNeverWrittenOver) {
         fakes::RecordingNotices told{log};
         RegistryFile file{path(), files, told};
         settings::SettingsStore store{window, desktop, file};
-        for (const auto& operation : {std::function<void()>([&] { store.FormCreate(); }),
-                                      std::function<void()>([&] { store.UlozNastavenia(); })}) {
-            try {
-                operation();
-                ADD_FAILURE() << "went through";
-            } catch (const settings::ERegistryException& error) {
-                EXPECT_STREQ(error.what(), "Failed to set data for 'Vyp'");
-            }
-        }
+        EXPECT_EQ(registryError([&] { store.FormCreate(); }), "Failed to set data for 'Vyp'");
+        EXPECT_EQ(registryError([&] { store.UlozNastavenia(); }), "Failed to set data for 'Vyp'");
         EXPECT_EQ(fileText(), bytes);
         ASSERT_EQ(told.texts.size(), 1u);
         EXPECT_NE(told.texts[0].find("nezapíše"), std::string::npos) << told.texts[0];
@@ -363,7 +344,7 @@ TEST_F(RegistryFileTest, AnAccessorHoldsTheLockFromItsFirstWriteToTheCloseOfTheK
     const auto first = openKey(file);
     const auto second = openKey(other);
     first->WriteString("Vyp", "2");
-    EXPECT_THROW(second->WriteString("X", "1"), settings::ERegistryException);
+    EXPECT_EQ(registryError([&] { second->WriteString("X", "1"); }), "Failed to set data for 'X'");
     ASSERT_EQ(otherNotices.texts.size(), 1u);
     EXPECT_NE(otherNotices.texts[0].find("má zamknutý iný program"), std::string::npos);
     first->WriteString("Y", "3");
