@@ -40,6 +40,9 @@ public:
     }
     void write(const QString& path, std::string_view bytes) override {
         ++counts.writes;
+        if (writeFailure) {
+            throw FileSystemError(*writeFailure);
+        }
         files_.write(path, bytes);
     }
     void syncFolder(const QString& path) override {
@@ -51,6 +54,8 @@ public:
     Counts take() { return std::exchange(counts, {}); }
 
     Counts counts;
+    // Why every write fails, as a full disk makes it fail; none when writes go through.
+    std::optional<std::string> writeFailure;
 
 private:
     LocalFileSystem files_;

@@ -230,6 +230,18 @@ TEST_F(StoreOnFileTest, ALoadThatStopsAtAnErrorKeepsTheDefaultsItWroteBefore) {
                               "\"Hodina\"=\"7 \"\n\"X\"=\"-500\"\n\"Vyp\"=\"1\"\n");
 }
 
+TEST_F(StoreOnFileTest, AWriteThatFailsAtTheCloseNamesTheFirstValueThatDidNotReachTheFile) {
+    writeFile(std::string("REGEDIT4\n\n") + kSection + savedKey());
+    store.FormCreate();
+    files.writeFailure = "Na disku nie je miesto.";
+    window.spins[settings::Spin::PoMin] = 5;
+    window.top = 41;
+
+    EXPECT_EQ(registryError([&] { store.UlozNastavenia(); }), "Failed to set data for 'Vyp'");
+    EXPECT_EQ(fileText(), std::string("REGEDIT4\n\n") + kSection + savedKey());
+    EXPECT_EQ(notices.texts, Strings{"Na disku nie je miesto."});
+}
+
 TEST_F(StoreOnFileTest, AStrayLineIsToldOnceAndTheLoadAppliesEveryValue) {
     const std::string stray =
         std::string("REGEDIT4\n\n") + kSection + "left by another tool\n" + savedKey();
