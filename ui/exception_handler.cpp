@@ -21,6 +21,9 @@ void HandleException(const std::exception& error) {
     QMessageBox box(QMessageBox::Critical, QString::fromUtf8(kApplicationTitle),
                     ExceptionMessageText(QString::fromUtf8(error.what())), QMessageBox::Ok,
                     modalOwner());
+    // An error's message may quote what was read from the settings file: it
+    // is shown as it is, never as markup.
+    box.setTextFormat(Qt::PlainText);
     execModal(box);
 }
 

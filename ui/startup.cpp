@@ -3,14 +3,17 @@
 #include "platform/desktop_beeper.h"
 #include "platform/desktop_shell.h"
 #include "platform/linux_system_directory.h"
+#include "platform/local_file_system.h"
 #include "platform/logind_power_off.h"
 #include "platform/registry_file.h"
 #include "platform/screen_desktop.h"
 #include "platform/system_clock.h"
 #include "platform/system_tray.h"
+#include "platform/tray_notices.h"
 #include "ui/app_icon.h"
 #include "ui/application.h"
 #include "ui/application_message_box.h"
+#include "ui/application_title.h"
 
 namespace zelvar::ui {
 
@@ -39,8 +42,12 @@ int RunZelvar(TApplication& application) {
     platform::DesktopShell shell(powerOff, systemDirectory);
     platform::ScreenDesktop desktop;
     ApplicationMessageBox messageBox;
-    platform::RegistryFile registry(platform::RegistryFile::defaultPath(), messageBox);
     platform::SystemTray tray;
+    // What the settings file holds that the program reads past is told
+    // without a box, so that nothing waits for someone at the machine.
+    platform::TrayNotices notices(tray, QString::fromUtf8(kApplicationTitle));
+    platform::LocalFileSystem files;
+    platform::RegistryFile registry(platform::RegistryFile::defaultPath(), files, notices);
 
     ZelvarWindows windows(
         {clock, beeper, messageBox, shell, systemDirectory, desktop, registry, tray});
