@@ -12,11 +12,8 @@
 #include <vector>
 
 #include "core/open_address.h"
-#include "core/scheduler.h"
-#include "tests/fakes/fake_clock.h"
-#include "tests/fakes/fake_confirmation_dialog.h"
+#include "tests/fakes/exit_command_launch.h"
 #include "tests/fakes/recording_platform.h"
-#include "tests/fakes/recording_schedule_window.h"
 #include "win32/platform/utf16.h"
 #include "win32/platform/windows_directory.h"
 
@@ -110,17 +107,8 @@ protected:
 
     core::ShellRequest exitCommand() {
         fakes::EventLog log;
-        fakes::RecordingScheduleWindow window(log);
-        fakes::FakeSettingsSaver settings(log);
-        fakes::FakeConfirmationDialog confirmation(log);
-        fakes::FakeClock clock;
-        fakes::RecordingBeeper beeper(log);
-        fakes::RecordingMessageBox messageBox(log);
         fakes::RecordingShell recorder(log);
-        core::Scheduler scheduler(
-            {window, settings, confirmation, clock, beeper, messageBox, recorder});
-        scheduler.ReadWinDir(directory);
-        scheduler.VypniWindows();
+        fakes::launchExitCommand(recorder, directory);
         return recorder.requests.at(0);
     }
 
