@@ -44,8 +44,11 @@ TEST(TickCountClock, TickCountIsTheTimeSinceTheSystemStarted) {
     TickCountClock clock;
     const auto expected = static_cast<std::uint32_t>(static_cast<std::uint64_t>(seconds * 1000.0));
     const std::uint32_t tick = clock.GetTickCount();
+    // Wine may count on another of the kernel's clocks, which the time
+    // service slews differently: a millisecond per second at the most.
+    const auto margin = static_cast<std::uint32_t>(2000.0 + seconds);
     // Differences in 32 bits stay right across a wrap.
-    EXPECT_LT(static_cast<std::uint32_t>(tick - expected + 2000U), 4000U)
+    EXPECT_LE(static_cast<std::uint32_t>(tick - expected + margin), 2 * margin)
         << "tick " << tick << ", uptime " << expected << " ms";
 }
 
