@@ -90,6 +90,9 @@ class WineSession:
         self.state_path = os.path.join(self.folder, "session.json")
         self.display = None
         self.pids = {}
+        # wineserver keeps its socket in a folder below TMPDIR: a short one
+        # of the session's own, since a socket's path has at most 107 bytes.
+        self.temporary = None
 
     # -- the environment -------------------------------------------------
 
@@ -110,6 +113,8 @@ class WineSession:
         })
         if self.display:
             env["DISPLAY"] = self.display
+        if self.temporary:
+            env["TMPDIR"] = self.temporary
         return env
 
     def _log(self, name):
@@ -123,7 +128,12 @@ class WineSession:
             WineSession.load(self.folder, missing_ok=True).close()
         for sub in ("prefix", "logs", "home", "runtime"):
             os.makedirs(os.path.join(self.folder, sub), mode=0o700, exist_ok=True)
+        # Saved at each step, so that a clean-up after a failed start finds
+        # what was started.
+        self.temporary = tempfile.mkdtemp(prefix="zelvar-wine-")
+        self._save()
         self._start_x_server()
+        self._save()
         self._start_window_manager()
         self._save()
         if persistent:
@@ -188,7 +198,8 @@ class WineSession:
 
     def _save(self):
         with open(self.state_path, "w", encoding="utf-8") as state:
-            json.dump({"display": self.display, "pids": self.pids}, state)
+            json.dump({"display": self.display, "pids": self.pids,
+                       "temporary": self.temporary}, state)
 
     @classmethod
     def load(cls, folder, missing_ok=False):
@@ -203,6 +214,7 @@ class WineSession:
             return session
         session.display = saved["display"]
         session.pids = saved["pids"]
+        session.temporary = saved.get("temporary")
         return session
 
     def wait_for_wineserver_exit(self, timeout):
@@ -227,6 +239,8 @@ class WineSession:
             pid = self.pids.get(name)
             if pid and _command_name(pid) == name:
                 _end_pid(pid)
+        if self.temporary and os.path.basename(self.temporary).startswith("zelvar-wine-"):
+            shutil.rmtree(self.temporary, ignore_errors=True)
         shutil.rmtree(self.folder, ignore_errors=True)
 
     # -- programs ----------------------------------------------------------
