@@ -1,7 +1,9 @@
+#include "app/linux_platform.h"
 #include "ui/application.h"
 #include "ui/startup.h"
 
 int main(int argc, char** argv) {
     zelvar::ui::TApplication application(argc, argv);
-    return zelvar::ui::RunZelvar(application);
+    zelvar::app::LinuxPlatform platform;
+    return zelvar::ui::RunZelvar(application, platform.parts());
 }

@@ -2,6 +2,10 @@
 
 namespace zelvar::core::texts {
 
+// The application's title: the caption of the main window, of plain message
+// boxes and of the boxes of the default exception handler.
+inline constexpr const char* kApplicationTitle = "Zelvar";
+
 // The status text of the schedule.
 inline constexpr const char* kAktivne = "Aktívne";
 inline constexpr const char* kNeaktivne = "Neaktívne";

@@ -1,13 +1,10 @@
 #include "platform/desktop_shell.h"
 
-#include <array>
-#include <cstring>
-#include <string>
-
 #include <QDesktopServices>
 #include <QString>
 #include <QUrl>
 
+#include "core/exit_command.h"
 #include "core/texts.h"
 
 namespace zelvar::platform {
@@ -35,24 +32,11 @@ bool isWebOrMailAddress(const QUrl& url) {
 DesktopShell::DesktopShell(PowerOff& powerOff, core::SystemDirectory& directory)
     : powerOff_(powerOff), directory_(directory) {}
 
-bool DesktopShell::isExitCommand(const core::ShellRequest& request) {
-    // The same buffer and size as the schedule reads the directory with.
-    std::array<char, 256> buffer{};
-    const std::uint32_t length = directory_.GetWindowsDirectoryA(buffer.data(), 255);
-    if (length == 0 || length > 255) {
-        return false;
-    }
-    const std::string exitProgram =
-        std::string(buffer.data(), strnlen(buffer.data(), buffer.size())) +
-        core::texts::kExitProgram;
-    return request.file == exitProgram && request.parameters == core::texts::kExitParameters;
-}
-
 std::uintptr_t DesktopShell::ShellExecute(const core::ShellRequest& request) {
     if (request.operation != core::texts::kShellOpen) {
         return kShellFileNotFound;
     }
-    if (isExitCommand(request)) {
+    if (core::IsExitCommand(request, directory_)) {
         return powerOff_.requestPowerOff() ? kShellDone : kShellNoAssociation;
     }
     const QUrl address(QString::fromStdString(request.file), QUrl::StrictMode);

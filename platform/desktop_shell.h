@@ -35,8 +35,6 @@ public:
     std::uintptr_t ShellExecute(const core::ShellRequest& request) override;
 
 private:
-    bool isExitCommand(const core::ShellRequest& request);
-
     PowerOff& powerOff_;
     core::SystemDirectory& directory_;
 };

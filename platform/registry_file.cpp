@@ -1,20 +1,11 @@
 #include "platform/registry_file.h"
 
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
-#include <QLockFile>
-#include <QSaveFile>
 #include <QStandardPaths>
 
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <cerrno>
-#include <cstring>
-#include <optional>
+#include <algorithm>
 #include <utility>
 
+#include "platform/local_file_system.h"
 #include "settings/registry_exception.h"
 #include "settings/registry_value.h"
 
@@ -23,35 +14,7 @@ namespace {
 
 using settings::ERegistryException;
 
-// A writer holds the lock for one read, one write and one flush; a lock older
-// than this was left by a writer that died before it wrote its process id.
-constexpr int kStaleLockMs = 5000;
-constexpr int kLockTimeoutMs = 10000;
-
 constexpr const char* kRootName = "HKEY_CURRENT_USER";
-
-std::string utf8(const QString& text) {
-    return text.toStdString();
-}
-
-std::string quoted(const QString& path) {
-    return "„" + utf8(QDir::toNativeSeparators(path)) + "“";
-}
-
-// The rename of the new file is durable only once its folder is flushed too.
-bool syncFolder(const QString& folder, std::string& reason) {
-    const QByteArray name = QFile::encodeName(folder);
-    const int fd = ::open(name.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0 || ::fsync(fd) != 0) {
-        reason = std::strerror(errno);
-        if (fd >= 0) {
-            ::close(fd);
-        }
-        return false;
-    }
-    ::close(fd);
-    return true;
-}
 
 // The key path of the file's section for a path given to the open operation:
 // a leading backslash starts at the root, otherwise the path goes on from the
@@ -71,9 +34,31 @@ std::string keyPath(std::string current, std::string path) {
     return current;
 }
 
+std::string lineNumbers(const RegistryText& text, RegistryTextProblem::Kind kind) {
+    std::string lines;
+    for (const RegistryTextProblem& problem : text.problems()) {
+        if (problem.kind == kind) {
+            lines += (lines.empty() ? "" : ", ") + std::to_string(problem.line);
+        }
+    }
+    return lines;
+}
+
 class RegistryFileAccessor : public settings::Registry {
 public:
     explicit RegistryFileAccessor(RegistryFile& file) : file_(file) {}
+
+    ~RegistryFileAccessor() override {
+        // What was written before an error ended the load or the save stays
+        // written, as in the registry; a failure here has been told already.
+        try {
+            flush();
+        } catch (const ERegistryException&) {
+        }
+    }
+
+    RegistryFileAccessor(const RegistryFileAccessor&) = delete;
+    RegistryFileAccessor& operator=(const RegistryFileAccessor&) = delete;
 
     void setRootKey(settings::RootKey) override {
         // There is one root; opening a path from it starts again at the root.
@@ -82,30 +67,24 @@ public:
 
     bool OpenKey(const std::string& path, bool canCreate) override {
         const std::string key = keyPath(key_, path);
-        const auto text = readFile();
-        if (!text) {
+        if (!read_) {
+            readFile();
+        }
+        if (!snapshot_ || (!snapshot_->text.hasKey(key) && !canCreate)) {
             return false;
         }
-        if (!text->hasKey(key)) {
-            if (!canCreate || !write([&](RegistryText& t) { return t.addKey(key); })) {
-                return false;
-            }
-        }
+        // A key that is created goes into the file with its first value.
         key_ = key;
         return true;
     }
 
     bool ValueExists(const std::string& name) override {
-        if (key_.empty()) {
-            return false;
-        }
-        const auto text = readFile();
-        return text && text->find(key_, name) != nullptr;
+        return !key_.empty() && snapshot_ && snapshot_->text.find(key_, name) != nullptr;
     }
 
     std::string ReadString(const std::string& name) override {
-        const auto text = key_.empty() ? std::nullopt : readFile();
-        const settings::RegistryValue* value = text ? text->find(key_, name) : nullptr;
+        const settings::RegistryValue* value =
+            key_.empty() || !snapshot_ ? nullptr : snapshot_->text.find(key_, name);
         if (value == nullptr) {
             throw ERegistryException::failedToGetData(name);
         }
@@ -113,52 +92,90 @@ public:
     }
 
     void WriteString(const std::string& name, const std::string& text) override {
-        const auto value = settings::stringValue(text);
-        // The key is created again if another program removed it meanwhile.
-        if (key_.empty() || !write([&](RegistryText& t) { return t.set(key_, name, value); })) {
+        if (key_.empty() || !snapshot_) {
+            throw ERegistryException::failedToSetData(name);
+        }
+        if (!lock_) {
+            lockForWriting(name);
+        }
+        if (!snapshot_->text.set(key_, name, settings::stringValue(text))) {
             throw ERegistryException::failedToSetData(name);
         }
     }
 
-    void CloseKey() override { key_.clear(); }
+    void CloseKey() override {
+        flush();
+        key_.clear();
+    }
 
 private:
-    std::optional<RegistryText> readFile() {
-        try {
-            RegistryText text = file_.read();
-            file_.reportProblems(text);
-            return text;
-        } catch (const RegistryFile::ReadError& error) {
-            file_.reportFailure(error.reason);
-            return std::nullopt;
+    void readFile() {
+        snapshot_ = file_.readText();
+        read_ = true;
+        if (snapshot_) {
+            asRead_ = snapshot_->text.serialize();
         }
     }
 
-    bool write(const std::function<bool(RegistryText&)>& change) {
-        std::optional<RegistryText> written;
-        bool changed = false;
-        const std::string failure = file_.update([&](RegistryText& text) {
-            written = text;
-            changed = change(text);
-        });
-        // Told only now that the lock is free again.
-        if (written) {
-            file_.reportProblems(*written);
+    // The first write takes the lock. The file is read again if another
+    // writer changed it since it was read, so that the writes go on top of
+    // that writer's values rather than over them.
+    void lockForWriting(const std::string& name) {
+        RegistryFileSystem& files = file_.files();
+        try {
+            lock_ = files.lock(file_.path());
+        } catch (const FileSystemError& error) {
+            file_.reportFailure(error.what());
+            throw ERegistryException::failedToSetData(name);
         }
-        if (!failure.empty()) {
-            file_.reportFailure(failure);
+        if (files.stamp(file_.path()) != snapshot_->stamp) {
+            readFile();
+            if (!snapshot_) {
+                lock_.reset();
+                throw ERegistryException::failedToSetData(name);
+            }
         }
-        return failure.empty() && changed;
+        firstWritten_ = name;
+    }
+
+    // Writes the file once if anything changed, and lets the lock go.
+    void flush() {
+        if (!lock_) {
+            return;
+        }
+        const std::unique_ptr<FileLock> lock = std::move(lock_);
+        std::string text = snapshot_->text.serialize();
+        if (text == asRead_) {
+            return;
+        }
+        RegistryFileSystem& files = file_.files();
+        try {
+            files.write(file_.path(), text);
+            files.syncFolder(file_.path());
+        } catch (const FileSystemError& error) {
+            file_.reportFailure(error.what());
+            // None of the values reached the file: the error names the first.
+            throw ERegistryException::failedToSetData(firstWritten_);
+        }
+        asRead_ = std::move(text);
+        snapshot_->stamp = files.stamp(file_.path());
     }
 
     RegistryFile& file_;
     std::string key_;  // the open key's path; empty while none is open
+    bool read_ = false;
+    // The file as read, with this accessor's changes; nothing when it cannot
+    // be read or is in neither form.
+    std::optional<RegistryFile::Snapshot> snapshot_;
+    std::string asRead_;              // the file's bytes as read or last written
+    std::unique_ptr<FileLock> lock_;  // from the first write to the close
+    std::string firstWritten_;
 };
 
 }  // namespace
 
-RegistryFile::RegistryFile(QString path, core::MessageBox& messages)
-    : path_(std::move(path)), messages_(messages) {}
+RegistryFile::RegistryFile(QString path, RegistryFileSystem& files, Notices& notices)
+    : path_(std::move(path)), files_(files), notices_(notices) {}
 
 QString RegistryFile::defaultPath() {
     return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
@@ -169,92 +186,52 @@ std::unique_ptr<settings::Registry> RegistryFile::Create() {
     return std::make_unique<RegistryFileAccessor>(*this);
 }
 
-RegistryText RegistryFile::read() const {
-    QFile file(path_);
-    if (!file.exists()) {
-        return RegistryText::parse({});
-    }
-    if (!file.open(QIODevice::ReadOnly)) {
-        throw ReadError{"Súbor nastavení " + quoted(path_) +
-                        " sa nedá prečítať: " + utf8(file.errorString())};
-    }
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        throw ReadError{"Súbor nastavení " + quoted(path_) +
-                        " sa nedá prečítať: " + utf8(file.errorString())};
-    }
-    return RegistryText::parse(
-        std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
-}
-
-std::string RegistryFile::update(const std::function<void(RegistryText&)>& change) const {
-    const QString folder = QFileInfo(path_).absolutePath();
-    if (!QDir().mkpath(folder)) {
-        return "Priečinok " + quoted(folder) + " sa nedá vytvoriť.";
-    }
-    QLockFile lock(path_ + QStringLiteral(".lock"));
-    lock.setStaleLockTime(kStaleLockMs);
-    if (!lock.tryLock(kLockTimeoutMs)) {
-        if (lock.error() == QLockFile::LockFailedError) {
-            return "Súbor nastavení " + quoted(path_) + " má zamknutý iný program.";
-        }
-        return "Do priečinka " + quoted(folder) + " sa nedá zapisovať.";
-    }
-    RegistryText text;
+std::optional<RegistryFile::Snapshot> RegistryFile::readText() {
+    std::optional<RegistryFileSystem::Contents> contents;
     try {
-        text = read();
-    } catch (const ReadError& error) {
-        return error.reason;
+        contents = files_.read(path_);
+    } catch (const FileSystemError& error) {
+        reportFailure(error.what());
+        return std::nullopt;
     }
-    const std::string before = text.serialize();
-    change(text);
-    const std::string after = text.serialize();
-    if (after == before && QFile::exists(path_)) {
-        return {};
+    Snapshot snapshot{RegistryText::parse(contents ? contents->bytes : std::string()),
+                      contents ? contents->stamp : FileStamp{}};
+    if (!snapshot.text.known()) {
+        reportForm(snapshot.text);
+        return std::nullopt;
     }
-    QSaveFile file(path_);
-    const auto cannotWrite = [&](const QString& why) {
-        return "Súbor nastavení " + quoted(path_) + " sa nedá zapísať: " + utf8(why);
-    };
-    if (!file.open(QIODevice::WriteOnly)) {
-        return cannotWrite(file.errorString());
-    }
-    if (file.write(after.data(), static_cast<qint64>(after.size())) !=
-        static_cast<qint64>(after.size())) {
-        return cannotWrite(file.errorString());
-    }
-    // commit() flushes the new file to disk before it renames it over the old.
-    if (!file.commit()) {
-        return cannotWrite(file.errorString());
-    }
-    std::string reason;
-    if (!syncFolder(folder, reason)) {
-        return cannotWrite(QString::fromStdString(reason));
-    }
-    return {};
+    reportProblems(snapshot.text);
+    return snapshot;
 }
 
 void RegistryFile::reportProblems(const RegistryText& text) {
-    std::string lines;
-    bool missingHeader = false;
-    for (const RegistryTextProblem& problem : text.problems()) {
-        if (problem.kind == RegistryTextProblem::Kind::MissingHeader) {
-            missingHeader = true;
-        } else {
-            lines += (lines.empty() ? "" : ", ") + std::to_string(problem.line);
-        }
-    }
+    using Kind = RegistryTextProblem::Kind;
+    const std::string file = "súbore nastavení " + quotedPath(path_);
     // Told once per kind: the line numbers change as the file is written.
-    if (missingHeader) {
-        tell("missing header", "Súbor nastavení " + quoted(path_) +
+    if (!lineNumbers(text, Kind::MissingHeader).empty()) {
+        tell("missing header", "Súbor nastavení " + quotedPath(path_) +
                                    " nezačína riadkom REGEDIT4. Zelvar ho doplní a ostatné riadky "
                                    "ponechá tak, ako sú.");
     }
-    if (!lines.empty()) {
-        tell("not understood", "V súbore nastavení " + quoted(path_) +
-                                   " sú riadky, ktorým Zelvar nerozumie (" + lines +
+    if (const std::string lines = lineNumbers(text, Kind::NotUnderstood); !lines.empty()) {
+        tell("not understood", "V " + file + " sú riadky, ktorým Zelvar nerozumie (" + lines +
                                    "). Zelvar ich ponechá tak, ako sú.");
     }
+    if (const std::string lines = lineNumbers(text, Kind::RepeatedValue); !lines.empty()) {
+        tell("repeated", "V " + file + " sú hodnoty zapísané viackrát. Zelvar číta a prepisuje " +
+                             "ich posledný zápis, tie pred ním (riadky " + lines +
+                             ") ponechá tak, ako sú.");
+    }
+}
+
+void RegistryFile::reportForm(const RegistryText& text) {
+    const std::string what =
+        text.form() == RegistryText::Form::NotText
+            ? " nie je text, ktorý by Zelvar vedel prečítať (REGEDIT4, alebo „Windows Registry "
+              "Editor Version 5.00“ v UTF-16LE či UTF-8)."
+            : " nie je vo formáte REGEDIT4 ani „Windows Registry Editor Version 5.00“.";
+    tell("form", "Súbor nastavení " + quotedPath(path_) + what +
+                     " Zelvar ho ponechá tak, ako je, a nastavenia doň nezapíše.");
 }
 
 void RegistryFile::reportFailure(const std::string& reason) {
@@ -263,7 +240,7 @@ void RegistryFile::reportFailure(const std::string& reason) {
 
 void RegistryFile::tell(const std::string& kind, const std::string& message) {
     if (told_.insert(kind).second) {
-        messages_.ShowMessage(message);
+        notices_.notify(message);
     }
 }
 

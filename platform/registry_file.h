@@ -2,34 +2,39 @@
 
 #include <QString>
 
-#include <functional>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 
-#include "core/message_box.h"
+#include "platform/notices.h"
+#include "platform/registry_file_system.h"
 #include "platform/registry_text.h"
 #include "settings/registry.h"
 
 namespace zelvar::platform {
 
-// The registry on Linux: one text file per user in the registry export format,
-// read and written value by value as the registry is.
+// The registry on Linux: one text file per user in one of the registry
+// editor's export forms.
 //
-// The file is the user's data. Every write is a read-modify-write under a lock
-// file, so that another instance writing the same file loses nothing, and goes
-// to a temporary file that is flushed to disk and renamed over the old one, so
-// that a crash or a power cut leaves the old file or the new one, never a torn
-// one. What the program does not write is kept as it is, lines that do not
-// parse included. A file that cannot be read is never written over.
+// An accessor reads and parses the file once, when it opens the key, and
+// works on that text. Its first write takes the writers' lock, which it keeps
+// until the key is closed or the accessor is freed; then, if anything
+// changed, it writes the file once, to a new file that is synced to disk and
+// renamed over the old one, and syncs the folder. So another program
+// writing the same file loses nothing, a crash or a power cut leaves the old
+// file or the new one, never a torn one or a mix of the two, and a load or a
+// save that changes nothing writes nothing. What the program does not write is
+// kept as it is, lines that do not parse included. A file that cannot be read
+// or is in neither form is never written over: every value counts as missing
+// and the first write fails.
 //
-// What the file holds that the program cannot make sense of, and why a read or
-// a write failed, are told to the user through the message box, once per run
-// and kind of problem, and never while the lock is held: the box's event loop may run
-// another save.
+// What the file holds that the program reads past, and why a read or a write
+// failed, go to the notices, once per run and kind; the registry errors
+// themselves are the caller's to show.
 class RegistryFile : public settings::RegistryFactory {
 public:
-    RegistryFile(QString path, core::MessageBox& messages);
+    RegistryFile(QString path, RegistryFileSystem& files, Notices& notices);
 
     // $XDG_CONFIG_HOME/Zelvar/user.reg, or ~/.config/Zelvar/user.reg.
     static QString defaultPath();
@@ -37,27 +42,28 @@ public:
     std::unique_ptr<settings::Registry> Create() override;
 
     const QString& path() const { return path_; }
+    RegistryFileSystem& files() { return files_; }
 
-    // The file's keys and values as they are now. Throws ReadError when the
-    // file exists but cannot be read; a missing file is an empty one.
-    struct ReadError {
-        std::string reason;
+    // The file as it is now and the stamp of what was read; a missing file is
+    // an empty one. Nothing when the file cannot be read or is in neither
+    // form, which is told.
+    struct Snapshot {
+        RegistryText text;
+        FileStamp stamp;
     };
-    RegistryText read() const;
-    // Reads the file under the lock, lets change() alter it and writes it back
-    // durably. Answers the reason of a failure, or the empty text.
-    std::string update(const std::function<void(RegistryText&)>& change) const;
+    std::optional<Snapshot> readText();
 
-    // Tells the user about the problems of a text read from the file and
-    // about a failure, each kind once per run.
-    void reportProblems(const RegistryText& text);
+    // Tells why an operation on the file failed, once per run and reason.
     void reportFailure(const std::string& reason);
 
 private:
+    void reportProblems(const RegistryText& text);
+    void reportForm(const RegistryText& text);
     void tell(const std::string& kind, const std::string& message);
 
     QString path_;
-    core::MessageBox& messages_;
+    RegistryFileSystem& files_;
+    Notices& notices_;
     std::set<std::string> told_;
 };
 

@@ -3,17 +3,27 @@
 #include <algorithm>
 #include <cstdint>
 #include <limits>
+#include <map>
 #include <optional>
 #include <utility>
+
+#include "platform/text_encoding.h"
 
 namespace zelvar::platform {
 namespace {
 
 using settings::RegistryValue;
 using Entry = RegistryText::Entry;
+using Form = RegistryText::Form;
 
 constexpr std::string_view kHeader = "REGEDIT4";
+constexpr std::string_view kVersion5Header = "Windows Registry Editor Version 5.00";
+// The beginnings of the headers of other forms and versions.
+constexpr std::string_view kOtherHeaders[] = {"REGEDIT", "Windows Registry Editor"};
+// The byte order mark in UTF-8, as which a UTF-16 file's mark is read too.
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+constexpr std::string_view kUtf16LEMark = "\xFF\xFE";
+constexpr std::string_view kUtf16BEMark = "\xFE\xFF";
 constexpr std::size_t kNoKey = std::numeric_limits<std::size_t>::max();
 
 bool isBlank(char c) {
@@ -159,8 +169,14 @@ std::string littleEndian(std::uint32_t value) {
     return bytes;
 }
 
+// Whether the registry keeps values of the type as text, which the 5.00 form
+// writes in UTF-16LE.
+bool isTextType(std::uint32_t type) {
+    return type == settings::REG_SZ || type == settings::REG_EXPAND_SZ;
+}
+
 // The data after the "=" of a value line.
-std::optional<RegistryValue> valueData(std::string_view data) {
+std::optional<RegistryValue> valueData(std::string_view data, Form form) {
     if (data.starts_with('"')) {
         auto text = quoted(data);
         if (!text || !trim(data).empty()) {
@@ -193,6 +209,9 @@ std::optional<RegistryValue> valueData(std::string_view data) {
         return std::nullopt;
     }
     auto bytes = hexBytes(data);
+    if (bytes && form == Form::Version5 && isTextType(type)) {
+        bytes = utf16leToUtf8(*bytes);
+    }
     if (!bytes) {
         return std::nullopt;
     }
@@ -234,23 +253,141 @@ Entry makeEntry(Entry::Kind kind, std::string text) {
     return entry;
 }
 
-// Keys and names are written inside one line, in brackets or quotes.
-bool fitsOnALine(std::string_view text) {
-    return text.find_first_of("\r\n") == std::string_view::npos;
-}
-
 // Whether a line left its value open: hex data go on after a backslash.
 bool continues(std::string_view line) {
     return trimRight(content(line)).ends_with('\\');
 }
 
+// The first line of a text, as it is read: without its line end, its byte
+// order mark and its blanks.
+std::string_view firstLine(std::string_view text) {
+    std::string_view line = content(text.substr(0, std::min(text.find('\n'), text.size())));
+    if (line.starts_with(kByteOrderMark)) {
+        line.remove_prefix(kByteOrderMark.size());
+    }
+    return trim(line);
+}
+
+// The form a text's first line names. Only the 5.00 form is written in UTF-16.
+Form formOf(std::string_view first, RegistryText::Encoding encoding) {
+    const bool utf16 = encoding == RegistryText::Encoding::Utf16LE;
+    if (sameName(first, kVersion5Header)) {
+        return Form::Version5;
+    }
+    if (sameName(first, kHeader)) {
+        return utf16 ? Form::OtherForm : Form::Regedit4;
+    }
+    for (std::string_view other : kOtherHeaders) {
+        if (startsWithWord(first, other)) {
+            return Form::OtherForm;
+        }
+    }
+    // No header at all: one is added when the file is written.
+    return utf16 ? Form::OtherForm : Form::Regedit4;
+}
+
+// The value's data as the text after the "=", in the form's encoding of text;
+// nothing when the form cannot hold them.
+std::optional<std::string> formatData(const RegistryValue& value, Form form) {
+    const std::string& data = value.data;
+    const bool utf8Only = form == Form::Version5;
+    // A string goes in quotes unless it holds what a line cannot: a line end,
+    // or a NUL before the terminating one.
+    if (value.type == settings::REG_SZ && data.ends_with('\0') &&
+        data.find_first_of(std::string_view("\0\r\n", 3)) == data.size() - 1) {
+        const std::string_view text = std::string_view(data).substr(0, data.size() - 1);
+        if (utf8Only && !isUtf8(text)) {
+            return std::nullopt;
+        }
+        return quote(text);
+    }
+    constexpr char kDigits[] = "0123456789abcdef";
+    auto hex = [&](std::uint32_t number, int width) {
+        std::string digits;
+        for (int shift = (width - 1) * 4; shift >= 0; shift -= 4) {
+            digits += kDigits[(number >> shift) & 0xF];
+        }
+        return digits;
+    };
+    if (value.type == settings::REG_DWORD && data.size() == 4) {
+        std::uint32_t number = 0;
+        for (std::size_t i = 4; i-- > 0;) {
+            number = number << 8 | static_cast<unsigned char>(data[i]);
+        }
+        return "dword:" + hex(number, 8);
+    }
+    std::string line;
+    if (value.type == settings::REG_BINARY) {
+        line = "hex:";
+    } else {
+        std::string type = hex(value.type, 8);
+        type.erase(0, std::min(type.find_first_not_of('0'), type.size() - 1));
+        line = "hex(" + type + "):";
+    }
+    std::optional<std::string> bytes = data;
+    if (utf8Only && isTextType(value.type)) {
+        bytes = utf8ToUtf16le(data);
+        if (!bytes) {
+            return std::nullopt;
+        }
+    }
+    for (std::size_t i = 0; i < bytes->size(); ++i) {
+        line += (i > 0 ? "," : "") + hex(static_cast<unsigned char>((*bytes)[i]), 2);
+    }
+    return line;
+}
+
+std::string nameText(std::string_view name) {
+    return name.empty() ? std::string("@") : quote(name);
+}
+
+// Keys and value names match without regard to case: one text for both.
+std::string matchingName(std::string_view key, std::string_view name) {
+    std::string text;
+    for (char c : key) {
+        text += lower(c);
+    }
+    // A line end cannot be part of a key, so it keeps the two apart.
+    text += '\n';
+    for (char c : name) {
+        text += lower(c);
+    }
+    return text;
+}
+
 }  // namespace
 
-RegistryText RegistryText::parse(std::string_view text) {
+RegistryText RegistryText::parse(std::string_view bytes) {
     RegistryText doc;
+    std::optional<std::string> text = std::string(bytes);
+    if (bytes.starts_with(kUtf16LEMark)) {
+        doc.encoding_ = Encoding::Utf16LE;
+        text = utf16leToUtf8(bytes);
+    } else if (bytes.starts_with(kUtf16BEMark)) {
+        text.reset();
+    }
+    // No form of text holds a NUL: a file with one is UTF-16 without its mark,
+    // or no text at all.
+    if (!text || text->find('\0') != std::string::npos) {
+        doc.form_ = Form::NotText;
+    } else {
+        doc.form_ = formOf(firstLine(*text), doc.encoding_);
+        if (doc.form_ == Form::Version5 && !isUtf8(*text)) {
+            doc.form_ = Form::NotText;
+        }
+    }
+    if (!doc.known()) {
+        doc.unknownBytes_ = bytes;
+        return doc;
+    }
+    doc.read(*text);
+    return doc;
+}
+
+void RegistryText::read(std::string_view text) {
     const std::vector<std::string_view> lines = physicalLines(text);
     if (!lines.empty() && lines.front().ends_with("\r\n")) {
-        doc.lineEnd_ = "\r\n";
+        lineEnd_ = "\r\n";
     }
     // What is read of each line: the first one without its byte order mark.
     auto visible = [&](std::size_t i) {
@@ -262,18 +399,21 @@ RegistryText RegistryText::parse(std::string_view text) {
     };
 
     std::size_t i = 0;
-    if (!lines.empty() && trim(visible(0)) == kHeader) {
-        doc.entries_.push_back(makeEntry(Entry::Kind::Header, std::string(lines[0])));
+    if (!lines.empty() &&
+        (sameName(trim(visible(0)), kHeader) || sameName(trim(visible(0)), kVersion5Header))) {
+        Entry header = makeEntry(Entry::Kind::Header, std::string(lines[0]));
+        header.line = 1;
+        entries_.push_back(std::move(header));
         i = 1;
     } else if (std::any_of(lines.begin(), lines.end(),
                            [](std::string_view line) { return !trim(content(line)).empty(); })) {
-        doc.problems_.push_back({RegistryTextProblem::Kind::MissingHeader, 1});
+        problems_.push_back({RegistryTextProblem::Kind::MissingHeader, 1});
     }
 
     bool inKey = false;
     while (i < lines.size()) {
-        const std::size_t lineNumber = i + 1;
         Entry entry;
+        entry.line = i + 1;
         entry.text = lines[i];
         const std::string_view line = trimLeft(visible(i));
         ++i;
@@ -292,18 +432,22 @@ RegistryText RegistryText::parse(std::string_view text) {
             std::string_view rest = line;
             const auto name = valueName(rest);
             std::string data(rest);
-            if (name && startsWithWord(data, "hex")) {
-                // Each physical line that ends with a backslash goes on in
-                // the next one.
-                for (bool open = continues(lines[i - 1]); open && i < lines.size(); ++i) {
-                    data = trimRight(data);
-                    data.pop_back();
-                    data += trimLeft(content(lines[i]));
-                    open = continues(lines[i]);
-                    entry.text += lines[i];
+            // Each physical line that ends with a backslash goes on in the
+            // next one; at the end of the text it goes on in nothing, as it
+            // does in an empty line, so that a line added after it changes
+            // nothing.
+            for (bool open = name && startsWithWord(data, "hex") && continues(lines[i - 1]); open;
+                 ++i) {
+                data = trimRight(data);
+                data.pop_back();
+                if (i == lines.size()) {
+                    break;
                 }
+                data += trimLeft(content(lines[i]));
+                open = continues(lines[i]);
+                entry.text += lines[i];
             }
-            const auto value = name ? valueData(data) : std::nullopt;
+            const auto value = name ? valueData(data, form_) : std::nullopt;
             if (value && inKey) {
                 entry.kind = Entry::Kind::Value;
                 entry.name = *name;
@@ -311,18 +455,46 @@ RegistryText RegistryText::parse(std::string_view text) {
             }
         }
         if (entry.kind == Entry::Kind::NotUnderstood) {
-            doc.problems_.push_back({RegistryTextProblem::Kind::NotUnderstood, lineNumber});
+            problems_.push_back({RegistryTextProblem::Kind::NotUnderstood, entry.line});
         }
-        doc.entries_.push_back(std::move(entry));
+        entries_.push_back(std::move(entry));
     }
-    doc.index();
-    return doc;
+    index();
+    findRepeatedValues();
+}
+
+void RegistryText::findRepeatedValues() {
+    // The last copy of a value is the one read and written; those before it
+    // are reported.
+    std::map<std::string, std::size_t> last;
+    for (std::size_t i = 0; i < entries_.size(); ++i) {
+        if (entries_[i].kind == Entry::Kind::Value) {
+            last[matchingName(entries_[entries_[i].keyIndex].key, entries_[i].name)] = i;
+        }
+    }
+    for (std::size_t i = 0; i < entries_.size(); ++i) {
+        const Entry& entry = entries_[i];
+        if (entry.kind == Entry::Kind::Value &&
+            last[matchingName(entries_[entry.keyIndex].key, entry.name)] != i) {
+            problems_.push_back({RegistryTextProblem::Kind::RepeatedValue, entry.line});
+        }
+    }
+    std::stable_sort(
+        problems_.begin(), problems_.end(),
+        [](const RegistryTextProblem& a, const RegistryTextProblem& b) { return a.line < b.line; });
 }
 
 std::string RegistryText::serialize() const {
+    if (!known()) {
+        return unknownBytes_;
+    }
     std::string text;
     for (const Entry& entry : entries_) {
         text += entry.text;
+    }
+    if (encoding_ == Encoding::Utf16LE) {
+        // Only UTF-8 is ever read or written into a UTF-16 text.
+        return utf8ToUtf16le(text).value();
     }
     return text;
 }
@@ -362,6 +534,12 @@ const settings::RegistryValue* RegistryText::find(std::string_view key,
     return nullptr;
 }
 
+bool RegistryText::fitsOnALine(std::string_view text) const {
+    // A NUL would make the file no text at all.
+    return text.find_first_of(std::string_view("\r\n\0", 3)) == std::string_view::npos &&
+           (form_ != Form::Version5 || isUtf8(text));
+}
+
 void RegistryText::insertEntry(std::size_t position, Entry entry) {
     if (position > 0) {
         std::string& before = entries_[position - 1].text;
@@ -383,6 +561,7 @@ void RegistryText::ensureHeader() {
     if (!entries_.empty() && entries_.front().kind == Entry::Kind::Header) {
         return;
     }
+    // Only a REGEDIT4 file is read without a header.
     Entry header = makeEntry(Entry::Kind::Header, std::string(kHeader) + lineEnd_);
     if (!entries_.empty() && entries_.front().text.starts_with(kByteOrderMark)) {
         entries_.front().text.erase(0, kByteOrderMark.size());
@@ -393,13 +572,14 @@ void RegistryText::ensureHeader() {
 }
 
 bool RegistryText::addKey(std::string_view key) {
-    if (!fitsOnALine(key)) {
+    if (!known() || !fitsOnALine(key)) {
         return false;
     }
+    // Added with the first change, also to a file that holds the key already.
+    ensureHeader();
     if (hasKey(key)) {
         return true;
     }
-    ensureHeader();
     if (entries_.back().kind != Entry::Kind::Blank) {
         insertEntry(entries_.size(), makeEntry(Entry::Kind::Blank, lineEnd_));
     }
@@ -411,16 +591,19 @@ bool RegistryText::addKey(std::string_view key) {
 
 bool RegistryText::set(std::string_view key, std::string_view name,
                        const settings::RegistryValue& value) {
-    if (!fitsOnALine(name) || !addKey(key)) {
+    const auto data = formatData(value, form_);
+    if (!data || !fitsOnALine(name) || !addKey(key)) {
         return false;
     }
     for (std::size_t i = entries_.size(); i-- > 0;) {
         Entry& entry = entries_[i];
         if (entry.kind == Entry::Kind::Value && sameName(entry.name, name) &&
             sameName(entries_[entry.keyIndex].key, key)) {
+            if (entry.value == value) {
+                return true;
+            }
             // The value keeps the spelling of its name and its line end.
-            entry.text =
-                formatRegistryValue(entry.name, value) + std::string(lineEndOf(entry.text));
+            entry.text = nameText(entry.name) + "=" + *data + std::string(lineEndOf(entry.text));
             entry.value = value;
             return true;
         }
@@ -435,48 +618,21 @@ bool RegistryText::set(std::string_view key, std::string_view name,
             position = i + 1;
         }
     }
-    Entry line = makeEntry(Entry::Kind::Value, formatRegistryValue(name, value) + lineEnd_);
+    Entry line = makeEntry(Entry::Kind::Value, nameText(name) + "=" + *data + lineEnd_);
     line.name = name;
     line.value = value;
     insertEntry(position, std::move(line));
     return true;
 }
 
-std::string formatRegistryValue(std::string_view name, const settings::RegistryValue& value) {
-    std::string line = (name.empty() ? std::string("@") : quote(name)) + "=";
-    const std::string& data = value.data;
-    // A string goes in quotes unless it holds what a line cannot: a line end,
-    // or a NUL before the terminating one.
-    if (value.type == settings::REG_SZ && data.ends_with('\0') &&
-        data.find_first_of(std::string_view("\0\r\n", 3)) == data.size() - 1) {
-        return line + quote(std::string_view(data).substr(0, data.size() - 1));
+std::optional<std::string> formatRegistryValue(std::string_view name,
+                                               const settings::RegistryValue& value,
+                                               RegistryText::Form form) {
+    auto data = formatData(value, form);
+    if (!data) {
+        return std::nullopt;
     }
-    constexpr char kDigits[] = "0123456789abcdef";
-    auto hex = [&](std::uint32_t number, int width) {
-        std::string digits;
-        for (int shift = (width - 1) * 4; shift >= 0; shift -= 4) {
-            digits += kDigits[(number >> shift) & 0xF];
-        }
-        return digits;
-    };
-    if (value.type == settings::REG_DWORD && data.size() == 4) {
-        std::uint32_t number = 0;
-        for (std::size_t i = 4; i-- > 0;) {
-            number = number << 8 | static_cast<unsigned char>(data[i]);
-        }
-        return line + "dword:" + hex(number, 8);
-    }
-    if (value.type == settings::REG_BINARY) {
-        line += "hex:";
-    } else {
-        std::string type = hex(value.type, 8);
-        type.erase(0, std::min(type.find_first_not_of('0'), type.size() - 1));
-        line += "hex(" + type + "):";
-    }
-    for (std::size_t i = 0; i < data.size(); ++i) {
-        line += (i > 0 ? "," : "") + hex(static_cast<unsigned char>(data[i]), 2);
-    }
-    return line;
+    return nameText(name) + "=" + *data;
 }
 
 }  // namespace zelvar::platform

@@ -46,6 +46,10 @@ void SystemTray::hide() {
     icon_.hide();
 }
 
+void SystemTray::showMessage(const QString& title, const QString& text) {
+    icon_.showMessage(title, text);
+}
+
 void SystemTray::checkAvailability() {
     const bool available = probe_();
     if (available == available_) {

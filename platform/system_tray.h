@@ -44,6 +44,7 @@ public:
     void hide() override;
     bool isAvailable() const override { return available_; }
     bool isIconShown() const override { return wanted_ && available_; }
+    void showMessage(const QString& title, const QString& text) override;
 
     // One poll: asks whether a tray host is there and follows a change. The
     // poll timer calls it; tests call it directly.

@@ -35,6 +35,9 @@ public:
     // then can a window rely on the icon to be found again.
     virtual bool isIconShown() const = 0;
 
+    // A message beside the icon that goes away by itself: it waits for no one.
+    virtual void showMessage(const QString& title, const QString& text) = 0;
+
 signals:
     void availabilityChanged(bool available);
     // A double click with the left button. A single click, the middle button

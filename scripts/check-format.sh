@@ -3,7 +3,10 @@
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 cd "$root"
-mapfile -t files < <(find app bench controls core platform settings tests ui \
-    -name '*.h' -o -name '*.cpp' | sort)
+folders=()
+for folder in app bench controls core form platform settings tests ui win32; do
+    [ -d "$folder" ] && folders+=("$folder")
+done
+mapfile -t files < <(find "${folders[@]}" -name '*.h' -o -name '*.cpp' | sort)
 clang-format --dry-run -Werror "${files[@]}"
 echo "${#files[@]} files follow .clang-format"

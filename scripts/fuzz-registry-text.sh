@@ -1,12 +1,28 @@
 #!/usr/bin/env bash
 # Builds the registry file parser's fuzz target with clang's libFuzzer (and
-# AddressSanitizer, UndefinedBehaviorSanitizer) and runs it for the given
-# number of seconds, starting from the seed files of the repository.
+# AddressSanitizer, UndefinedBehaviorSanitizer) and runs it from the seed
+# files of the repository (tests/platform/fuzz/corpus).
+#
 #   scripts/fuzz-registry-text.sh [seconds] [build folder]
+#       A randomised run for that many seconds (60 unless given). The inputs
+#       that reach new code are kept in the build folder's corpus for the next
+#       run; an input that fails is saved in its crashes folder. Once its cause
+#       is mended, add it to the seeds, so that every test run tries it again.
+#   scripts/fuzz-registry-text.sh --runs N [build folder]
+#       N inputs from a fixed seed, over the seeds alone: the same inputs every
+#       time, so that the test command is never red by chance.
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
-seconds=${1:-60}
-build=${2:-"$root/build/fuzz"}
+runs=
+if [ "${1:-}" = "--runs" ]; then
+    runs=$2
+    shift 2
+    seconds=
+else
+    seconds=${1:-60}
+    [ $# -gt 0 ] && shift
+fi
+build=${1:-"$root/build/fuzz"}
 fuzz="$root/tests/platform/fuzz"
 
 if ! command -v clang++ >/dev/null; then
@@ -19,10 +35,23 @@ clang++ -std=c++20 -g -O1 -fsanitize=fuzzer,address,undefined -fno-sanitize-reco
     -I"$root" \
     "$fuzz/registry_text_fuzzer.cpp" \
     "$root/platform/registry_text.cpp" \
+    "$root/platform/text_encoding.cpp" \
     "$root/settings/registry_value.cpp" \
     "$root/settings/registry_exception.cpp" \
     -o "$build/registry_text_fuzzer"
 
+options=(-max_len=4096 -timeout=10 -artifact_prefix="$build/crashes/")
+if [ -n "$runs" ]; then
+    # New inputs go to a folder emptied before every run, never read back.
+    rm -rf "$build/fixed-run"
+    mkdir -p "$build/fixed-run"
+    exec "$build/registry_text_fuzzer" "${options[@]}" -seed=1 -runs="$runs" -reload=0 \
+        "$build/fixed-run" "$fuzz/corpus"
+fi
 # New inputs go to the build folder's corpus; the seeds stay as they are.
-"$build/registry_text_fuzzer" -max_total_time="$seconds" -max_len=4096 -timeout=10 \
-    -artifact_prefix="$build/crashes/" "$build/corpus" "$fuzz/corpus"
+if ! "$build/registry_text_fuzzer" "${options[@]}" -max_total_time="$seconds" \
+    "$build/corpus" "$fuzz/corpus"; then
+    echo "An input failed; it is in $build/crashes. Once its cause is mended, copy it into" \
+        "$fuzz/corpus under a name that says what it holds." >&2
+    exit 1
+fi

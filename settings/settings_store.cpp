@@ -53,6 +53,12 @@ SettingsStore::SettingsStore(SettingsWindow& window, const Desktop& desktop,
     : window_(window), desktop_(desktop), registry_(registry) {}
 
 void SettingsStore::FormCreate() {
+    loading_ = true;
+    // However the load ends, it has ended.
+    struct Ended {
+        bool& loading;
+        ~Ended() { loading = false; }
+    } ended{loading_};
     // On an error the accessor is freed on the way out as well.
     const auto registry = openKey(registry_);
     // The mode and the times must be in place before "Aktivovat" may activate
@@ -72,6 +78,10 @@ void SettingsStore::FormCreate() {
 }
 
 void SettingsStore::UlozNastavenia() {
+    if (loading_) {
+        saveAfterLoad_ = true;
+        return;
+    }
     const auto registry = openKey(registry_);
     // With neither mode selected the stored mode is kept.
     if (window_.Vyp1Checked()) {
@@ -89,6 +99,12 @@ void SettingsStore::UlozNastavenia() {
     registry->WriteString(names::kX, integerText(window_.Left()));
     registry->WriteString(names::kY, integerText(window_.Top()));
     registry->CloseKey();
+}
+
+void SettingsStore::saveAfterLoad() {
+    if (std::exchange(saveAfterLoad_, false)) {
+        UlozNastavenia();
+    }
 }
 
 void SettingsStore::loadVyp(Registry& registry) {

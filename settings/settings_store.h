@@ -10,7 +10,7 @@
 namespace zelvar::settings {
 
 // Moves the eleven settings between the main window's controls and the
-// registry key. It keeps nothing between its calls: the controls are the
+// registry key. It keeps no settings between its calls: the controls are the
 // settings, and every call opens an accessor of its own and frees it at the end.
 //
 // Both operations stop at the first value that fails and throw its error
@@ -26,8 +26,18 @@ public:
     // start the window minimized and activate the schedule.
     void FormCreate();
 
-    // The save: writes every value from the window's controls.
+    // Whether the load runs. It can wait in a box of its own (the refusal of
+    // an activation at start), whose event loop runs the tray's commands.
+    bool loading() const { return loading_; }
+
+    // The save: writes every value from the window's controls. Asked for
+    // while the load runs, it waits: until the load has read them, the
+    // controls hold the layout's state in place of the values still to come,
+    // and the save would write that over them. saveAfterLoad() makes it.
     void UlozNastavenia() override;
+
+    // Makes the save that was asked for while the load ran, if there was one.
+    void saveAfterLoad();
 
 private:
     void loadVyp(Registry& registry);
@@ -45,6 +55,8 @@ private:
     SettingsWindow& window_;
     const Desktop& desktop_;
     RegistryFactory& registry_;
+    bool loading_ = false;
+    bool saveAfterLoad_ = false;
 };
 
 }  // namespace zelvar::settings

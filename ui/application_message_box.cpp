@@ -10,6 +10,8 @@ namespace zelvar::ui {
 void ApplicationMessageBox::ShowMessage(const std::string& text) {
     QMessageBox box(QMessageBox::NoIcon, QString::fromUtf8(kApplicationTitle),
                     QString::fromStdString(text), QMessageBox::Ok, modalOwner());
+    // Whatever the text holds is shown as it is, never as markup.
+    box.setTextFormat(Qt::PlainText);
     execModal(box);
 }
 

@@ -11,6 +11,7 @@
 #include <QTimer>
 #include <QToolButton>
 #include <stdexcept>
+#include <utility>
 
 #include "controls/scrolling_text.h"
 #include "generated/maker_data.h"
@@ -83,6 +84,12 @@ TForm1::TForm1(TForm1Parts parts, core::ConfirmationDialog& confirmation)
         FormCreate();
     } catch (const std::exception& error) {
         HandleException(error);
+    }
+    // A save or a close that the tray asked for while the load waited in a
+    // box of its own comes now, so that it saves what the load has read.
+    Guarded([this] { store_.saveAfterLoad(); })();
+    if (std::exchange(closeAfterLoad_, false)) {
+        close();
     }
 }
 
@@ -239,6 +246,13 @@ void TForm1::showAtStart() {
 // --- Events ----------------------------------------------------------------
 
 void TForm1::closeEvent(QCloseEvent* event) {
+    // Its save would write the layout's state over the values that the load
+    // has not read yet: the close waits for the end of the load.
+    if (store_.loading()) {
+        event->ignore();
+        closeAfterLoad_ = true;
+        return;
+    }
     try {
         FormClose();
     } catch (const std::exception& error) {

@@ -226,6 +226,8 @@ private:
     // minimized or hidden.
     QPoint normalPosition_;
     bool closed_ = false;
+    // A close asked for while the settings were being loaded.
+    bool closeAfterLoad_ = false;
 };
 
 }  // namespace zelvar::ui

@@ -1,16 +1,7 @@
 #include "ui/startup.h"
 
-#include "platform/desktop_beeper.h"
-#include "platform/desktop_shell.h"
-#include "platform/linux_system_directory.h"
-#include "platform/logind_power_off.h"
-#include "platform/registry_file.h"
-#include "platform/screen_desktop.h"
-#include "platform/system_clock.h"
-#include "platform/system_tray.h"
 #include "ui/app_icon.h"
 #include "ui/application.h"
-#include "ui/application_message_box.h"
 
 namespace zelvar::ui {
 
@@ -29,21 +20,10 @@ void ZelvarWindows::ShowMainWindow() {
     Form1.showAtStart();
 }
 
-int RunZelvar(TApplication& application) {
+int RunZelvar(TApplication& application, StartupParts parts) {
     application.setWindowIcon(applicationIcon());
 
-    platform::SystemClock clock;
-    platform::DesktopBeeper beeper;
-    platform::LinuxSystemDirectory systemDirectory;
-    platform::LogindPowerOff powerOff;
-    platform::DesktopShell shell(powerOff, systemDirectory);
-    platform::ScreenDesktop desktop;
-    ApplicationMessageBox messageBox;
-    platform::RegistryFile registry(platform::RegistryFile::defaultPath(), messageBox);
-    platform::SystemTray tray;
-
-    ZelvarWindows windows(
-        {clock, beeper, messageBox, shell, systemDirectory, desktop, registry, tray});
+    ZelvarWindows windows(parts);
     // A close from a message box of the creation (through the tray) came
     // before there was a loop to end.
     if (windows.Form1.wasClosed()) {

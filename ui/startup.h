@@ -40,8 +40,8 @@ public:
     TOtazka Otazka;
 };
 
-// The program: the platform, the windows and the message loop, until the
-// main window is closed.
-int RunZelvar(TApplication& application);
+// The program: the windows on the given platform and the message loop, until
+// the main window is closed. app/ makes the platform's classes.
+int RunZelvar(TApplication& application, StartupParts parts);
 
 }  // namespace zelvar::ui

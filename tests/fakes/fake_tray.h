@@ -4,14 +4,16 @@
 #include <QMenu>
 #include <QPointer>
 #include <QString>
+#include <utility>
+#include <vector>
 
 #include "platform/tray.h"
 
 namespace zelvar::fakes {
 
 // A tray whose host comes and goes as the test says, and that keeps what the
-// program gave it: the icon now shown, how often it changed, the tooltip and
-// the menu.
+// program gave it: the icon now shown, how often it changed, the tooltip, the
+// menu and the messages shown beside the icon (title, text).
 class FakeTray : public platform::Tray {
 public:
     explicit FakeTray(bool hostPresent = true) : available_(hostPresent) {}
@@ -26,6 +28,9 @@ public:
     void hide() override { wanted = false; }
     bool isAvailable() const override { return available_; }
     bool isIconShown() const override { return wanted && available_; }
+    void showMessage(const QString& title, const QString& text) override {
+        messages.emplace_back(title, text);
+    }
 
     // A tray host starts or goes away.
     void setAvailable(bool available) {
@@ -39,6 +44,7 @@ public:
     QString toolTip;
     QPointer<QMenu> menu;
     bool wanted = false;
+    std::vector<std::pair<QString, QString>> messages;
 
 private:
     bool available_;

@@ -9,13 +9,9 @@
 
 #include <gtest/gtest.h>
 
-#include "core/scheduler.h"
 #include "platform/linux_system_directory.h"
-#include "tests/fakes/fake_clock.h"
-#include "tests/fakes/fake_confirmation_dialog.h"
-#include "tests/fakes/recording_platform.h"
+#include "tests/fakes/exit_command_launch.h"
 #include "tests/fakes/recording_power_off.h"
-#include "tests/fakes/recording_schedule_window.h"
 
 namespace zelvar::platform {
 namespace {
@@ -71,17 +67,7 @@ protected:
 };
 
 TEST_F(DesktopShellTest, TheScheduleExitCommandRequestsThePowerOffOnce) {
-    fakes::EventLog log;
-    fakes::RecordingScheduleWindow window(log);
-    fakes::FakeSettingsSaver settings(log);
-    fakes::FakeConfirmationDialog confirmation(log);
-    fakes::FakeClock clock;
-    fakes::RecordingBeeper beeper(log);
-    fakes::RecordingMessageBox messageBox(log);
-    core::Scheduler scheduler({window, settings, confirmation, clock, beeper, messageBox, shell});
-
-    scheduler.ReadWinDir(directory);
-    scheduler.VypniWindows();
+    fakes::launchExitCommand(shell, directory);
 
     EXPECT_EQ(powerOff.requests, 1);
     EXPECT_TRUE(catcher.opened.empty());

@@ -7,13 +7,16 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 
 #include "platform/registry_file.h"
+#include "settings/registry_exception.h"
 #include "settings/setting_names.h"
 #include "tests/fakes/event_log.h"
-#include "tests/fakes/recording_platform.h"
+#include "tests/fakes/recording_notices.h"
+#include "tests/platform/counting_file_system.h"
 
 namespace zelvar::platform {
 
@@ -54,6 +57,17 @@ protected:
         return registry;
     }
 
+    // The message of the registry error that the operation ends with; empty
+    // when it goes through.
+    static std::string registryError(const std::function<void()>& operation) {
+        try {
+            operation();
+        } catch (const settings::ERegistryException& error) {
+            return error.what();
+        }
+        return {};
+    }
+
     struct ToolRun {
         int exitCode = -1;
         std::string out;
@@ -79,7 +93,8 @@ protected:
 
     QTemporaryDir home{QDir::tempPath() + QStringLiteral("/zelvar-registry-XXXXXX")};
     fakes::EventLog log;
-    fakes::RecordingMessageBox messages{log};
+    fakes::RecordingNotices notices{log};
+    CountingFileSystem files;
 };
 
 }  // namespace zelvar::platform

@@ -81,8 +81,9 @@ TEST_F(RegistryFileTest, WriterKilledAtRandomMomentsNeverLeavesATornFile) {
         ASSERT_TRUE(written.starts_with(kOthers)) << written;
         const int counter = settings::parseInteger(text(file, "Counter"));
         const int echo = settings::parseInteger(text(file, "Echo"));
-        // Killed between its two writes, a writer leaves Echo one behind.
-        EXPECT_TRUE(echo == counter || echo == counter - 1) << counter << " " << echo;
+        // The two values of one accessor reach the file together, whenever
+        // the writer is killed.
+        EXPECT_EQ(echo, counter);
         EXPECT_GT(counter, lastCounter);
         lastCounter = counter;
     }

@@ -5,9 +5,12 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "platform/text_encoding.h"
+#include "settings/convert_error.h"
 #include "settings/registry_exception.h"
 #include "settings/settings_store.h"
 #include "tests/fakes/fake_desktop.h"
@@ -18,6 +21,8 @@ namespace zelvar::platform {
 namespace {
 
 using Strings = std::vector<std::string>;
+using Counts = CountingFileSystem::Counts;
+using namespace std::string_literals;
 
 constexpr const char* kSection = "[HKEY_CURRENT_USER\\software\\Zelvar]\n";
 
@@ -32,7 +37,7 @@ TEST_F(RegistryFileTest, DefaultPathFollowsXdgConfigHome) {
 }
 
 TEST_F(RegistryFileTest, ValuesWrittenByOneAccessorAreReadByTheNext) {
-    RegistryFile file(path(), messages);
+    RegistryFile file(path(), files, notices);
     {
         const auto registry = file.Create();
         registry->setRootKey(settings::RootKey::HKEY_CURRENT_USER);
@@ -54,11 +59,11 @@ TEST_F(RegistryFileTest, ValuesWrittenByOneAccessorAreReadByTheNext) {
               std::string("REGEDIT4\n\n") + kSection + "\"Vyp\"=\"1\"\n\"X\"=\"-500\"\n");
     // Neither the lock nor a temporary file is left behind.
     EXPECT_EQ(QDir(folder()).entryList(QDir::Files | QDir::Hidden), QStringList{"user.reg"});
-    EXPECT_EQ(messages.messages, Strings{});
+    EXPECT_EQ(notices.texts, Strings{});
 }
 
 TEST_F(RegistryFileTest, OpeningAnExistingKeyWithoutCreationWritesNothing) {
-    RegistryFile file(path(), messages);
+    RegistryFile file(path(), files, notices);
     const auto registry = file.Create();
     EXPECT_FALSE(registry->OpenKey("\\software\\Zelvar\\", false));
     EXPECT_FALSE(QFile::exists(path()));
@@ -68,7 +73,7 @@ class StoreOnFileTest : public RegistryFileTest {
 protected:
     fakes::RecordingSettingsWindow window{log};
     fakes::FakeDesktop desktop;
-    RegistryFile file{path(), messages};
+    RegistryFile file{path(), files, notices};
     settings::SettingsStore store{window, desktop, file};
 };
 
@@ -113,15 +118,10 @@ TEST_F(StoreOnFileTest, HandWrittenFileKeepsEverythingButTheValuesWritten) {
         "@=\"x\"\n";
     writeFile(before);
 
-    try {
-        store.FormCreate();
-        FAIL() << "the load went through";
-    } catch (const settings::ERegistryException& error) {
-        EXPECT_STREQ(error.what(), "Invalid data type for 'Minuta'");
-    }
+    EXPECT_EQ(registryError([&] { store.FormCreate(); }), "Invalid data type for 'Minuta'");
     EXPECT_EQ(fileText(), before);
-    ASSERT_EQ(messages.messages.size(), 1u);
-    EXPECT_NE(messages.messages[0].find("(12)"), std::string::npos) << messages.messages[0];
+    ASSERT_EQ(notices.texts.size(), 1u);
+    EXPECT_NE(notices.texts[0].find("(12)"), std::string::npos) << notices.texts[0];
 
     store.UlozNastavenia();
 
@@ -132,7 +132,7 @@ TEST_F(StoreOnFileTest, HandWrittenFileKeepsEverythingButTheValuesWritten) {
                   "\"Tray\"=\"0\"\n\"Enter\"=\"0\"\n\"X\"=\"193\"\n\"Y\"=\"107\"\n");
     EXPECT_EQ(fileText(), after);
     // The problem is told once per run, not at every read.
-    EXPECT_EQ(messages.messages.size(), 1u);
+    EXPECT_EQ(notices.texts.size(), 1u);
 }
 
 TEST_F(StoreOnFileTest, FileWithoutHeaderGetsOneAndKeepsItsLines) {
@@ -141,7 +141,7 @@ TEST_F(StoreOnFileTest, FileWithoutHeaderGetsOneAndKeepsItsLines) {
     const std::string text = fileText();
     EXPECT_TRUE(text.starts_with("REGEDIT4\nVyp=2\n\n[HKEY_CURRENT_USER\\software\\Zelvar]\n"))
         << text;
-    EXPECT_EQ(messages.messages.size(), 2u);
+    EXPECT_EQ(notices.texts.size(), 2u);
 }
 
 TEST_F(StoreOnFileTest, FolderThatCannotBeCreatedFailsAtTheFirstWrite) {
@@ -149,17 +149,10 @@ TEST_F(StoreOnFileTest, FolderThatCannotBeCreatedFailsAtTheFirstWrite) {
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
     blocker.close();
 
-    for (const auto& operation : {std::function<void()>([&] { store.FormCreate(); }),
-                                  std::function<void()>([&] { store.UlozNastavenia(); })}) {
-        try {
-            operation();
-            ADD_FAILURE() << "went through";
-        } catch (const settings::ERegistryException& error) {
-            EXPECT_STREQ(error.what(), "Failed to set data for 'Vyp'");
-        }
-    }
-    EXPECT_EQ(log.events().front().find("message Priečinok"), 0u);
-    EXPECT_EQ(messages.messages.size(), 1u);
+    EXPECT_EQ(registryError([&] { store.FormCreate(); }), "Failed to set data for 'Vyp'");
+    EXPECT_EQ(registryError([&] { store.UlozNastavenia(); }), "Failed to set data for 'Vyp'");
+    EXPECT_EQ(log.events().front().find("notice Priečinok"), 0u);
+    EXPECT_EQ(notices.texts.size(), 1u);
 }
 
 TEST_F(RegistryFileTest, ReadOnlyFolderRefusesTheFirstWriteOfALoadAndOfASave) {
@@ -170,7 +163,7 @@ TEST_F(RegistryFileTest, ReadOnlyFolderRefusesTheFirstWriteOfALoadAndOfASave) {
 
     ToolRun load = runTool({"load", path()}, true);
     EXPECT_EQ(load.out, "error: Failed to set data for 'Vyp'");
-    EXPECT_NE(load.err.find("message: "), std::string::npos) << load.err;
+    EXPECT_NE(load.err.find("notice: "), std::string::npos) << load.err;
 
     // A complete file in the same folder loads, and the save is refused.
     ASSERT_TRUE(QFile::setPermissions(folder(), readOnly | QFile::WriteOwner));
@@ -194,6 +187,204 @@ TEST_F(RegistryFileTest, FileThatCannotBeReadIsNeverWrittenOver) {
     EXPECT_NE(save.err.find("sa nedá prečítať"), std::string::npos) << save.err;
     QFile::setPermissions(path(), QFile::ReadOwner | QFile::WriteOwner);
     EXPECT_EQ(fileText(), "REGEDIT4\n\n; only for its owner\n");
+}
+
+// The eleven values of a saved run, in the order of reading.
+std::string savedKey(const std::string& lineEnd = "\n") {
+    std::string key;
+    for (const char* line :
+         {"\"Vyp\"=\"1\"", "\"Hodina\"=\"22\"", "\"Minuta\"=\"30\"", "\"PoHod\"=\"0\"",
+          "\"PoMin\"=\"0\"", "\"Zvuk\"=\"0\"", "\"Tray\"=\"0\"", "\"Enter\"=\"0\"",
+          "\"Aktivovat\"=\"0\"", "\"X\"=\"-500\"", "\"Y\"=\"40\""}) {
+        key += line + lineEnd;
+    }
+    return key;
+}
+
+TEST_F(StoreOnFileTest, ALoadReadsOnceAndASaveWritesOnceAndOnlyWhenSomethingChanged) {
+    desktop.size = {800, 600};
+    store.FormCreate();
+    // The first run writes its eleven defaults, together.
+    EXPECT_EQ(files.take(), (Counts{.reads = 1, .locks = 1, .writes = 1, .folderSyncs = 1}));
+    store.FormCreate();
+    EXPECT_EQ(files.take(), (Counts{.reads = 1}));
+
+    store.UlozNastavenia();
+    EXPECT_EQ(files.take(), (Counts{.reads = 1, .locks = 1}));
+    const std::string unchanged = fileText();
+
+    window.left = 12;
+    window.top = 34;
+    store.UlozNastavenia();
+    EXPECT_EQ(files.take(), (Counts{.reads = 1, .locks = 1, .writes = 1, .folderSyncs = 1}));
+    std::string moved = unchanged;
+    moved.replace(moved.find("\"X\"=\"173\"\n\"Y\"=\"143\""), 19, "\"X\"=\"12\"\n\"Y\"=\"34\"");
+    EXPECT_EQ(fileText(), moved);
+}
+
+TEST_F(StoreOnFileTest, ALoadThatStopsAtAnErrorKeepsTheDefaultsItWroteBefore) {
+    writeFile(std::string("REGEDIT4\n\n") + kSection + "\"Hodina\"=\"7 \"\n\"X\"=\"-500\"\n");
+    EXPECT_THROW(store.FormCreate(), settings::EConvertError);
+    EXPECT_EQ(files.take(), (Counts{.reads = 1, .locks = 1, .writes = 1, .folderSyncs = 1}));
+    EXPECT_EQ(fileText(), std::string("REGEDIT4\n\n") + kSection +
+                              "\"Hodina\"=\"7 \"\n\"X\"=\"-500\"\n\"Vyp\"=\"1\"\n");
+}
+
+TEST_F(StoreOnFileTest, AWriteThatFailsAtTheCloseNamesTheFirstValueThatDidNotReachTheFile) {
+    writeFile(std::string("REGEDIT4\n\n") + kSection + savedKey());
+    store.FormCreate();
+    files.writeFailure = "Na disku nie je miesto.";
+    window.spins[settings::Spin::PoMin] = 5;
+    window.top = 41;
+
+    EXPECT_EQ(registryError([&] { store.UlozNastavenia(); }), "Failed to set data for 'Vyp'");
+    EXPECT_EQ(fileText(), std::string("REGEDIT4\n\n") + kSection + savedKey());
+    EXPECT_EQ(notices.texts, Strings{"Na disku nie je miesto."});
+}
+
+TEST_F(StoreOnFileTest, AStrayLineIsToldOnceAndTheLoadAppliesEveryValue) {
+    const std::string stray =
+        std::string("REGEDIT4\n\n") + kSection + "left by another tool\n" + savedKey();
+    writeFile(stray);
+    store.FormCreate();
+    EXPECT_EQ(window.spins[settings::Spin::hodina], 22);
+    EXPECT_EQ(window.left, -500);
+    EXPECT_EQ(window.top, 40);
+    store.UlozNastavenia();
+    store.FormCreate();
+    ASSERT_EQ(notices.texts.size(), 1u);
+    EXPECT_NE(notices.texts[0].find("nerozumie (4)"), std::string::npos) << notices.texts[0];
+    EXPECT_EQ(fileText(), stray);
+}
+
+TEST_F(StoreOnFileTest, AFileWithoutHeaderThatHoldsTheKeyGetsTheHeaderAtTheNextSave) {
+    const std::string headerless = "[HKEY_CURRENT_USER\\software\\Zelvar]\r\n" + savedKey("\r\n");
+    writeFile(headerless);
+    store.FormCreate();
+    store.UlozNastavenia();
+    EXPECT_EQ(fileText(), "REGEDIT4\r\n" + headerless);
+    ASSERT_EQ(notices.texts.size(), 1u);
+
+    fakes::RecordingNotices nextRun{log};
+    RegistryFile next{path(), files, nextRun};
+    const auto registry = openKey(next);
+    EXPECT_EQ(registry->ReadString("X"), "-500");
+    EXPECT_EQ(nextRun.texts, Strings{});
+}
+
+// The registry editor's export of today: UTF-16LE with a byte order mark, CRLF.
+const std::string kExported =
+    "\uFEFFWindows Registry Editor Version 5.00\r\n"
+    "\r\n"
+    "[HKEY_CURRENT_USER\\Software\\Other]\r\n"
+    "\"Path\"=\"C:\\\\Program Files\\\\\u017delva\"\r\n"
+    "\r\n"
+    "[HKEY_CURRENT_USER\\Software\\Zelvar]\r\n"
+    "\"Vyp\"=\"2\"\r\n"
+    "\"Hodina\"=\"0\"\r\n"
+    "\"Minuta\"=\"0\"\r\n"
+    "\"PoHod\"=\"150\"\r\n"
+    "\"PoMin\"=\"45\"\r\n"
+    "\"Zvuk\"=\"1\"\r\n"
+    "\"Tray\"=\"0\"\r\n"
+    "\"Aktivovat\"=\"0\"\r\n"
+    "\"X\"=\"-500\"\r\n"
+    "\"Y\"=\"40\"\r\n"
+    "\r\n";
+
+TEST_F(RegistryFileTest, AFileOfTheRegistryEditorLoadsAndStaysOneAfterTheSave) {
+    for (const bool utf16 : {true, false}) {
+        SCOPED_TRACE(utf16 ? "UTF-16LE" : "UTF-8");
+        const std::string bytes = utf16 ? utf8ToUtf16le(kExported).value() : kExported;
+        writeFile(bytes);
+        fakes::RecordingSettingsWindow window{log};
+        fakes::FakeDesktop desktop;
+        RegistryFile file{path(), files, notices};
+        settings::SettingsStore store{window, desktop, file};
+        store.FormCreate();
+        EXPECT_TRUE(window.vyp2);
+        EXPECT_EQ(window.spins[settings::Spin::PoHod], 99);
+        EXPECT_EQ(window.spins[settings::Spin::PoMin], 45);
+        EXPECT_TRUE(window.options[settings::Option::Zvuk]);
+        EXPECT_EQ(window.left, -500);
+
+        window.spins[settings::Spin::hodina] = 21;
+        store.UlozNastavenia();
+
+        // The missing "Enter" came with the load, the rest with the save.
+        std::string expected = kExported;
+        for (const auto& [from, to] :
+             {std::pair{"\"Hodina\"=\"0\"", "\"Hodina\"=\"21\""},
+              {"\"PoHod\"=\"150\"", "\"PoHod\"=\"99\""},
+              {"\"Y\"=\"40\"\r\n", "\"Y\"=\"40\"\r\n\"Enter\"=\"0\"\r\n"}}) {
+            expected.replace(expected.find(from), std::string(from).size(), to);
+        }
+        EXPECT_EQ(fileText(), utf16 ? utf8ToUtf16le(expected).value() : expected);
+        EXPECT_EQ(notices.texts, Strings{});
+    }
+}
+
+TEST_F(RegistryFileTest, AFileInNeitherFormIsToldAndNeverWrittenOver) {
+    const std::string neither[] = {
+        "REGEDIT5\n\n[HKEY_CURRENT_USER\\software\\Zelvar]\n\"Vyp\"=\"2\"\n",
+        utf8ToUtf16le("\uFEFFREGEDIT4\r\n\r\n[HKEY_CURRENT_USER\\software\\Zelvar]\r\n").value(),
+        utf8ToUtf16le(kExported).value() + "\r",
+        "W\0i\0n\0d\0o\0w\0s\0"s,
+    };
+    for (const std::string& bytes : neither) {
+        writeFile(bytes);
+        fakes::RecordingSettingsWindow window{log};
+        fakes::FakeDesktop desktop;
+        fakes::RecordingNotices told{log};
+        RegistryFile file{path(), files, told};
+        settings::SettingsStore store{window, desktop, file};
+        EXPECT_EQ(registryError([&] { store.FormCreate(); }), "Failed to set data for 'Vyp'");
+        EXPECT_EQ(registryError([&] { store.UlozNastavenia(); }), "Failed to set data for 'Vyp'");
+        EXPECT_EQ(fileText(), bytes);
+        ASSERT_EQ(told.texts.size(), 1u);
+        EXPECT_NE(told.texts[0].find("nezapíše"), std::string::npos) << told.texts[0];
+    }
+    EXPECT_EQ(files.counts.writes, 0);
+}
+
+TEST_F(RegistryFileTest, AnAccessorHoldsTheLockFromItsFirstWriteToTheCloseOfTheKey) {
+    RegistryFile file(path(), files, notices);
+    CountingFileSystem impatient{std::chrono::milliseconds(0)};
+    fakes::RecordingNotices otherNotices{log};
+    RegistryFile other(path(), impatient, otherNotices);
+
+    const auto first = openKey(file);
+    const auto second = openKey(other);
+    first->WriteString("Vyp", "2");
+    EXPECT_EQ(registryError([&] { second->WriteString("X", "1"); }), "Failed to set data for 'X'");
+    ASSERT_EQ(otherNotices.texts.size(), 1u);
+    EXPECT_NE(otherNotices.texts[0].find("má zamknutý iný program"), std::string::npos);
+    first->WriteString("Y", "3");
+    first->CloseKey();
+
+    second->WriteString("X", "1");
+    second->CloseKey();
+    const auto reader = openKey(file);
+    EXPECT_EQ(reader->ReadString("Vyp"), "2");
+    EXPECT_EQ(reader->ReadString("X"), "1");
+    EXPECT_EQ(reader->ReadString("Y"), "3");
+}
+
+TEST_F(RegistryFileTest, AWriterThatCameBetweenTheReadAndTheFirstWriteKeepsItsValues) {
+    RegistryFile file(path(), files, notices);
+    const auto late = openKey(file);
+    {
+        const auto early = openKey(file);
+        early->WriteString("Hodina", "5");
+    }
+    files.take();
+
+    late->WriteString("X", "1");
+    late->CloseKey();
+
+    EXPECT_EQ(files.take(), (Counts{.reads = 1, .locks = 1, .writes = 1, .folderSyncs = 1}));
+    EXPECT_EQ(fileText(),
+              std::string("REGEDIT4\n\n") + kSection + "\"Hodina\"=\"5\"\n\"X\"=\"1\"\n");
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include <iostream>
 #include <string>
 
+#include "platform/local_file_system.h"
 #include "platform/registry_file.h"
 #include "settings/integer_text.h"
 #include "settings/setting_names.h"
@@ -29,9 +30,9 @@ namespace {
 
 using namespace zelvar;
 
-class StderrMessageBox : public core::MessageBox {
+class StderrNotices : public platform::Notices {
 public:
-    void ShowMessage(const std::string& text) override { std::cerr << "message: " << text << "\n"; }
+    void notify(const std::string& text) override { std::cerr << "notice: " << text << "\n"; }
 };
 
 // As root every folder is writable; the tests that need a refusal run the
@@ -60,20 +61,21 @@ void writes(platform::RegistryFile& file, const std::string& prefix, int count) 
         const auto registry = openKey(file);
         registry->WriteString(prefix + std::to_string(i), std::to_string(i));
         registry->WriteString(prefix + "last", std::to_string(i));
+        registry->CloseKey();
     }
 }
 
 // Counts on from the stored "Counter", writing "Counter" and then "Echo" with
-// every number, until it is killed.
+// every number through an accessor of their own, until it is killed.
 [[noreturn]] void countForever(platform::RegistryFile& file) {
-    auto registry = openKey(file);
-    int counter = registry->ValueExists("Counter")
-                      ? settings::parseInteger(registry->ReadString("Counter"))
-                      : 0;
     for (bool first = true;; first = false) {
-        ++counter;
+        const auto registry = openKey(file);
+        const int counter = registry->ValueExists("Counter")
+                                ? settings::parseInteger(registry->ReadString("Counter")) + 1
+                                : 1;
         registry->WriteString("Counter", std::to_string(counter));
         registry->WriteString("Echo", std::to_string(counter));
+        registry->CloseKey();
         if (first) {
             std::cout << "started" << std::endl;
         }
@@ -94,8 +96,9 @@ int main(int argc, char** argv) {
         return 2;
     }
     const std::string command = argv[arg];
-    StderrMessageBox messages;
-    platform::RegistryFile file(QString::fromLocal8Bit(argv[arg + 1]), messages);
+    StderrNotices notices;
+    platform::LocalFileSystem files;
+    platform::RegistryFile file(QString::fromLocal8Bit(argv[arg + 1]), files, notices);
     try {
         if (command == "writes" && argc - arg == 4) {
             writes(file, argv[arg + 2], std::atoi(argv[arg + 3]));

@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "platform/text_encoding.h"
 #include "tests/support/case_names.h"
 
 namespace zelvar::platform {
@@ -14,6 +16,8 @@ namespace {
 using namespace std::string_literals;
 using settings::RegistryValue;
 using Problem = RegistryTextProblem;
+using Form = RegistryText::Form;
+using Encoding = RegistryText::Encoding;
 
 constexpr const char* kKey = "HKEY_CURRENT_USER\\software\\Zelvar";
 
@@ -126,6 +130,42 @@ TEST(RegistryTextTest, ReportsAMissingHeaderAndAValueOutsideAnyKey) {
     EXPECT_NE(text.find("K", "b"), nullptr);
 }
 
+TEST(RegistryTextTest, AFileWithoutHeaderGetsOneAlsoWhenItHoldsTheKey) {
+    RegistryText text = RegistryText::parse("[K]\r\n\"v\"=\"1\"\r\n");
+    ASSERT_TRUE(text.set("K", "v", settings::stringValue("2")));
+    EXPECT_EQ(text.serialize(), "REGEDIT4\r\n[K]\r\n\"v\"=\"2\"\r\n");
+    EXPECT_TRUE(RegistryText::parse(text.serialize()).problems().empty());
+}
+
+TEST(RegistryTextTest, AValueSetToWhatItHoldsKeepsItsLineAsWritten) {
+    const std::string written = "REGEDIT4\n[K]\n  \"V\" = \"1\"   \n\"d\"=DWORD:0000001F\n";
+    RegistryText text = RegistryText::parse(written);
+    EXPECT_TRUE(text.set("k", "v", settings::stringValue("1")));
+    EXPECT_TRUE(text.set("k", "d", {settings::REG_DWORD, "\x1f\0\0\0"s}));
+    EXPECT_EQ(text.serialize(), written);
+}
+
+TEST(RegistryTextTest, ReportsTheCopiesOfARepeatedValueThatAreIgnored) {
+    const RegistryText text = RegistryText::parse(
+        "REGEDIT4\n[K]\n\"v\"=\"1\"\n\"w\"=\"1\"\n[L]\n\"v\"=\"1\"\n[k]\n\"V\"=\"2\"\n");
+    EXPECT_EQ(text.problems(), (std::vector<Problem>{{Problem::Kind::RepeatedValue, 3}}));
+    EXPECT_EQ(*text.find("K", "v"), settings::stringValue("2"));
+}
+
+TEST(RegistryTextTest, AValueLeftOpenAtTheEndReadsAsIfAnEmptyLineClosedIt) {
+    for (const std::string& end : {"\"b\"=hex:01,02\\"s, "\"b\"=hex:01,02\\\r\n"s}) {
+        RegistryText text = RegistryText::parse("REGEDIT4\r\n[K]\r\n" + end);
+        ASSERT_NE(text.find("K", "b"), nullptr) << end;
+        EXPECT_EQ(*text.find("K", "b"), (RegistryValue{settings::REG_BINARY, "\1\2"s}));
+        ASSERT_TRUE(text.set("K", "a", settings::stringValue("1")));
+        ASSERT_TRUE(text.set("L", "a", settings::stringValue("1")));
+        const RegistryText reread = RegistryText::parse(text.serialize());
+        ASSERT_NE(reread.find("K", "b"), nullptr) << text.serialize();
+        EXPECT_EQ(*reread.find("K", "b"), (RegistryValue{settings::REG_BINARY, "\1\2"s}));
+        EXPECT_NE(reread.find("L", "a"), nullptr);
+    }
+}
+
 TEST(RegistryTextTest, ReplacesOnlyTheLinesOfTheChangedValue) {
     RegistryText text = RegistryText::parse(kHandWritten);
     text.set(kKey, "vyp", settings::stringValue("1"));
@@ -231,6 +271,166 @@ INSTANTIATE_TEST_SUITE_P(
                     FormatCase{"b", {settings::REG_BINARY, ""s}, "\"b\"=hex:"},
                     FormatCase{"z", {settings::REG_NONE, "\xff"s}, "\"z\"=hex(0):ff"}),
     test_cases::NamedBy(DescribeFormat));
+
+}  // namespace
+}  // namespace zelvar::platform
+
+namespace zelvar::platform {
+namespace {
+
+// A text in UTF-16LE, as the registry editor writes it: a byte order mark
+// ("\uFEFF") first.
+std::string utf16File(const std::string& text) {
+    return utf8ToUtf16le(text).value();
+}
+
+struct FormCase {
+    const char* what;
+    std::string bytes;
+    Form form;
+    Encoding encoding;
+};
+
+void PrintTo(const FormCase& c, std::ostream* out) {
+    *out << c.what;
+}
+
+class FormTest : public testing::TestWithParam<FormCase> {};
+
+TEST_P(FormTest, TellsTheFormByTheFirstBytesAndTheFirstLine) {
+    const RegistryText text = RegistryText::parse(GetParam().bytes);
+    EXPECT_EQ(text.form(), GetParam().form);
+    EXPECT_EQ(text.encoding(), GetParam().encoding);
+    EXPECT_EQ(text.serialize(), GetParam().bytes);
+}
+
+const std::string kV5 = "Windows Registry Editor Version 5.00\r\n\r\n[K]\r\n\"v\"=\"\u017e\"\r\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, FormTest,
+    testing::Values(
+        FormCase{"empty", "", Form::Regedit4, Encoding::Bytes},
+        FormCase{"REGEDIT4", "REGEDIT4\r\n[K]\r\n", Form::Regedit4, Encoding::Bytes},
+        FormCase{"REGEDIT4, any bytes", "regedit4\n\"a\"=\"\xe8\"\n", Form::Regedit4,
+                 Encoding::Bytes},
+        FormCase{"no header", "\xEF\xBB\xBF[K]\n", Form::Regedit4, Encoding::Bytes},
+        FormCase{"a stray first line", "Vyp=2\n[K]\n", Form::Regedit4, Encoding::Bytes},
+        FormCase{"5.00 in UTF-16LE", utf16File("\uFEFF" + kV5), Form::Version5, Encoding::Utf16LE},
+        FormCase{"5.00 in UTF-8", kV5, Form::Version5, Encoding::Bytes},
+        FormCase{"5.00 in UTF-8 with a mark", "\xEF\xBB\xBF" + kV5, Form::Version5,
+                 Encoding::Bytes},
+        FormCase{"another version", "Windows Registry Editor Version 6.00\n[K]\n", Form::OtherForm,
+                 Encoding::Bytes},
+        FormCase{"another REGEDIT", "REGEDIT5\n[K]\n", Form::OtherForm, Encoding::Bytes},
+        FormCase{"REGEDIT4 in UTF-16", utf16File("\uFEFFREGEDIT4\r\n[K]\r\n"), Form::OtherForm,
+                 Encoding::Utf16LE},
+        FormCase{"UTF-16 without a header", utf16File("\uFEFF[K]\r\n"), Form::OtherForm,
+                 Encoding::Utf16LE},
+        FormCase{"UTF-16 of odd length", utf16File("\uFEFF" + kV5) + "\n", Form::NotText,
+                 Encoding::Utf16LE},
+        FormCase{"a lone surrogate", utf16File("\uFEFF" + kV5) + "\x00\xD8"s, Form::NotText,
+                 Encoding::Utf16LE},
+        FormCase{"UTF-16BE", "\xFE\xFF\0W\0i"s, Form::NotText, Encoding::Bytes},
+        FormCase{"UTF-16 without its mark", "W\0i\0n\0"s, Form::NotText, Encoding::Bytes},
+        FormCase{"5.00 that is not UTF-8", kV5 + "\"w\"=\"\xe8\"\r\n", Form::NotText,
+                 Encoding::Bytes}),
+    [](const testing::TestParamInfo<FormCase>& param) {
+        std::string name;
+        for (const char* c = param.param.what; *c != '\0'; ++c) {
+            name += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
+        }
+        return name;
+    });
+
+TEST(RegistryTextFormTest, AFileInNeitherFormHoldsNothingAndRefusesEveryChange) {
+    for (const std::string& bytes :
+         {"REGEDIT5\n[K]\n\"v\"=\"1\"\n"s, utf16File("\uFEFFREGEDIT4\r\n[K]\r\n\"v\"=\"1\"\r\n"),
+          "REGEDIT4\n[K]\n\"v\"=\"1\0\"\n"s}) {
+        RegistryText text = RegistryText::parse(bytes);
+        EXPECT_FALSE(text.known());
+        EXPECT_FALSE(text.hasKey("K"));
+        EXPECT_EQ(text.find("K", "v"), nullptr);
+        EXPECT_FALSE(text.addKey("L"));
+        EXPECT_FALSE(text.set("K", "v", settings::stringValue("2")));
+        EXPECT_EQ(text.serialize(), bytes);
+    }
+}
+
+// As the registry editor exports a key today.
+const std::string kExported =
+    "\uFEFFWindows Registry Editor Version 5.00\r\n"
+    "\r\n"
+    "[HKEY_CURRENT_USER\\Software\\Other]\r\n"
+    "\"Path\"=\"C:\\\\Program Files\\\\\u017delva\"\r\n"
+    "\"Exp\"=hex(2):25,00,54,00,45,00,4d,00,50,00,25,00,00,00\r\n"
+    "\"List\"=hex(7):61,00,00,00,00,00\r\n"
+    "\r\n"
+    "[HKEY_CURRENT_USER\\software\\Zelvar]\r\n"
+    "\"Vyp\"=\"2\"\r\n"
+    "\"Minuta\"=hex(1):33,00,30,00,00,00\r\n"
+    "\"Hodina\"=dword:00000016\r\n";
+
+TEST(RegistryTextFormTest, ReadsTheTextsOfA500FileAsTheRegistryHoldsThem) {
+    const RegistryText text = RegistryText::parse(utf16File(kExported));
+    ASSERT_EQ(text.form(), Form::Version5);
+    EXPECT_TRUE(text.problems().empty());
+    const std::string other = "HKEY_CURRENT_USER\\Software\\Other";
+    EXPECT_EQ(*text.find(other, "Path"), settings::stringValue("C:\\Program Files\\\u017delva"));
+    EXPECT_EQ(*text.find(other, "Exp"), (RegistryValue{settings::REG_EXPAND_SZ, "%TEMP%\0"s}));
+    // Only string data are text; the rest are the registry's bytes.
+    EXPECT_EQ(*text.find(other, "List"), (RegistryValue{settings::REG_MULTI_SZ, "a\0\0\0\0\0"s}));
+    EXPECT_EQ(*text.find(kKey, "Vyp"), settings::stringValue("2"));
+    EXPECT_EQ(*text.find(kKey, "Minuta"), settings::stringValue("30"));
+    EXPECT_EQ(text.find(kKey, "Hodina")->type, settings::REG_DWORD);
+}
+
+TEST(RegistryTextFormTest, WritesA500FileBackInItsOwnForm) {
+    for (const bool utf16 : {true, false}) {
+        const std::string bytes = utf16 ? utf16File(kExported) : kExported;
+        RegistryText text = RegistryText::parse(bytes);
+        ASSERT_TRUE(text.set(kKey, "vyp", settings::stringValue("1")));
+        ASSERT_TRUE(text.set(kKey, "Minuta", settings::stringValue("45")));
+        ASSERT_TRUE(text.set(kKey, "Hodina", settings::stringValue("22")));
+        ASSERT_TRUE(text.set(kKey, "Nov\u00e9", settings::stringValue("a\r\nb")));
+        ASSERT_TRUE(text.set("HKEY_CURRENT_USER\\Software\\Third", "X", settings::stringValue("")));
+
+        std::string expected = kExported;
+        for (const auto& [from, to] : {
+                 std::pair{"\"Vyp\"=\"2\"", "\"Vyp\"=\"1\""},
+                 {"\"Minuta\"=hex(1):33,00,30,00,00,00", "\"Minuta\"=\"45\""},
+                 {"\"Hodina\"=dword:00000016",
+                  "\"Hodina\"=\"22\"\r\n\"Nov\u00e9\"=hex(1):61,00,0d,00,0a,00,62,00,00,00\r\n"
+                  "\r\n[HKEY_CURRENT_USER\\Software\\Third]\r\n\"X\"=\"\""},
+             }) {
+            expected.replace(expected.find(from), std::string(from).size(), to);
+        }
+        EXPECT_EQ(text.serialize(), utf16 ? utf16File(expected) : expected);
+        const RegistryText reread = RegistryText::parse(text.serialize());
+        EXPECT_EQ(reread.form(), Form::Version5);
+        EXPECT_EQ(*reread.find(kKey, "nov\u00e9"), settings::stringValue("a\r\nb"));
+    }
+}
+
+TEST(RegistryTextFormTest, A500FileRefusesWhatItsTextCannotHold) {
+    RegistryText text = RegistryText::parse(utf16File(kExported));
+    EXPECT_FALSE(text.set(kKey, "Vyp", settings::stringValue("\xe8")));
+    EXPECT_FALSE(text.set(kKey, "Vyp", {settings::REG_EXPAND_SZ, "\xe8\0"s}));
+    EXPECT_FALSE(text.set(kKey, "\xe8", settings::stringValue("1")));
+    EXPECT_FALSE(text.set("K\xe8", "Vyp", settings::stringValue("1")));
+    EXPECT_EQ(text.serialize(), utf16File(kExported));
+    // Bytes of other types are the registry's own and go as they are.
+    EXPECT_TRUE(text.set(kKey, "Blob", {settings::REG_BINARY, "\xe8"s}));
+}
+
+TEST(RegistryTextFormTest, AStringOfA500FileThatIsNotUtf16IsALineNotUnderstood) {
+    const RegistryText text = RegistryText::parse(
+        utf16File("\uFEFFWindows Registry Editor Version 5.00\r\n[K]\r\n\"v\"=hex(1):33\r\n"
+                  "\"w\"=hex(2):00,d8,00,00\r\n"));
+    EXPECT_EQ(text.find("K", "v"), nullptr);
+    EXPECT_EQ(text.find("K", "w"), nullptr);
+    EXPECT_EQ(text.problems(), (std::vector<Problem>{{Problem::Kind::NotUnderstood, 3},
+                                                     {Problem::Kind::NotUnderstood, 4}}));
+}
 
 }  // namespace
 }  // namespace zelvar::platform

@@ -389,26 +389,35 @@ TEST_F(SettingsStoreTest, ActivationFindsTheModeAndTheTimesInPlace) {
     EXPECT_TRUE(window.optionChecked(Option::Aktivovat));
 }
 
-// The activation can show a message box whose event loop lets a close of the
-// window save in the middle of the load; each call has its own accessor.
-TEST_F(SettingsStoreTest, SaveInsideTheLoadsActivationWorksOnItsOwnAccessor) {
+// The activation at start may show a box, whose event loop runs the tray's
+// commands: a save from there must not write the layout's state over the
+// values the load has not read yet.
+TEST_F(SettingsStoreTest, ASaveAskedForWhileTheLoadRunsIsMadeOnceTheLoadHasEnded) {
     plantCompleteKey();
     registry.plantString("Aktivovat", "1");
-    registry.plantString("X", "12");
-    int accessorsDuringSave = 0;
-    window.onButton1Click = [&] {
-        window.left = 700;
+    registry.plantString("X", "-500");
+    registry.plantString("Y", "2000");
+    window.onButton1Click = [this] {
+        EXPECT_TRUE(store.loading());
         store.UlozNastavenia();
-        accessorsDuringSave = registry.liveAccessors;
     };
 
     EXPECT_EQ(loadError(), "");
+    EXPECT_FALSE(store.loading());
+    EXPECT_EQ(writes(), Strings{});
 
-    EXPECT_EQ(accessorsDuringSave, 1);
-    EXPECT_EQ(registry.text("X"), "700");
-    // The load goes on with its own key and reads what the save wrote.
-    EXPECT_EQ(window.left, 700);
-    EXPECT_EQ(window.top, 107);
+    store.saveAfterLoad();
+    EXPECT_EQ(writes().size(), 11u);
+    EXPECT_EQ(registry.text("X"), "-500");
+    EXPECT_EQ(registry.text("Y"), "2000");
+    EXPECT_EQ(registry.text("Aktivovat"), "1");
+
+    // It is made once, and a load that ended on an error has ended too.
+    store.saveAfterLoad();
+    EXPECT_EQ(writes().size(), 11u);
+    registry.plantString("Hodina", "x");
+    EXPECT_EQ(loadError(), "'x' is not a valid integer value");
+    EXPECT_FALSE(store.loading());
 }
 
 TEST_F(SettingsStoreTest, KeyThatCannotBeCreatedFailsAtTheFirstWrite) {

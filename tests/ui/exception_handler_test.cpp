@@ -8,6 +8,8 @@
 #include <stdexcept>
 
 #include "tests/ui/modal_boxes.h"
+#include "ui/application_message_box.h"
+#include "ui/error_box.h"
 
 namespace zelvar::ui {
 namespace {
@@ -47,6 +49,21 @@ TEST(HandleException, ShowsTheMessageCaptionedZelvarWithTheStopIconAndOk) {
     EXPECT_EQ(box.text, QStringLiteral("'x' is not a valid integer value."));
     EXPECT_EQ(box.icon, QMessageBox::Critical);
     EXPECT_EQ(box.buttons, QStringList{QStringLiteral("OK")});
+}
+
+// A text read from the settings file reaches the boxes; what looks like
+// markup in it is shown as it is.
+TEST(MessageBoxes, ShowTheirTextAsPlainText) {
+    zelvar::testing::ModalBoxes boxes;
+    HandleException(std::runtime_error("'<b>7</b>' is not a valid integer value"));
+    ApplicationMessageBox().ShowMessage("<i>Zelvar</i> &amp;");
+    showErrorBox();
+    ASSERT_EQ(boxes.seen().size(), 3U);
+    EXPECT_EQ(boxes.seen()[0].text, QStringLiteral("'<b>7</b>' is not a valid integer value."));
+    EXPECT_EQ(boxes.seen()[1].text, QStringLiteral("<i>Zelvar</i> &amp;"));
+    for (const zelvar::testing::SeenBox& box : boxes.seen()) {
+        EXPECT_EQ(box.textFormat, Qt::PlainText) << box.text.toStdString();
+    }
 }
 
 TEST(Guarded, AnErrorEndsTheHandlerAndIsShown) {

@@ -14,6 +14,7 @@ namespace zelvar::testing {
 struct SeenBox {
     QString title;
     QString text;
+    Qt::TextFormat textFormat = Qt::AutoText;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     QStringList buttons;
     // What the box was modal to: its parent window, or the whole application.
@@ -42,7 +43,7 @@ private:
         if (box == nullptr || !box->isVisible() || handling_) {
             return;
         }
-        SeenBox seen{box->windowTitle(),  box->text(),          box->icon(), {},
+        SeenBox seen{box->windowTitle(),  box->text(),          box->textFormat(), box->icon(), {},
                      box->parentWidget(), box->windowModality()};
         for (QAbstractButton* button : box->buttons()) {
             seen.buttons << button->text();

@@ -1,12 +1,21 @@
 // Start-up with the settings as they may be found, and the close that saves.
+#include <QAction>
 #include <QCheckBox>
+#include <QDir>
+#include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <string>
 
 #include "controls/scrolling_text.h"
+#include "platform/local_file_system.h"
+#include "platform/registry_file.h"
+#include "platform/tray_notices.h"
 #include "tests/ui/program_fixture.h"
 #include "ui/spin_edit.h"
 
@@ -97,6 +106,100 @@ TEST_F(Startup, ActivationAtStartPastTheUptimeTargetIsRefusedBeforeTheWindowAppe
     EXPECT_TRUE(form().Button1->isEnabled());
     EXPECT_FALSE(form().Button3->isEnabled());
     EXPECT_FALSE(form().OKolko->isEnabled());
+}
+
+// An armed start in the uptime mode past its target: the refusal is shown
+// inside the load, before the position is read, and the tray's "Koniec" is
+// chosen while it waits.
+class KoniecDuringTheLoad : public ProgramTest {
+protected:
+    void SetUp() override {
+        plantSavedSettings();
+        registry.plantString("Vyp", "2");
+        registry.plantString("PoHod", "1");
+        registry.plantString("Aktivovat", "1");
+        registry.plantString("X", "-500");
+        registry.plantString("Y", "2000");
+        clock.tickCount = 2 * 3'600'000;
+        messages.whileOpen = [this] {
+            tray.menu->findChild<QAction*>(QStringLiteral("Koniec1"))->trigger();
+            QCoreApplication::processEvents();
+            writesDuringTheBox = std::count_if(
+                log.events().begin(), log.events().end(),
+                [](const std::string& event) { return event.starts_with("WriteString"); });
+            closedDuringTheBox = closedSoFar();
+        };
+    }
+
+    static bool closedSoFar() {
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            if (auto* form = qobject_cast<TForm1*>(window)) {
+                return form->wasClosed();
+            }
+        }
+        return false;
+    }
+
+    std::ptrdiff_t writesDuringTheBox = -1;
+    bool closedDuringTheBox = true;
+};
+
+TEST_F(KoniecDuringTheLoad, ClosesOnceTheLoadHasReadEveryValue) {
+    start();
+    ASSERT_EQ(messages.messages.size(), 1U);
+    EXPECT_EQ(writesDuringTheBox, 0);
+    EXPECT_FALSE(closedDuringTheBox);
+    EXPECT_TRUE(form().wasClosed());
+    EXPECT_EQ(registry.text("X"), "-500");
+    EXPECT_EQ(registry.text("Y"), "2000");
+    EXPECT_EQ(registry.text("Vyp"), "2");
+    EXPECT_EQ(registry.text("Aktivovat"), "1");
+    EXPECT_TRUE(boxes.seen().empty());
+}
+
+TEST_F(KoniecDuringTheLoad, WhoseSaveFailsAfterTheLoadLeavesTheWindowOpen) {
+    registry.refusedWrites = {"Vyp"};
+    start();
+    EXPECT_FALSE(form().wasClosed());
+    ASSERT_EQ(boxes.seen().size(), 1U);
+    EXPECT_EQ(boxes.seen()[0].text, QStringLiteral("Failed to set data for 'Vyp'"));
+    EXPECT_EQ(registry.text("X"), "-500");
+}
+
+// Nobody may be at the machine: what the file holds that is read past stops
+// neither the armed start nor the save of the power-off.
+TEST_F(Startup, AStrayLineInTheSettingsFileArmsTheStartAndPowersOffWithoutABox) {
+    QTemporaryDir home;
+    ASSERT_TRUE(home.isValid());
+    const QString path = home.filePath(QStringLiteral("Zelvar/user.reg"));
+    ASSERT_TRUE(QDir().mkpath(home.filePath(QStringLiteral("Zelvar"))));
+    const QByteArray saved =
+        "REGEDIT4\n\n[HKEY_CURRENT_USER\\software\\Zelvar]\nleft by another tool\n"
+        "\"Vyp\"=\"1\"\n\"Hodina\"=\"22\"\n\"Minuta\"=\"30\"\n\"PoHod\"=\"0\"\n\"PoMin\"=\"0\"\n"
+        "\"Zvuk\"=\"1\"\n\"Tray\"=\"1\"\n\"Enter\"=\"0\"\n\"Aktivovat\"=\"1\"\n\"X\"=\"40\"\n"
+        "\"Y\"=\"30\"\n";
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(saved);
+    file.close();
+    platform::LocalFileSystem files;
+    platform::TrayNotices notices(tray, QStringLiteral("Zelvar"));
+    platform::RegistryFile settingsFile(path, files, notices);
+
+    windows = std::make_unique<ZelvarWindows>(
+        StartupParts{clock, beeper, messages, shell, directory, desktop, settingsFile, tray});
+    EXPECT_TRUE(form().scheduleState().Aktivne);
+    clock.setTime(22, 30, 0);
+    form().TimerTimer();
+
+    EXPECT_EQ(shell.requests.size(), 1U);
+    EXPECT_TRUE(boxes.seen().empty());
+    EXPECT_TRUE(messages.messages.empty());
+    ASSERT_EQ(tray.messages.size(), 1U);
+    EXPECT_TRUE(tray.messages[0].second.contains(QStringLiteral("nerozumie (4)")));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), saved);
+    windows.reset();
 }
 
 TEST_F(Startup, AMalformedHourIsShownAndLeavesTheLayoutStateForTheRest) {

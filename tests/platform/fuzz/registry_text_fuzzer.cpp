@@ -1,6 +1,9 @@
 // libFuzzer target for the registry file's text format. Whatever the bytes,
-// the parser must not crash, must give back exactly what it read, and a
-// written value must read back while every other value stays as it was.
+// the parser must not crash and must give back exactly what it read; a text
+// in one of the two forms must take a written value, read it back and keep
+// every other value, its form and its encoding; a text in neither form must
+// refuse every change. Each input is tried as it is and, when it is UTF-8, as
+// the UTF-16LE file with a byte order mark that holds the same text.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -11,6 +14,7 @@
 #include <vector>
 
 #include "platform/registry_text.h"
+#include "platform/text_encoding.h"
 
 namespace {
 
@@ -52,29 +56,40 @@ void checkOthersKept(const RegistryText& before, const RegistryText& after, std:
     }
 }
 
-}  // namespace
-
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const std::string_view input(reinterpret_cast<const char*>(data), size);
+void checkFile(std::string_view input, std::string_view seed) {
     const RegistryText parsed = RegistryText::parse(input);
     check(parsed.serialize() == input);
+    check(parsed.known() || (parsed.entries().empty() && parsed.problems().empty()));
 
     // A value made of the input itself: a text with any bytes, or typed data.
-    const std::string bytes(input.substr(0, 24));
+    const std::string bytes(seed.substr(0, 24));
     const RegistryValue values[] = {
         zelvar::settings::stringValue(bytes),
-        {size > 0 ? data[0] : 0u, bytes},
-        {zelvar::settings::REG_DWORD, std::string(input.substr(0, 4))},
+        {seed.empty() ? 0u : static_cast<unsigned char>(seed[0]), bytes},
+        {zelvar::settings::REG_DWORD, std::string(seed.substr(0, 4))},
     };
     for (const RegistryValue& value : values) {
         for (std::string_view name : {std::string_view("Vyp"), std::string_view(bytes)}) {
             RegistryText changed = parsed;
             const bool written = changed.set(kKey, name, value);
+            check(written || changed.serialize() == input);
+            check(!written || parsed.known());
             const RegistryText reread = RegistryText::parse(changed.serialize());
             check(reread.serialize() == changed.serialize());
+            check(reread.form() == parsed.form() && reread.encoding() == parsed.encoding());
             check(sameValue(reread.find(kKey, name), written ? &value : parsed.find(kKey, name)));
             checkOthersKept(parsed, reread, name);
         }
+    }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const std::string_view input(reinterpret_cast<const char*>(data), size);
+    checkFile(input, input);
+    if (const auto utf16 = zelvar::platform::utf8ToUtf16le(input)) {
+        checkFile("\xFF\xFE" + *utf16, input);
     }
     return 0;
 }

@@ -1,0 +1,282 @@
+#!/usr/bin/python3
+"""A Wine session for the Windows edition's tests, made afresh for each run.
+
+    wine_session.py setup FOLDER              # X server, prefix, fonts, wineserver
+    wine_session.py run FOLDER PROGRAM ARGS   # one program in the session
+    wine_session.py cleanup FOLDER            # ends it all and removes FOLDER
+
+The test run's session is a CTest fixture: "setup" makes it once (Xvfb on a
+free display with openbox, a fresh WINEPREFIX in FOLDER with the fonts of fonts-wine, a
+wineserver that stays until the end), every test program runs in it through
+"run", the CMake emulator of the test programs, and "cleanup" ends it. A test
+that needs a session of its own (the power-off, which ends every program of
+its session) uses WineSession directly.
+
+The window manager is there because Wine waits up to two seconds for one
+each time it hides a window, a message box for instance.
+
+Every process gets WINEDEBUG=-all, a home and XDG folders inside FOLDER, no
+session bus, a system bus address where nothing listens, and no Wine helpers
+that would reach out of the session: no browser (winebrowser), no desktop
+entries in the home (winemenubuilder), no Mono or Gecko installers, no sound
+drivers (every message box would wait for the sound system first). Wine's
+helper processes (wineserver, services, explorer) outlive the programs that
+start them, so no process here writes into a pipe of the caller: their output
+goes to files, and "run" hands a program's output on once it has ended.
+"""
+
+import json
+import os
+import select
+import shutil
+import signal
+import subprocess
+import sys
+import tempfile
+import time
+
+WINE = "wine"
+WINESERVER = "wineserver"
+WINE_FONTS = "/usr/share/wine/fonts"
+SCREEN = "1024x768x24"
+START_TIMEOUT = 20.0
+BOOT_TIMEOUT = 180.0
+END_TIMEOUT = 10.0
+POLL_SECONDS = 0.01
+DLL_OVERRIDES = ("mscoree,mshtml=;winemenubuilder.exe=d;winebrowser.exe=d;"
+                 "winealsa.drv,winepulse.drv,wineoss.drv=d")
+
+
+class SessionError(RuntimeError):
+    pass
+
+
+def _is_gone(pid):
+    """True when pid has ended; a zombie counts as ended."""
+    try:
+        with open("/proc/%d/stat" % pid, encoding="utf-8") as stat:
+            return stat.read().rsplit(")", 1)[1].split()[0] == "Z"
+    except (FileNotFoundError, ProcessLookupError, IndexError):
+        return True
+
+
+def _command_name(pid):
+    try:
+        with open("/proc/%d/comm" % pid, encoding="utf-8") as comm:
+            return comm.read().strip()
+    except (FileNotFoundError, ProcessLookupError):
+        return ""
+
+
+def _end_pid(pid):
+    """Ends pid by its id: SIGTERM, then SIGKILL if it does not go."""
+    for number in (signal.SIGTERM, signal.SIGKILL):
+        try:
+            os.kill(pid, number)
+        except ProcessLookupError:
+            return
+        deadline = time.monotonic() + END_TIMEOUT
+        while time.monotonic() < deadline:
+            if _is_gone(pid):
+                return
+            time.sleep(POLL_SECONDS)
+
+
+class WineSession:
+    def __init__(self, folder):
+        self.folder = os.path.abspath(folder)
+        self.prefix = os.path.join(self.folder, "prefix")
+        self.logs = os.path.join(self.folder, "logs")
+        self.state_path = os.path.join(self.folder, "session.json")
+        self.display = None
+        self.pids = {}
+        # wineserver keeps its socket in a folder below TMPDIR: a short one
+        # of the session's own, since a socket's path has at most 107 bytes.
+        self.temporary = None
+
+    # -- the environment -------------------------------------------------
+
+    def environment(self):
+        env = {name: value for name, value in os.environ.items()
+               if not name.startswith(("WINE", "DISPLAY", "WAYLAND", "XAUTHORITY", "XDG_"))}
+        env.update({
+            "WINEPREFIX": self.prefix,
+            "WINEDEBUG": "-all",
+            "WINEDLLOVERRIDES": DLL_OVERRIDES,
+            "HOME": os.path.join(self.folder, "home"),
+            "XDG_CONFIG_HOME": os.path.join(self.folder, "home", ".config"),
+            "XDG_CACHE_HOME": os.path.join(self.folder, "home", ".cache"),
+            "XDG_DATA_HOME": os.path.join(self.folder, "home", ".local", "share"),
+            "XDG_RUNTIME_DIR": os.path.join(self.folder, "runtime"),
+            "DBUS_SESSION_BUS_ADDRESS": "disabled:",
+            "DBUS_SYSTEM_BUS_ADDRESS": "unix:path=" + os.path.join(self.folder, "no-system-bus"),
+        })
+        if self.display:
+            env["DISPLAY"] = self.display
+        if self.temporary:
+            env["TMPDIR"] = self.temporary
+        return env
+
+    def _log(self, name):
+        return open(os.path.join(self.logs, name), "ab")
+
+    # -- making and ending the session ------------------------------------
+
+    def start(self, persistent=True, fonts=True):
+        """A fresh session; what an earlier run left in the folder goes first."""
+        if os.path.exists(self.folder):
+            WineSession.load(self.folder, missing_ok=True).close()
+        for sub in ("prefix", "logs", "home", "runtime"):
+            os.makedirs(os.path.join(self.folder, sub), mode=0o700, exist_ok=True)
+        # Saved at each step, so that a clean-up after a failed start finds
+        # what was started.
+        self.temporary = tempfile.mkdtemp(prefix="zelvar-wine-")
+        self._save()
+        self._start_x_server()
+        self._save()
+        self._start_window_manager()
+        self._save()
+        if persistent:
+            # Started first, so that the boot and every program use it: the
+            # programs then start in a fraction of a second.
+            self._call([WINESERVER, "-p"], "wineserver.log", START_TIMEOUT)
+        self._call([WINE, "wineboot", "-i"], "wineboot.log", BOOT_TIMEOUT)
+        if fonts:
+            # Wine does not look into /usr/share/wine/fonts by itself.
+            target = os.path.join(self.prefix, "drive_c", "windows", "Fonts")
+            os.makedirs(target, exist_ok=True)
+            for name in os.listdir(WINE_FONTS):
+                shutil.copy(os.path.join(WINE_FONTS, name), target)
+        return self
+
+    def _start_x_server(self):
+        read_end, write_end = os.pipe()
+        try:
+            with self._log("xvfb.log") as log:
+                xvfb = subprocess.Popen(
+                    ["Xvfb", "-displayfd", str(write_end), "-screen", "0", SCREEN,
+                     "-nolisten", "tcp", "-nolisten", "unix", "-nolock", "-noreset"],
+                    stdin=subprocess.DEVNULL, stdout=log, stderr=log, pass_fds=(write_end,),
+                    env=self.environment(), start_new_session=True)
+        finally:
+            os.close(write_end)
+        self.pids["Xvfb"] = xvfb.pid
+        with os.fdopen(read_end, "rb") as numbers:
+            data = b""
+            deadline = time.monotonic() + START_TIMEOUT
+            while not data.endswith(b"\n"):
+                left = deadline - time.monotonic()
+                if left <= 0 or not select.select([numbers], [], [], left)[0]:
+                    raise SessionError("Xvfb gave no display number")
+                chunk = os.read(numbers.fileno(), 16)
+                if not chunk:
+                    raise SessionError("Xvfb ended at its start")
+                data += chunk
+        self.display = ":" + data.decode().strip()
+
+    def _start_window_manager(self):
+        with self._log("openbox.log") as log:
+            openbox = subprocess.Popen(["openbox", "--sm-disable"], stdin=subprocess.DEVNULL,
+                                       stdout=log, stderr=log, env=self.environment(),
+                                       start_new_session=True)
+        self.pids["openbox"] = openbox.pid
+        deadline = time.monotonic() + START_TIMEOUT
+        while b"window id" not in subprocess.run(
+                ["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], env=self.environment(),
+                stdin=subprocess.DEVNULL, capture_output=True, check=False).stdout:
+            if openbox.poll() is not None or time.monotonic() > deadline:
+                raise SessionError("openbox did not come up; see openbox.log")
+            time.sleep(POLL_SECONDS)
+
+    def _call(self, argv, log_name, timeout):
+        with self._log(log_name) as log:
+            code = subprocess.call(argv, stdin=subprocess.DEVNULL, stdout=log, stderr=log,
+                                   env=self.environment(), timeout=timeout)
+        if code != 0:
+            raise SessionError("%s answered %d; see %s" % (" ".join(argv), code,
+                                                          os.path.join(self.logs, log_name)))
+
+    def _save(self):
+        with open(self.state_path, "w", encoding="utf-8") as state:
+            json.dump({"display": self.display, "pids": self.pids,
+                       "temporary": self.temporary}, state)
+
+    @classmethod
+    def load(cls, folder, missing_ok=False):
+        session = cls(folder)
+        try:
+            with open(session.state_path, encoding="utf-8") as state:
+                saved = json.load(state)
+        except FileNotFoundError:
+            if not missing_ok:
+                raise SessionError("no Wine session in %s: the fixture wine_session_setup "
+                                   "makes it" % folder)
+            return session
+        session.display = saved["display"]
+        session.pids = saved["pids"]
+        session.temporary = saved.get("temporary")
+        return session
+
+    def wait_for_wineserver_exit(self, timeout):
+        """True once the session's wineserver has ended by itself."""
+        try:
+            subprocess.call([WINESERVER, "-w"], stdin=subprocess.DEVNULL,
+                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
+                            env=self.environment(), timeout=timeout)
+            return True
+        except subprocess.TimeoutExpired:
+            return False
+
+    def close(self):
+        """Ends every Wine process of the session, the X server, and removes it."""
+        if os.path.isdir(self.prefix):
+            subprocess.call([WINESERVER, "-k"], stdin=subprocess.DEVNULL,
+                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
+                            env=self.environment(), timeout=END_TIMEOUT * 3)
+            self.wait_for_wineserver_exit(END_TIMEOUT)
+        # A saved id is ended only while it still is the program started.
+        for name in ("openbox", "Xvfb"):
+            pid = self.pids.get(name)
+            if pid and _command_name(pid) == name:
+                _end_pid(pid)
+        if self.temporary and os.path.basename(self.temporary).startswith("zelvar-wine-"):
+            shutil.rmtree(self.temporary, ignore_errors=True)
+        shutil.rmtree(self.folder, ignore_errors=True)
+
+    # -- programs ----------------------------------------------------------
+
+    def start_program(self, argv, log_name):
+        """A program in the background, its output going to a log file."""
+        with self._log(log_name) as log:
+            return subprocess.Popen([WINE] + list(argv), stdin=subprocess.DEVNULL, stdout=log,
+                                    stderr=log, env=self.environment())
+
+    def run(self, argv, timeout=None):
+        """Runs a program to its end; answers its exit code and its output."""
+        with tempfile.TemporaryFile(dir=self.logs) as output:
+            code = subprocess.call([WINE] + list(argv), stdin=subprocess.DEVNULL, stdout=output,
+                                   stderr=subprocess.STDOUT, env=self.environment(),
+                                   timeout=timeout)
+            output.seek(0)
+            return code, output.read()
+
+
+def main(arguments):
+    if len(arguments) < 2 or arguments[0] not in ("setup", "run", "cleanup"):
+        sys.stderr.write(__doc__)
+        return 2
+    command, folder = arguments[0], arguments[1]
+    if command == "setup":
+        session = WineSession(folder).start()
+        print("Wine session on %s in %s" % (session.display, session.prefix))
+        return 0
+    if command == "cleanup":
+        WineSession.load(folder, missing_ok=True).close()
+        return 0
+    code, output = WineSession.load(folder).run(arguments[2:])
+    sys.stdout.buffer.write(output)
+    return code
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv[1:]))
