@@ -1,10 +1,12 @@
-# zelvar_add_test(NAME <target> SOURCES <files...> LIBRARIES <targets...> [QT])
+# zelvar_add_test(NAME <target> SOURCES <files...> LIBRARIES <targets...> [QT]
+#                 [ENVIRONMENT VAR=value...])
 #
 # Builds one GoogleTest executable and registers each of its tests with CTest.
 # Every test runs with its own configuration folder and runtime folder inside
 # the build tree, and with the system bus pointed at nothing, so that no test
 # can ever read the user's settings or reach the real login manager.
-# QT tests get a QApplication on the offscreen platform.
+# QT tests get a QApplication on the offscreen platform. ENVIRONMENT adds
+# variables of the test's own (QT_SCALE_FACTOR=2, for instance).
 include(GoogleTest)
 
 set(ZELVAR_TEST_HOME "${CMAKE_BINARY_DIR}/test-home")
@@ -21,10 +23,10 @@ set(ZELVAR_TEST_ENVIRONMENT
     "UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1")
 
 function(zelvar_add_test)
-    cmake_parse_arguments(ARG "QT" "NAME" "SOURCES;LIBRARIES" ${ARGN})
+    cmake_parse_arguments(ARG "QT" "NAME" "SOURCES;LIBRARIES;ENVIRONMENT" ${ARGN})
     add_executable(${ARG_NAME} ${ARG_SOURCES})
     target_link_libraries(${ARG_NAME} PRIVATE ${ARG_LIBRARIES} GTest::gtest GTest::gmock)
-    set(environment ${ZELVAR_TEST_ENVIRONMENT})
+    set(environment ${ZELVAR_TEST_ENVIRONMENT} ${ARG_ENVIRONMENT})
     if(ARG_QT)
         set_target_properties(${ARG_NAME} PROPERTIES AUTOMOC ON)
         target_link_libraries(${ARG_NAME} PRIVATE zelvar_qt_test_main Qt6::Test)

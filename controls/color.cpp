@@ -7,30 +7,12 @@ namespace {
 QColor systemColor(SystemColor color, const QPalette& palette) {
     constexpr QPalette::ColorGroup group = QPalette::Active;
     switch (color) {
-        case SystemColor::Window:
-            return palette.color(group, QPalette::Base);
         case SystemColor::WindowText:
             return palette.color(group, QPalette::WindowText);
-        case SystemColor::Highlight:
-            return palette.color(group, QPalette::Highlight);
-        case SystemColor::HighlightText:
-            return palette.color(group, QPalette::HighlightedText);
         // Windows and dialogs are drawn in the button face colour; Qt paints
         // them with the Window role, so that is what blends in with them.
         case SystemColor::BtnFace:
             return palette.color(group, QPalette::Window);
-        case SystemColor::BtnShadow:
-            return palette.color(group, QPalette::Dark);
-        case SystemColor::GrayText:
-            return palette.color(QPalette::Disabled, QPalette::WindowText);
-        case SystemColor::BtnText:
-            return palette.color(group, QPalette::ButtonText);
-        case SystemColor::BtnHighlight:
-            return palette.color(group, QPalette::Light);
-        case SystemColor::InfoText:
-            return palette.color(group, QPalette::ToolTipText);
-        case SystemColor::InfoBk:
-            return palette.color(group, QPalette::ToolTipBase);
     }
     return palette.color(group, QPalette::WindowText);
 }

@@ -9,17 +9,8 @@ namespace zelvar::controls {
 // The indexes of the system colours the program uses, as they are stored in a
 // TColor with its top bit set.
 enum class SystemColor : std::uint8_t {
-    Window = 5,
     WindowText = 8,
-    Highlight = 13,
-    HighlightText = 14,
     BtnFace = 15,
-    BtnShadow = 16,
-    GrayText = 17,
-    BtnText = 18,
-    BtnHighlight = 20,
-    InfoText = 23,
-    InfoBk = 24,
 };
 
 // A 32-bit colour as the program stores it: either RGB (red in the low byte,
@@ -59,26 +50,13 @@ private:
 };
 
 inline constexpr TColor clBlack = TColor::Rgb(0, 0, 0);
-inline constexpr TColor clMaroon = TColor::Rgb(128, 0, 0);
 inline constexpr TColor clGreen = TColor::Rgb(0, 128, 0);
-inline constexpr TColor clNavy = TColor::Rgb(0, 0, 128);
-inline constexpr TColor clGray = TColor::Rgb(128, 128, 128);
 inline constexpr TColor clSilver = TColor::Rgb(192, 192, 192);
 inline constexpr TColor clRed = TColor::Rgb(255, 0, 0);
 inline constexpr TColor clLime = TColor::Rgb(0, 255, 0);
-inline constexpr TColor clBlue = TColor::Rgb(0, 0, 255);
 inline constexpr TColor clWhite = TColor::Rgb(255, 255, 255);
 
-inline constexpr TColor clWindow = TColor::System(SystemColor::Window);
 inline constexpr TColor clWindowText = TColor::System(SystemColor::WindowText);
-inline constexpr TColor clHighlight = TColor::System(SystemColor::Highlight);
-inline constexpr TColor clHighlightText = TColor::System(SystemColor::HighlightText);
 inline constexpr TColor clBtnFace = TColor::System(SystemColor::BtnFace);
-inline constexpr TColor clBtnShadow = TColor::System(SystemColor::BtnShadow);
-inline constexpr TColor clGrayText = TColor::System(SystemColor::GrayText);
-inline constexpr TColor clBtnText = TColor::System(SystemColor::BtnText);
-inline constexpr TColor clBtnHighlight = TColor::System(SystemColor::BtnHighlight);
-inline constexpr TColor clInfoText = TColor::System(SystemColor::InfoText);
-inline constexpr TColor clInfoBk = TColor::System(SystemColor::InfoBk);
 
 }  // namespace zelvar::controls

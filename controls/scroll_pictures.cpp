@@ -2,6 +2,7 @@
 
 #include <QFontMetrics>
 #include <QPainter>
+#include <QtMath>
 #include <algorithm>
 #include <cstring>
 
@@ -27,14 +28,17 @@ int TextTop(TTextLayout layout, int height, int textHeight) {
 
 }  // namespace
 
-QImage MakePicture(int width, int height, QRgb fill) {
+QImage MakePicture(int width, int height, QRgb fill, qreal scale) {
     if (width <= 0 || height <= 0) {
         return {};
     }
-    QImage picture(width, height, QImage::Format_RGB32);
+    // Whole device pixels; at a fractional scale the last one may reach a
+    // little past the logical edge, which the widget clips.
+    QImage picture(qCeil(width * scale), qCeil(height * scale), QImage::Format_RGB32);
     if (picture.isNull()) {
         throw EOutOfResources("Out of system resources");
     }
+    picture.setDevicePixelRatio(scale);
     picture.fill(fill);
     return picture;
 }
@@ -45,20 +49,24 @@ QFont AliasedFont(const QFont& font) {
     return aliased;
 }
 
-QImage DrawTextPicture(const QString& text, const QFont& font, int margin, int height,
-                       TTextLayout layout, QRgb background, QRgb key) {
+TextPicture DrawTextPicture(const QString& text, const QFont& font, int margin, int height,
+                            TTextLayout layout, QRgb background, QRgb key, qreal scale) {
     const QFont aliased = AliasedFont(font);
     // Measured on a picture like the one drawn on, so that a font sized in
-    // points gets the same pixel size in both.
+    // points gets the same pixel size in both; the measure is in logical
+    // pixels whatever the scale.
     const QImage probe(1, 1, QImage::Format_RGB32);
     const QFontMetrics metrics(aliased, &probe);
     const int textWidth = metrics.horizontalAdvance(text);
 
-    QImage picture = MakePicture(textWidth + 2 * margin, height, background);
-    if (picture.isNull() || text.isEmpty()) {
+    TextPicture picture{MakePicture(textWidth + 2 * margin, height, background, scale),
+                        textWidth + 2 * margin};
+    if (picture.pixels.isNull() || text.isEmpty()) {
         return picture;
     }
-    QPainter painter(&picture);
+    // The painter works in logical pixels and draws the glyphs at the
+    // picture's own resolution.
+    QPainter painter(&picture.pixels);
     painter.setRenderHint(QPainter::TextAntialiasing, false);
     painter.setFont(aliased);
     painter.setPen(QColor(key));
@@ -68,13 +76,14 @@ QImage DrawTextPicture(const QString& text, const QFont& font, int margin, int h
 }
 
 QImage DrawFadeMask(int width, int height, int EdgeFadeWidth, TColor background, TColor font,
-                    const QPalette& palette) {
-    QImage mask = MakePicture(width, height, font.resolve(palette));
+                    const QPalette& palette, qreal scale) {
+    QImage mask = MakePicture(width, height, font.resolve(palette), scale);
     if (mask.isNull()) {
         return mask;
     }
     // Columns from width on lie outside the mask from both sides, so a fade
     // wider than the mask stops there instead of counting through nothing.
+    // A column is a logical one: scale device columns wide.
     const int reached = std::min(EdgeFadeWidth, width);
     QPainter painter(&mask);
     for (int i = 0; i < reached; ++i) {
@@ -96,15 +105,17 @@ void ComposeFrame(const QImage& mask, const QImage& text, int position, QRgb key
 
     // Qt has no copy that skips one colour; blending with an alpha channel
     // would need a second picture per text. Columns are counted in 64 bits
-    // because a position may lie anywhere in the 32-bit range.
-    const qint64 first = std::max<qint64>(0, position);
-    const qint64 last = std::min<qint64>(frame.width(), qint64{position} + text.width());
+    // because a position may lie anywhere in the 32-bit range; the copy
+    // itself goes device pixel by device pixel.
+    const qint64 offset = qRound64(position * frame.devicePixelRatio());
+    const qint64 first = std::max<qint64>(0, offset);
+    const qint64 last = std::min<qint64>(frame.width(), offset + text.width());
     const int rows = std::min(frame.height(), text.height());
     for (int row = 0; row < rows; ++row) {
         const auto* source = reinterpret_cast<const QRgb*>(text.constScanLine(row));
         auto* target = reinterpret_cast<QRgb*>(frame.scanLine(row));
         for (qint64 x = first; x < last; ++x) {
-            const QRgb pixel = source[x - position];
+            const QRgb pixel = source[x - offset];
             if (pixel != key) {
                 target[x] = pixel;
             }

@@ -123,7 +123,7 @@ bool TScrollingText::Step() {
         return false;
     }
     // In 64 bits, so that no jump can overflow the position.
-    const qint64 wrapLine = qint64{width()} - FTextImage.width();
+    const qint64 wrapLine = qint64{width()} - FTextImageWidth;
     qint64 next = FScrollPos;
     bool wrapped = false;
     if (FTextDirection == TTextDirection::tdLeftToRight) {
@@ -169,7 +169,7 @@ void TScrollingText::CatchUp(qint64 ticks) {
 }
 
 qint64 TScrollingText::CycleLength() const {
-    const qint64 distance = qint64{FTextImage.width()} - width();
+    const qint64 distance = qint64{FTextImageWidth} - width();
     return std::max<qint64>(1, (distance + FPixelJump - 1) / FPixelJump);
 }
 
@@ -197,13 +197,19 @@ void TScrollingText::RebuildImages() {
     const QPalette& colors = palette();
     const QRgb background = FBackgroundColor.resolve(colors);
     const QRgb key = KeyColor(FBackgroundColor, FFontColor).resolve(colors);
+    // The pictures hold the screen's device pixels, so that the text is as
+    // sharp as the rest of the window on a screen that scales it; everything
+    // else counts in the widget's logical pixels.
+    const qreal scale = devicePixelRatio();
     // Built aside first, so that a picture that cannot be made leaves the old
     // ones in place.
-    QImage text = DrawTextPicture(FText, font(), width(), height(), FLayout, background, key);
-    QImage mask =
-        DrawFadeMask(width(), height(), FEdgeFadeWidth, FBackgroundColor, FFontColor, colors);
-    QImage frame = MakePicture(width(), height(), background);
-    FTextImage = std::move(text);
+    TextPicture text =
+        DrawTextPicture(FText, font(), width(), height(), FLayout, background, key, scale);
+    QImage mask = DrawFadeMask(width(), height(), FEdgeFadeWidth, FBackgroundColor, FFontColor,
+                               colors, scale);
+    QImage frame = MakePicture(width(), height(), background, scale);
+    FTextImage = std::move(text.pixels);
+    FTextImageWidth = text.width;
     FFadeMask = std::move(mask);
     FFrameBuffer = std::move(frame);
     FKeyColor = key;
@@ -211,6 +217,10 @@ void TScrollingText::RebuildImages() {
 }
 
 void TScrollingText::Paint() {
+    // The window moved to a screen of another scale.
+    if (!FFrameBuffer.isNull() && FFrameBuffer.devicePixelRatio() != devicePixelRatio()) {
+        RebuildImages();
+    }
     ComposeFrame(FFadeMask, FTextImage, FScrollPos, FKeyColor, FFrameBuffer);
     QPainter painter(this);
     painter.drawImage(0, 0, FFrameBuffer);
@@ -247,11 +257,11 @@ void TScrollingText::changeEvent(QEvent* event) {
 }
 
 int TScrollingText::StartPosition() const {
-    return FTextDirection == TTextDirection::tdLeftToRight ? width() - FTextImage.width() : 0;
+    return FTextDirection == TTextDirection::tdLeftToRight ? width() - FTextImageWidth : 0;
 }
 
 void TScrollingText::KeepPositionCovered() {
-    FScrollPos = std::clamp(FScrollPos, width() - FTextImage.width(), 0);
+    FScrollPos = std::clamp(FScrollPos, width() - FTextImageWidth, 0);
 }
 
 bool TScrollingText::IsOnScreen() const {

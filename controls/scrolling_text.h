@@ -22,6 +22,11 @@ namespace zelvar::controls {
 // picture over it without its key-coloured pixels (so the glyphs reveal the
 // mask's colours), and the frame buffer onto the screen.
 //
+// Sizes, positions, jumps and fade columns are the widget's logical pixels;
+// the pictures hold the screen's device pixels for them (two by two on a
+// screen scaled to 200 %), so that the text is drawn as sharp as the labels
+// beside it rather than drawn small and enlarged.
+//
 // The control has no native window; it paints only inside its own bounds.
 // Its font is its parent's unless one is set on it (Qt's font inheritance),
 // and its own Enabled flag freezes the scroll. Property writes of the current
@@ -80,10 +85,11 @@ public:
     // kept then.
     void RebuildImages();
 
-    // x of the text picture's left edge relative to the control's.
+    // x of the text picture's left edge relative to the control's, and the
+    // picture's width, in logical pixels.
     int ScrollPos() const { return FScrollPos; }
-    int TextImageWidth() const { return FTextImage.width(); }
-    // The frame composed last.
+    int TextImageWidth() const { return FTextImageWidth; }
+    // The frame composed last, at the screen's device pixel ratio.
     const QImage& FrameBuffer() const { return FFrameBuffer; }
     const QTimer& ScrollTimer() const { return *FScrollTimer; }
 
@@ -115,6 +121,7 @@ private:
     // reverse order, so the timer goes first and no tick can arrive after.
     QString FText = QStringLiteral("Text");
     QImage FTextImage;
+    int FTextImageWidth = 0;
     QImage FFrameBuffer;
     QImage FFadeMask;
     std::unique_ptr<QTimer> FScrollTimer;

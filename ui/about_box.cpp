@@ -4,8 +4,11 @@
 
 #include "generated/maker_data.h"
 #include "ui/app_icon.h"
+#include "ui/button.h"
+#include "ui/exception_handler.h"
 #include "ui/fonts.h"
 #include "ui/label_placement.h"
+#include "ui/link_label.h"
 #include "ui/open_link.h"
 
 namespace zelvar::ui {
@@ -31,7 +34,7 @@ TAboutBox::TAboutBox(core::Shell& shell, QWidget* parent)
     setMouseTracking(true);
     move(310, 235);
 
-    Button1 = new QPushButton(QStringLiteral("&OK"), this);
+    Button1 = new TButton(QStringLiteral("&OK"), this);
     Button1->setObjectName(QStringLiteral("Button1"));
     Button1->setGeometry(176, 8, 75, 25);
     // Pressing it by click, Enter, Space or Alt+O ends the wait with the OK
@@ -50,18 +53,12 @@ TAboutBox::TAboutBox(core::Shell& shell, QWidget* parent)
     Label3 =
         makeLabel(*this, QStringLiteral("Label3"), QStringLiteral("pre Win 95/98/Me"), {64, 24});
 
-    Label4 = new QLabel(email(), this);
+    Label4 =
+        new LinkLabel(email(), fonts::windowFont(), QStringLiteral("mailto: ") + email(), this);
     Label4->setObjectName(QStringLiteral("Label4"));
-    Label4->setTextFormat(Qt::PlainText);
-    QFont linkFont = fonts::windowFont();
-    linkFont.setUnderline(true);
-    Label4->setFont(linkFont);
-    Label4->setCursor(Qt::PointingHandCursor);
-    Label4->setToolTip(QStringLiteral("mailto: ") + email());
-    Label4->setMouseTracking(true);
-    Label4->installEventFilter(this);
     placeAutoSized(*Label4, {176, 56});
-    setLinkColour(Qt::blue);
+    connect(Label4, &LinkLabel::mouseMoved, this, [this] { Label4MouseMove(); });
+    connect(Label4, &LinkLabel::clicked, this, Guarded([this] { Label4Click(); }));
 
     Label5 = makeLabel(*this, QStringLiteral("Label5"), QStringLiteral("e-mail:"), {144, 56});
 }
@@ -75,11 +72,11 @@ void TAboutBox::Label4Click() {
 }
 
 void TAboutBox::Label4MouseMove() {
-    setLinkColour(Qt::black);
+    Label4->setColour(Qt::black);
 }
 
 void TAboutBox::FormMouseMove() {
-    setLinkColour(Qt::blue);
+    Label4->setColour(Qt::blue);
 }
 
 void TAboutBox::mouseMoveEvent(QMouseEvent* event) {
@@ -89,28 +86,6 @@ void TAboutBox::mouseMoveEvent(QMouseEvent* event) {
         FormMouseMove();
     }
     FixedDialog::mouseMoveEvent(event);
-}
-
-bool TAboutBox::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == Label4) {
-        if (event->type() == QEvent::MouseMove) {
-            Label4MouseMove();
-        } else if (event->type() == QEvent::MouseButtonRelease) {
-            // A click is a press and a release of the left button on the link.
-            const auto* mouse = static_cast<QMouseEvent*>(event);
-            if (mouse->button() == Qt::LeftButton &&
-                Label4->rect().contains(mouse->position().toPoint())) {
-                Label4Click();
-            }
-        }
-    }
-    return FixedDialog::eventFilter(watched, event);
-}
-
-void TAboutBox::setLinkColour(Qt::GlobalColor colour) {
-    QPalette palette = Label4->palette();
-    palette.setColor(QPalette::WindowText, colour);
-    Label4->setPalette(palette);
 }
 
 }  // namespace zelvar::ui

@@ -8,6 +8,8 @@
 
 namespace zelvar::ui {
 
+class LinkLabel;
+
 // The About box: name and version, the systems it is made for, the maker line
 // and the maker's mail link. It lives for the whole run and is hidden between
 // showings; the link's hover colour carries over from one showing to the next.
@@ -31,18 +33,15 @@ public:
 
 protected:
     void mouseMoveEvent(QMouseEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void setLinkColour(Qt::GlobalColor colour);
-
     core::Shell& shell_;
     QPushButton* Button1;
     QLabel* Label1;
     QLabel* Label2;
     QLabel* Image1;
     QLabel* Label3;
-    QLabel* Label4;
+    LinkLabel* Label4;
     QLabel* Label5;
 };
 

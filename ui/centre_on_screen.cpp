@@ -1,20 +1,115 @@
 #include "ui/centre_on_screen.h"
 
+#include <QApplication>
+#include <QEvent>
 #include <QGuiApplication>
 #include <QScreen>
 
 namespace zelvar::ui {
 
-void centreOnScreen(QWidget& window) {
+namespace {
+
+QMargins frameMargins(const QWidget& window) {
+    const QRect frame = window.frameGeometry();
+    const QRect client = window.geometry();
+    return {client.left() - frame.left(), client.top() - frame.top(),
+            frame.right() - client.right(), frame.bottom() - client.bottom()};
+}
+
+bool isFramed(const QWidget& window) {
+    return !frameMargins(window).isNull();
+}
+
+// The window's own frame when it has had one, else that of another window of
+// the program, else none.
+QMargins expectedFrame(const QWidget& window) {
+    if (isFramed(window)) {
+        return frameMargins(window);
+    }
+    for (const QWidget* other : QApplication::topLevelWidgets()) {
+        if (other != &window && other->windowType() != Qt::Popup &&
+            other->windowType() != Qt::ToolTip && isFramed(*other)) {
+            return frameMargins(*other);
+        }
+    }
+    return {};
+}
+
+void placeCentred(QWidget& window, const QMargins& frame) {
     const QScreen* screen = QGuiApplication::primaryScreen();
     if (screen == nullptr) {
         return;
     }
-    // Before the first showing the frame is not known yet and frameGeometry()
-    // is the client area; after it the frame is taken into account.
-    QRect frame(QPoint(0, 0), window.frameGeometry().size());
-    frame.moveCenter(screen->geometry().center());
-    window.move(frame.topLeft());
+    QRect outer(QPoint(0, 0), window.size().grownBy(frame));
+    outer.moveCenter(screen->geometry().center());
+    // The client area's place: Qt takes a position of the frame only once the
+    // frame is known.
+    window.setGeometry(outer.marginsRemoved(frame));
+}
+
+// Waits, while the window is shown, for the window manager's frame, and
+// centres the window again if that differs from the frame it was centred for.
+// One per window, made at its first centring.
+class CentreWhenFramed : public QObject {
+public:
+    static constexpr const char* kName = "CentreWhenFramed";
+
+    explicit CentreWhenFramed(QWidget& window) : QObject(&window), window_(window) {
+        setObjectName(QString::fromLatin1(kName));
+        window_.installEventFilter(this);
+    }
+
+    void await(const QMargins& assumed) {
+        assumed_ = assumed;
+        waiting_ = true;
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (!waiting_ || watched != &window_) {
+            return false;
+        }
+        switch (event->type()) {
+            case QEvent::Move:
+            case QEvent::Resize:
+            case QEvent::Paint:
+            case QEvent::WindowActivate:
+                if (isFramed(window_)) {
+                    waiting_ = false;
+                    if (frameMargins(window_) != assumed_) {
+                        placeCentred(window_, frameMargins(window_));
+                    }
+                }
+                break;
+            case QEvent::Hide:
+                waiting_ = false;
+                break;
+            default:
+                break;
+        }
+        return false;
+    }
+
+private:
+    QWidget& window_;
+    QMargins assumed_;
+    bool waiting_ = false;
+};
+
+}  // namespace
+
+void centreOnScreen(QWidget& window) {
+    const QMargins frame = expectedFrame(window);
+    placeCentred(window, frame);
+    if (isFramed(window)) {
+        return;
+    }
+    auto* watch = static_cast<CentreWhenFramed*>(window.findChild<QObject*>(
+        QString::fromLatin1(CentreWhenFramed::kName), Qt::FindDirectChildrenOnly));
+    if (watch == nullptr) {
+        watch = new CentreWhenFramed(window);
+    }
+    watch->await(frame);
 }
 
 }  // namespace zelvar::ui

@@ -24,9 +24,6 @@ QFont windowFont() {
 QFont boldWindowFont() {
     return liberationSans(11, true);
 }
-QFont arialFont() {
-    return liberationSans(11, false);
-}
 QFont countdownFont() {
     return liberationSans(12, true);
 }

@@ -11,11 +11,10 @@ namespace zelvar::ui::fonts {
 // little closer than the face's own spacing.
 
 // The font of every window and control unless stated: 11-pixel characters.
+// Arial, 8 point, of the links and the flat button, comes out the same.
 QFont windowFont();
 // The bold font of the remaining time.
 QFont boldWindowFont();
-// The links and the flat button: Arial, 8 point.
-QFont arialFont();
 // The countdown of the confirmation dialog: Arial, 12 pixels, bold.
 QFont countdownFont();
 

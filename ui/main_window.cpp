@@ -19,6 +19,7 @@
 #include "ui/exception_handler.h"
 #include "ui/fonts.h"
 #include "ui/label_placement.h"
+#include "ui/link_label.h"
 #include "ui/minimize_to_tray.h"
 #include "ui/modal_owner.h"
 #include "ui/open_link.h"
@@ -102,6 +103,8 @@ void TForm1::ConnectHandlers() {
     connect(Button2, &QPushButton::clicked, this, Guarded([this] { Button2Click(); }));
     connect(Button3, &QPushButton::clicked, this, Guarded([this] { Button3Click(); }));
     connect(SpeedButton1, &QToolButton::clicked, this, Guarded([this] { SpeedButton1Click(); }));
+    connect(web, &LinkLabel::mouseMoved, this, [this] { webMouseMove(); });
+    connect(web, &LinkLabel::clicked, this, Guarded([this] { webClick(); }));
     // The handlers run when a button becomes selected, by the user or by the
     // program, and not when the selected one is clicked again.
     connect(Vyp1, &QRadioButton::toggled, this, [this](bool checked) {
@@ -121,7 +124,7 @@ void TForm1::ConnectHandlers() {
 }
 
 void TForm1::ConnectTrayIcon() {
-    connect(TrayIcon1, &TTrayIcon::OnDblClick, this, Guarded([this] { TrayIcon1DblClick(); }));
+    connect(TrayIcon1, &TTrayIcon::doubleClicked, this, Guarded([this] { TrayIcon1DblClick(); }));
     // The menu's items do what the buttons do, also while a button is
     // disabled or the window hidden. They run once the menu has finished
     // with the choice, as a command that arrives after the menu: a handler
@@ -129,15 +132,15 @@ void TForm1::ConnectTrayIcon() {
     // opened and used again, and the menu is then not inside its own
     // handling of the earlier choice.
     const auto afterTheMenu = Qt::QueuedConnection;
-    connect(TrayIcon1, &TTrayIcon::Obnovi1Click, this, Guarded([this] { Obnovi1Click(); }),
+    connect(TrayIcon1, &TTrayIcon::Obnovi1Triggered, this, Guarded([this] { Obnovi1Click(); }),
             afterTheMenu);
-    connect(TrayIcon1, &TTrayIcon::Oprograme1Click, this, Guarded([this] { Oprograme1Click(); }),
+    connect(TrayIcon1, &TTrayIcon::Oprograme1Triggered, this,
+            Guarded([this] { Oprograme1Click(); }), afterTheMenu);
+    connect(TrayIcon1, &TTrayIcon::Aktivova1Triggered, this, Guarded([this] { Button1Click(); }),
             afterTheMenu);
-    connect(TrayIcon1, &TTrayIcon::Aktivova1Click, this, Guarded([this] { Button1Click(); }),
+    connect(TrayIcon1, &TTrayIcon::Deaktivova1Triggered, this, Guarded([this] { Button3Click(); }),
             afterTheMenu);
-    connect(TrayIcon1, &TTrayIcon::Deaktivova1Click, this, Guarded([this] { Button3Click(); }),
-            afterTheMenu);
-    connect(TrayIcon1, &TTrayIcon::Koniec1Click, this, Guarded([this] { Button2Click(); }),
+    connect(TrayIcon1, &TTrayIcon::Koniec1Triggered, this, Guarded([this] { Button2Click(); }),
             afterTheMenu);
 }
 
@@ -205,11 +208,11 @@ void TForm1::webClick() {
 }
 
 void TForm1::webMouseMove() {
-    setWebColor(Qt::black);
+    web->setColour(Qt::black);
 }
 
 void TForm1::FormMouseMove() {
-    setWebColor(Qt::blue);
+    web->setColour(Qt::blue);
 }
 
 void TForm1::SpeedButton1Click() {
@@ -238,15 +241,6 @@ bool TForm1::startsMinimized() const {
 
 void TForm1::showAtStart() {
     minimizeToTray_->showAtStart();
-}
-
-void TForm1::setWebColor(const QColor& color) {
-    QPalette palette = web->palette();
-    if (palette.color(QPalette::WindowText) == color) {
-        return;
-    }
-    palette.setColor(QPalette::WindowText, color);
-    web->setPalette(palette);
 }
 
 // --- Events ----------------------------------------------------------------
@@ -280,6 +274,18 @@ void TForm1::showEvent(QShowEvent* event) {
     }
 }
 
+void TForm1::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    // Back from the tray or the taskbar: a dialog or box that waits on the
+    // window, minimized with it or left behind it, comes back above it. After
+    // the window's own raise and activation, which the restore does next.
+    if (event->type() == QEvent::WindowStateChange &&
+        static_cast<QWindowStateChangeEvent*>(event)->oldState().testFlag(Qt::WindowMinimized) &&
+        !isMinimized()) {
+        QMetaObject::invokeMethod(this, &bringWaitingWindowsForward, Qt::QueuedConnection);
+    }
+}
+
 void TForm1::moveEvent(QMoveEvent* event) {
     QWidget::moveEvent(event);
     if (tracksPosition() && isVisible() && !isMinimized()) {
@@ -294,21 +300,6 @@ void TForm1::mouseMoveEvent(QMouseEvent* event) {
     if (childAt(event->position().toPoint()) == nullptr) {
         FormMouseMove();
     }
-}
-
-bool TForm1::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == web) {
-        if (event->type() == QEvent::MouseMove) {
-            webMouseMove();
-        } else if (event->type() == QEvent::MouseButtonRelease) {
-            const auto* mouse = static_cast<QMouseEvent*>(event);
-            if (mouse->button() == Qt::LeftButton &&
-                web->rect().contains(mouse->position().toPoint())) {
-                Guarded([this] { webClick(); })();
-            }
-        }
-    }
-    return QWidget::eventFilter(watched, event);
 }
 
 bool TForm1::tracksPosition() const {

@@ -37,6 +37,7 @@ class TScrollingText;
 
 namespace zelvar::ui {
 
+class LinkLabel;
 class MinimizeToTray;
 class TSpinEdit;
 class TTrayIcon;
@@ -184,7 +185,7 @@ public:
     QLabel* cas = nullptr;
     QLabel* Label12 = nullptr;
     QLabel* OKolko = nullptr;
-    QLabel* web = nullptr;
+    LinkLabel* web = nullptr;
     QCheckBox* Zvuk = nullptr;
     QCheckBox* Tray = nullptr;
     QFrame* Bevel1 = nullptr;
@@ -198,9 +199,9 @@ signals:
 protected:
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void CreateControls();
@@ -210,7 +211,6 @@ private:
     QWidget* control(settings::Control control) const;
     TSpinEdit* spin(settings::Spin spin) const;
     QCheckBox* option(settings::Option option) const;
-    void setWebColor(const QColor& color);
     // Whether pos() follows the window: not where the display server places
     // windows itself.
     bool tracksPosition() const;

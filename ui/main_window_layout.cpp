@@ -11,8 +11,11 @@
 
 #include "controls/stav.h"
 #include "generated/maker_data.h"
+#include "ui/button.h"
 #include "ui/fonts.h"
+#include "ui/group_box.h"
 #include "ui/label_placement.h"
+#include "ui/link_label.h"
 #include "ui/main_window.h"
 #include "ui/spin_edit.h"
 
@@ -32,13 +35,8 @@ QLabel* label(QWidget* parent, const char* name, QPoint topLeft, const char* tex
     return makeLabel(*parent, QString::fromLatin1(name), QString::fromUtf8(text), topLeft);
 }
 
-// No button is a default button: Enter presses only the button that has the
-// focus.
 QPushButton* button(QWidget* parent, const char* name, QRect geometry, const char* text) {
-    auto* result = place(new QPushButton(QString::fromUtf8(text), parent), name, geometry);
-    result->setAutoDefault(false);
-    result->setDefault(false);
-    return result;
+    return place(new TButton(QString::fromUtf8(text), parent), name, geometry);
 }
 
 // The layout's widths are those of its original font; a caption that needs
@@ -60,7 +58,7 @@ QRadioButton* radio(QWidget* parent, const char* name, QRect geometry, const cha
 }
 
 QGroupBox* frame(QWidget* parent, const char* name, QRect geometry, const char* title) {
-    return place(new QGroupBox(QString::fromUtf8(title), parent), name, geometry);
+    return place(new TGroupBox(QString::fromUtf8(title), parent), name, geometry);
 }
 
 // The spin box takes its accessible name from the label in front of it.
@@ -118,16 +116,11 @@ void TForm1::CreateControls() {
     OKolko->adjustSize();
     keepFittedWhenShown(*OKolko);
 
-    web = label(this, "web", {16, 278}, maker::kWebName);
-    QFont webFont = fonts::arialFont();
-    webFont.setUnderline(true);
-    web->setFont(webFont);
-    web->adjustSize();
-    setWebColor(Qt::blue);
-    web->setCursor(Qt::PointingHandCursor);
-    web->setToolTip(QString::fromUtf8(maker::kWebAddress));
-    web->setMouseTracking(true);
-    web->installEventFilter(this);
+    // Arial 8 pt, as the flat button's: the window's font here.
+    web = new LinkLabel(QString::fromUtf8(maker::kWebName), fonts::windowFont(),
+                        QString::fromUtf8(maker::kWebAddress), this);
+    web->setObjectName(QStringLiteral("web"));
+    placeAutoSized(*web, {16, 278});
 
     Zvuk = checkBox(GroupBox, "Zvuk", {8, 184, 121, 17}, "Gong pred vypnutím");
     Tray = checkBox(GroupBox, "Tray", {8, 152, 129, 17}, "Spustiť v Traybar móde");
@@ -138,7 +131,6 @@ void TForm1::CreateControls() {
 
     SpeedButton1 = place(new QToolButton(this), "SpeedButton1", {107, 274, 70, 22});
     SpeedButton1->setText(QString::fromUtf8("O programe..."));
-    SpeedButton1->setFont(fonts::arialFont());
     SpeedButton1->setAutoRaise(true);
     SpeedButton1->setFocusPolicy(Qt::NoFocus);
 

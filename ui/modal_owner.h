@@ -21,6 +21,18 @@ QWidget* modalOwner();
 
 // Shows the dialog modally to its parent, or to the whole application when it
 // has none, and returns its result once the wait has ended.
+//
+// A window that waits so is never lost out of sight while the main window is
+// usable: the window manager may offer to minimize it although it asks for no
+// minimize button, and some minimize it alone, so a minimize that leaves the
+// main window on the screen is undone at once. Others minimize the main
+// window with it, which sends the program into the tray; it then comes back
+// with the main window (see bringWaitingWindowsForward).
 int execModal(QDialog& dialog);
+
+// Shows the windows that wait modally on the main window, from the one it
+// opened to the one on top, in the normal state above it, and activates the
+// top one. Called when the main window comes back from being minimized.
+void bringWaitingWindowsForward();
 
 }  // namespace zelvar::ui

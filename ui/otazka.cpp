@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "ui/button.h"
 #include "ui/centre_on_screen.h"
 #include "ui/fonts.h"
 #include "ui/label_placement.h"
@@ -36,11 +37,10 @@ TOtazka::TOtazka(QWidget* parent) : FixedDialog(QSize(297, 124), parent) {
     cancel->setGeometry(240, 80, 22, 13);
     cancel->hide();
 
-    Button1 = new QPushButton(QStringLiteral("Zrušiť"), this);
+    Button1 = new TButton(QStringLiteral("Zrušiť"), this);
     Button1->setObjectName(QStringLiteral("Button1"));
     Button1->setGeometry(104, 80, 75, 25);
-    // Enter and Space press Zrušiť while it has the focus; it has no default
-    // or cancel role beyond that.
+    // Not the cancel button: Escape does nothing.
     connect(Button1, &QPushButton::clicked, this, [this] {
         Button1Click();
         reject();
@@ -70,10 +70,11 @@ void TOtazka::FormCreate() {
 void TOtazka::FormShow() {
     cancel->setText(QStringLiteral("false"));
     Odpocet = kCountdownStart;
-    // Without this the label would keep, until the first tick, the last value
-    // the hidden ticks wrote: a negative number once the program has run
-    // for more than eleven seconds.
-    showCountdown();
+    // The label shows at once the 10 that the first tick, up to a second
+    // later, writes: it would otherwise keep until then the last number the
+    // hidden ticks wrote, negative once the program has run for more than
+    // eleven seconds, or flash the counter's 11.
+    setFittedText(*casdo, QString::number(Odpocet - 1));
 }
 
 void TOtazka::Timer1Timer() {

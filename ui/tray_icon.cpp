@@ -32,7 +32,7 @@ TTrayIcon::TTrayIcon(platform::Tray& tray, QWidget* owner)
     tray_.setIcon(images_[0]);
     tray_.setToolTip(hint_);
     tray_.setContextMenu(menu_);
-    connect(&tray_, &platform::Tray::doubleClicked, this, &TTrayIcon::OnDblClick);
+    connect(&tray_, &platform::Tray::doubleClicked, this, &TTrayIcon::doubleClicked);
     tray_.show();
 
     cycleTimer_->setObjectName(QStringLiteral("CycleTimer"));
@@ -60,18 +60,18 @@ void TTrayIcon::CycleTimerTimer() {
 void TTrayIcon::buildMenu() {
     menu_->setObjectName(QStringLiteral("PopupMenu1"));
     connect(addItem(*menu_, "Obnovi1", QStringLiteral("Obnoviť")), &QAction::triggered, this,
-            &TTrayIcon::Obnovi1Click);
+            &TTrayIcon::Obnovi1Triggered);
     addSeparator(*menu_, "N3");
     connect(addItem(*menu_, "Oprograme1", QStringLiteral("O programe...")), &QAction::triggered,
-            this, &TTrayIcon::Oprograme1Click);
+            this, &TTrayIcon::Oprograme1Triggered);
     addSeparator(*menu_, "N2");
     connect(addItem(*menu_, "Aktivova1", QStringLiteral("Aktivovať")), &QAction::triggered, this,
-            &TTrayIcon::Aktivova1Click);
+            &TTrayIcon::Aktivova1Triggered);
     connect(addItem(*menu_, "Deaktivova1", QStringLiteral("Deaktivovať")), &QAction::triggered,
-            this, &TTrayIcon::Deaktivova1Click);
+            this, &TTrayIcon::Deaktivova1Triggered);
     addSeparator(*menu_, "N1");
     connect(addItem(*menu_, "Koniec1", QStringLiteral("Koniec")), &QAction::triggered, this,
-            &TTrayIcon::Koniec1Click);
+            &TTrayIcon::Koniec1Triggered);
 }
 
 }  // namespace zelvar::ui

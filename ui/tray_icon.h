@@ -19,8 +19,9 @@ namespace zelvar::ui {
 // its tooltip and opens PopupMenu1 on the right button. The icon enters the
 // tray when this is made and leaves it when this is destroyed.
 //
-// The menu's items and the double click come out as signals; the main window
-// connects them to its handlers (Koniec1Click to Button2Click, and so on).
+// The menu's items and the double click come out as signals named for what
+// happened (Koniec1Triggered, doubleClicked); the main window connects them to
+// its handlers (Koniec1Triggered to Button2Click, and so on).
 class TTrayIcon : public QObject {
     Q_OBJECT
 
@@ -47,12 +48,12 @@ public:
     void CycleTimerTimer();
 
 signals:
-    void Obnovi1Click();
-    void Oprograme1Click();
-    void Aktivova1Click();
-    void Deaktivova1Click();
-    void Koniec1Click();
-    void OnDblClick();
+    void Obnovi1Triggered();
+    void Oprograme1Triggered();
+    void Aktivova1Triggered();
+    void Deaktivova1Triggered();
+    void Koniec1Triggered();
+    void doubleClicked();
 
 private:
     void buildMenu();

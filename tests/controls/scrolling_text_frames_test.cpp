@@ -10,26 +10,14 @@
 #include "controls/scrolling_text.h"
 #include "controls/stav.h"
 #include "tests/controls/scrolling_text_support.h"
+#include "tests/support/case_names.h"
 
 namespace zelvar::controls::testing {
 namespace {
 
 using TD = TTextDirection;
 
-const QString kNeaktivne = QStringLiteral("Neaktívne");
 const QString kAktivne = QStringLiteral("Aktívne");
-
-// The grey levels of the worked example's ten fade columns, outermost first.
-constexpr std::array<int, 10> kStavLevels{192, 171, 149, 128, 107, 85, 64, 43, 21, 0};
-
-QRgb StavColumn(int x) {
-    const int fromEdge = std::min(x, 73 - x);
-    const int level = fromEdge < 10 ? kStavLevels[static_cast<std::size_t>(fromEdge)] : 0;
-    return qRgb(level, level, level);
-}
-
-// The main window's text, 13 pixels high in 18: its top row is 3.
-constexpr int kStavTop = 3;
 
 class FramesTest : public ScrollingTextTest {
 protected:
@@ -57,9 +45,12 @@ struct CycleCase {
     int PixelJump;
 };
 
+std::string Describe(const CycleCase& c) {
+    return std::string(c.direction == TD::tdLeftToRight ? "left to right" : "right to left") +
+           " by " + std::to_string(c.PixelJump);
+}
 void PrintTo(const CycleCase& c, std::ostream* out) {
-    *out << (c.direction == TD::tdLeftToRight ? "left to right" : "right to left") << " by "
-         << c.PixelJump;
+    *out << Describe(c);
 }
 
 class CycleTest : public FramesTest, public ::testing::WithParamInterface<CycleCase> {};
@@ -105,7 +96,8 @@ INSTANTIATE_TEST_SUITE_P(
                       CycleCase{TD::tdLeftToRight, 4}, CycleCase{TD::tdLeftToRight, 7},
                       CycleCase{TD::tdLeftToRight, 41}, CycleCase{TD::tdRightToLeft, 1},
                       CycleCase{TD::tdRightToLeft, 3}, CycleCase{TD::tdRightToLeft, 4},
-                      CycleCase{TD::tdRightToLeft, 7}, CycleCase{TD::tdRightToLeft, 41}));
+                      CycleCase{TD::tdRightToLeft, 7}, CycleCase{TD::tdRightToLeft, 41}),
+    test_cases::NamedBy(Describe));
 
 TEST_F(FramesTest, TheMainWindowsTextNeedsItsWidthAndTheControlsFor123Pixels) {
     // Guards the cycle table above: it assumes this font's measure.

@@ -7,6 +7,7 @@
 #include <QPixmap>
 #include <QScreen>
 #include <QTest>
+#include <array>
 
 namespace zelvar::controls::testing {
 
@@ -18,7 +19,16 @@ QFont PixelFont(const char* family, int pixels) {
     return font;
 }
 
+// The grey levels of the worked example's ten fade columns, outermost first.
+constexpr std::array<int, 10> kStavLevels{192, 171, 149, 128, 107, 85, 64, 43, 21, 0};
+
 }  // namespace
+
+QRgb StavColumn(int x) {
+    const int fromEdge = std::min(x, 73 - x);
+    const int level = fromEdge < 10 ? kStavLevels[static_cast<std::size_t>(fromEdge)] : 0;
+    return qRgb(level, level, level);
+}
 
 QFont LiberationSans11() {
     return PixelFont("Liberation Sans", 11);
@@ -27,20 +37,21 @@ QFont DejaVuSans11() {
     return PixelFont("DejaVu Sans", 11);
 }
 
-Glyphs::Glyphs(const QString& text, const QFont& font) {
+Glyphs::Glyphs(const QString& text, const QFont& font, int scale) : scale_(scale) {
     QFont aliased(font);
     aliased.setStyleStrategy(QFont::NoAntialias);
     QImage probe(1, 1, QImage::Format_RGB32);
     const QFontMetrics metrics(aliased, &probe);
-    image_ = QImage(std::max(1, metrics.horizontalAdvance(text)), metrics.height(),
+    image_ = QImage(scale * std::max(1, metrics.horizontalAdvance(text)), scale * metrics.height(),
                     QImage::Format_RGB32);
+    image_.setDevicePixelRatio(scale);
     image_.fill(kBlack);
     QPainter painter(&image_);
     painter.setFont(aliased);
     painter.setPen(Qt::white);
     painter.drawText(QPoint(0, metrics.ascent()), text);
     if (text.isEmpty()) {
-        image_ = QImage(0, metrics.height(), QImage::Format_RGB32);
+        image_ = QImage(0, scale * metrics.height(), QImage::Format_RGB32);
     }
 }
 
@@ -54,11 +65,12 @@ bool Glyphs::empty() const {
 
 QImage ExpectedFrame(const Glyphs& glyphs, QSize size, int textLeft, int top,
                      const std::function<QRgb(int)>& columnColor, QRgb background) {
-    QImage frame(size, QImage::Format_RGB32);
-    for (int y = 0; y < size.height(); ++y) {
-        for (int x = 0; x < size.width(); ++x) {
-            const bool glyph = glyphs.at(x - textLeft, y - top);
-            frame.setPixel(x, y, glyph ? columnColor(x) : background);
+    const int scale = glyphs.scale();
+    QImage frame(size * scale, QImage::Format_RGB32);
+    for (int y = 0; y < frame.height(); ++y) {
+        for (int x = 0; x < frame.width(); ++x) {
+            const bool glyph = glyphs.at(x - scale * textLeft, y - scale * top);
+            frame.setPixel(x, y, glyph ? columnColor(x / scale) : background);
         }
     }
     return frame;

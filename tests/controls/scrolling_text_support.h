@@ -18,6 +18,13 @@ namespace zelvar::controls::testing {
 inline constexpr QRgb kGrey = qRgb(192, 192, 192);
 inline constexpr QRgb kBlack = qRgb(0, 0, 0);
 
+inline const QString kNeaktivne = QStringLiteral("Neaktívne");
+// The main window's text, 13 pixels high in 18: its top row is 3.
+inline constexpr int kStavTop = 3;
+// The colour of column x of the main window's status text in the palette of
+// ScrollingTextTest: the worked example's ten fade columns at either edge.
+QRgb StavColumn(int x);
+
 // The main window's font.
 QFont LiberationSans11();
 // A font whose text height is odd (13 pixels), so that the two truncating
@@ -25,22 +32,28 @@ QFont LiberationSans11();
 QFont DejaVuSans11();
 
 // Where the glyphs of a text lie: drawn on its own, without anti-aliasing,
-// in a picture as wide as the text's advance and as high as the font.
+// in a picture as wide as the text's advance and as high as the font, with
+// scale device pixels for each logical one.
 class Glyphs {
 public:
-    Glyphs(const QString& text, const QFont& font);
-    int width() const { return image_.width(); }
-    int height() const { return image_.height(); }
+    Glyphs(const QString& text, const QFont& font, int scale = 1);
+    // The advance and the height, in logical pixels.
+    int width() const { return image_.width() / scale_; }
+    int height() const { return image_.height() / scale_; }
+    int scale() const { return scale_; }
+    // Whether the device pixel (x, y) is a glyph's.
     bool at(int x, int y) const;
     bool empty() const;
 
 private:
+    int scale_;
     QImage image_;
 };
 
-// The frame a control of the given size should show: the glyphs with their
-// left edge at textLeft and their top at top, each glyph pixel in the colour
-// of its column, everything else background.
+// The frame a control of the given logical size should show, in the device
+// pixels of the glyphs' scale: the glyphs with their left edge at textLeft and
+// their top at top, each glyph pixel in the colour of its logical column,
+// everything else background.
 QImage ExpectedFrame(const Glyphs& glyphs, QSize size, int textLeft, int top,
                      const std::function<QRgb(int)>& columnColor, QRgb background);
 

@@ -13,8 +13,6 @@
 namespace zelvar::controls::testing {
 namespace {
 
-const QString kNeaktivne = QStringLiteral("Neaktívne");
-
 int TextWidth(const QString& text, const QFont& font) {
     return Glyphs(text, font).width();
 }

@@ -91,7 +91,7 @@ class TrayOnADesktop(unittest.TestCase):
 
         # A double click brings it back, in front, where it was, with its focus.
         tray.double_click(icon)
-        self.wait_for_line(probe, "OnDblClick")
+        self.wait_for_line(probe, "doubleClicked")
         self.wait_shown(window)
         wait_until(lambda: tray.active_window() == window, TIMEOUT, "the window active")
         self.assertEqual(tray.frame_position(window), position)
@@ -114,7 +114,7 @@ class TrayOnADesktop(unittest.TestCase):
         tray.right_click(icon, 4, 4)
         wait_until(lambda: self.lines(probe).count(MENU) == 2, TIMEOUT, "the menu again")
         tray.x("xdotool", "key", "Up", "Return")
-        self.wait_for_line(probe, "Koniec1Click")
+        self.wait_for_line(probe, "Koniec1Triggered")
         self.assertEqual(probe.wait(10), 0, probe.output())
         wait_until(lambda: not tray.icon(ICON), TIMEOUT, "the icon gone")
 
@@ -128,7 +128,7 @@ class TrayOnADesktop(unittest.TestCase):
         self.assertFalse(set(d.find_windows(TITLE, only_visible=False)) & set(d.client_list()))
 
         tray.double_click(icon)
-        self.wait_for_line(probe, "OnDblClick")
+        self.wait_for_line(probe, "doubleClicked")
         window = d.find_window(TITLE)
         self.wait_shown(window)
         self.assertEqual(tray.frame_position(window), (193, 107))
@@ -151,7 +151,7 @@ class TrayOnADesktop(unittest.TestCase):
         self.assertIn(window, d.client_list())
 
         tray.double_click(icon)
-        self.wait_for_line(probe, "OnDblClick")
+        self.wait_for_line(probe, "doubleClicked")
         self.wait_shown(window)
         tray.x("xdotool", "windowminimize", window)
         self.wait_in_tray(window)

@@ -1,7 +1,21 @@
 """The questions about the tray host (trayer), the focus and the frames that
 the shared desktop does not answer, for the desktop tests of the tray."""
+import os
 import re
 import subprocess
+import tempfile
+import unittest
+
+from zelvar_desktop import Desktop
+
+
+def temporary_folders_in(name):
+    """Makes the desktops of this run keep their folders in `name` below the
+    folder the test runs in, the build tree, rather than in the shared
+    temporary folder, which the harness's own test watches for leftovers.
+    A short name: the session bus's socket path has to fit in 108 bytes."""
+    tempfile.tempdir = os.path.join(os.getcwd(), name)
+    os.makedirs(tempfile.tempdir, exist_ok=True)
 
 
 class TrayDesktop:
@@ -59,3 +73,16 @@ class TrayDesktop:
 
     def right_click(self, icon, x=11, y=11):
         self.x("xdotool", "mousemove", "--window", icon, str(x), str(y), "click", "3")
+
+
+class TrayDesktopTest(unittest.TestCase):
+    """A test on a desktop of its own with a tray (Xvfb, openbox, trayer), a
+    private session bus and a private system bus with the fake login1."""
+
+    def setUp(self):
+        self.desktop = Desktop()
+        self.addCleanup(self.desktop.close)
+        self.desktop.tray()
+        self.desktop.session_bus()
+        self.desktop.system_bus()
+        self.tray = TrayDesktop(self.desktop)

@@ -65,14 +65,17 @@ int main(int argc, char** argv) {
     };
     const auto restore = [&minimizeToTray] { minimizeToTray.restore(); };
     const auto nothing = [] {};
-    QObject::connect(&trayIcon, &TTrayIcon::OnDblClick, reportAnd("OnDblClick", restore));
-    QObject::connect(&trayIcon, &TTrayIcon::Obnovi1Click, reportAnd("Obnovi1Click", restore));
-    QObject::connect(&trayIcon, &TTrayIcon::Oprograme1Click, reportAnd("Oprograme1Click", nothing));
-    QObject::connect(&trayIcon, &TTrayIcon::Aktivova1Click, reportAnd("Aktivova1Click", nothing));
-    QObject::connect(&trayIcon, &TTrayIcon::Deaktivova1Click,
-                     reportAnd("Deaktivova1Click", nothing));
-    QObject::connect(&trayIcon, &TTrayIcon::Koniec1Click,
-                     reportAnd("Koniec1Click", [] { QApplication::quit(); }));
+    QObject::connect(&trayIcon, &TTrayIcon::doubleClicked, reportAnd("doubleClicked", restore));
+    QObject::connect(&trayIcon, &TTrayIcon::Obnovi1Triggered,
+                     reportAnd("Obnovi1Triggered", restore));
+    QObject::connect(&trayIcon, &TTrayIcon::Oprograme1Triggered,
+                     reportAnd("Oprograme1Triggered", nothing));
+    QObject::connect(&trayIcon, &TTrayIcon::Aktivova1Triggered,
+                     reportAnd("Aktivova1Triggered", nothing));
+    QObject::connect(&trayIcon, &TTrayIcon::Deaktivova1Triggered,
+                     reportAnd("Deaktivova1Triggered", nothing));
+    QObject::connect(&trayIcon, &TTrayIcon::Koniec1Triggered,
+                     reportAnd("Koniec1Triggered", [] { QApplication::quit(); }));
     QMenu* menu = trayIcon.PopupMenu1();
     QObject::connect(menu, &QMenu::aboutToShow,
                      [menu] { report(QStringLiteral("menu ") + describe(*menu)); });

@@ -50,7 +50,10 @@ class ZelvarProgram(unittest.TestCase):
             desktop.find_window("Zelvar", timeout=30.0)
             dialog = desktop.find_window("Vypína sa...", timeout=10.0)
             desktop._x("xdotool", "windowactivate", "--sync", dialog)
-            desktop._x("xdotool", "key", "--window", dialog, "Return")
+            # Typed as a user types it (XTEST). Sent to the window instead
+            # (XSendEvent), the key stays down for the X server, whose repeats
+            # then press "Koniec", which has the focus once the dialog is gone.
+            desktop._x("xdotool", "key", "Return")
             wait_until(lambda: not desktop.find_windows("Vypína sa..."), 5.0,
                        "the dialog to close")
             # Past the end of the countdown: nothing was called.

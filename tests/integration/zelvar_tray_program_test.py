@@ -8,11 +8,10 @@ Screenshots are left in tray-program-screenshots/ of the folder
 the test runs in.
 """
 import os
-import tempfile
 import unittest
 
-from tray_host import TrayDesktop
-from zelvar_desktop import Desktop, wait_until
+from tray_host import TrayDesktopTest, temporary_folders_in
+from zelvar_desktop import wait_until
 from zelvar_settings_file import NAMES, plant_settings, stored_values
 
 ZELVAR = os.environ["ZELVAR_PROGRAM"]
@@ -25,20 +24,12 @@ AKTIVOVAT = ["Down", "Down", "Down", "Return"]
 KONIEC = ["Up", "Return"]
 TIMEOUT = 20.0
 
-# Below the build tree rather than the shared temporary folder, which the
-# harness's own test watches for leftovers.
-# A short name: the session bus's socket path has to fit in 108 bytes.
-tempfile.tempdir = os.path.join(os.getcwd(), "tp")
-os.makedirs(tempfile.tempdir, exist_ok=True)
+temporary_folders_in("tp")
 
-class ZelvarInTheTray(unittest.TestCase):
+
+class ZelvarInTheTray(TrayDesktopTest):
     def setUp(self):
-        self.desktop = Desktop()
-        self.addCleanup(self.desktop.close)
-        self.desktop.tray()
-        self.desktop.session_bus()
-        self.desktop.system_bus()
-        self.tray = TrayDesktop(self.desktop)
+        super().setUp()
         self.right_clicks = 0
         os.makedirs(SHOTS, exist_ok=True)
 

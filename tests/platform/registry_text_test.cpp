@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/text_encoding.h"
+#include "tests/support/case_names.h"
 
 namespace zelvar::platform {
 namespace {
@@ -94,6 +95,14 @@ const ValueCase kValueCases[] = {
     {"a=\"1\"", std::nullopt},
 };
 
+// Each case is told by its line, or by the file before the change.
+std::string DescribeLine(const ValueCase& c) {
+    return test_cases::Escaped(c.line);
+}
+void PrintTo(const ValueCase& c, std::ostream* out) {
+    *out << DescribeLine(c);
+}
+
 class ValueLineTest : public testing::TestWithParam<ValueCase> {};
 
 TEST_P(ValueLineTest, ReadsTheTypedValueOrKeepsTheLine) {
@@ -111,7 +120,8 @@ TEST_P(ValueLineTest, ReadsTheTypedValueOrKeepsTheLine) {
     EXPECT_EQ(parsed.serialize(), text);
 }
 
-INSTANTIATE_TEST_SUITE_P(Lines, ValueLineTest, testing::ValuesIn(kValueCases));
+INSTANTIATE_TEST_SUITE_P(Lines, ValueLineTest, testing::ValuesIn(kValueCases),
+                         test_cases::NamedBy(DescribeLine));
 
 TEST(RegistryTextTest, ReportsAMissingHeaderAndAValueOutsideAnyKey) {
     const RegistryText text = RegistryText::parse("\"a\"=\"1\"\n[K]\n\"b\"=\"2\"\n");
@@ -185,6 +195,13 @@ struct AppendCase {
     std::string after;
 };
 
+std::string DescribeFile(const AppendCase& c) {
+    return test_cases::Escaped(c.before);
+}
+void PrintTo(const AppendCase& c, std::ostream* out) {
+    *out << DescribeFile(c);
+}
+
 class AppendKeyTest : public testing::TestWithParam<AppendCase> {};
 
 TEST_P(AppendKeyTest, KeepsWhatWasThereAndFollowsItsLineEnds) {
@@ -207,7 +224,8 @@ INSTANTIATE_TEST_SUITE_P(
         // A file without a header gets one; its lines stay.
         AppendCase{"; notes\n[A]\n", "REGEDIT4\n; notes\n[A]\n\n[K]\n\"v\"=\"1\"\n"},
         AppendCase{"\xEF\xBB\xBF; notes", "\xEF\xBB\xBFREGEDIT4\n; notes\n\n[K]\n\"v\"=\"1\"\n"},
-        AppendCase{"REGEDIT4\n[K]\n\"a\"=\"1\"", "REGEDIT4\n[K]\n\"a\"=\"1\"\n\"v\"=\"1\"\n"}));
+        AppendCase{"REGEDIT4\n[K]\n\"a\"=\"1\"", "REGEDIT4\n[K]\n\"a\"=\"1\"\n\"v\"=\"1\"\n"}),
+    test_cases::NamedBy(DescribeFile));
 
 TEST(RegistryTextTest, ReplacesTheLastOfARepeatedValue) {
     RegistryText text = RegistryText::parse("REGEDIT4\n[K]\n\"v\"=\"1\"\n[k]\n\"V\"=\"2\"\n");
@@ -221,6 +239,13 @@ struct FormatCase {
     RegistryValue value;
     const char* line;
 };
+
+std::string DescribeFormat(const FormatCase& c) {
+    return test_cases::Escaped(c.line);
+}
+void PrintTo(const FormatCase& c, std::ostream* out) {
+    *out << DescribeFormat(c);
+}
 
 class FormatTest : public testing::TestWithParam<FormatCase> {};
 
@@ -244,7 +269,8 @@ INSTANTIATE_TEST_SUITE_P(
                     FormatCase{"d", {settings::REG_DWORD, "\x1f\0\0\x80"s}, "\"d\"=dword:8000001f"},
                     FormatCase{"e", {settings::REG_EXPAND_SZ, "%\0"s}, "\"e\"=hex(2):25,00"},
                     FormatCase{"b", {settings::REG_BINARY, ""s}, "\"b\"=hex:"},
-                    FormatCase{"z", {settings::REG_NONE, "\xff"s}, "\"z\"=hex(0):ff"}));
+                    FormatCase{"z", {settings::REG_NONE, "\xff"s}, "\"z\"=hex(0):ff"}),
+    test_cases::NamedBy(DescribeFormat));
 
 }  // namespace
 }  // namespace zelvar::platform
@@ -264,6 +290,10 @@ struct FormCase {
     Form form;
     Encoding encoding;
 };
+
+void PrintTo(const FormCase& c, std::ostream* out) {
+    *out << c.what;
+}
 
 class FormTest : public testing::TestWithParam<FormCase> {};
 

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "settings/convert_error.h"
+#include "tests/support/case_names.h"
 
 namespace zelvar::settings {
 namespace {
@@ -49,6 +50,13 @@ constexpr Case kCases[] = {
     {"yes", std::nullopt},
 };
 
+std::string Describe(const Case& c) {
+    return '"' + test_cases::Escaped(c.text) + '"';
+}
+void PrintTo(const Case& c, std::ostream* out) {
+    *out << Describe(c);
+}
+
 class ParseIntegerTest : public testing::TestWithParam<Case> {};
 
 TEST_P(ParseIntegerTest, FollowsTheNumberRule) {
@@ -65,7 +73,8 @@ TEST_P(ParseIntegerTest, FollowsTheNumberRule) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Texts, ParseIntegerTest, testing::ValuesIn(kCases));
+INSTANTIATE_TEST_SUITE_P(Texts, ParseIntegerTest, testing::ValuesIn(kCases),
+                         test_cases::NamedBy(Describe));
 
 TEST(IntegerTextTest, WritesPlainDecimal) {
     EXPECT_EQ(integerText(0), "0");

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "settings/registry_exception.h"
+#include "tests/support/case_names.h"
 
 namespace zelvar::settings {
 namespace {
@@ -30,6 +31,13 @@ const Case kCases[] = {
     {{REG_NONE, "1\0"s}, nullptr},
 };
 
+std::string Describe(const Case& c) {
+    return "type " + std::to_string(c.value.type) + " \"" + test_cases::Escaped(c.value.data) + '"';
+}
+void PrintTo(const Case& c, std::ostream* out) {
+    *out << Describe(c);
+}
+
 class ReadStringDataTest : public testing::TestWithParam<Case> {};
 
 TEST_P(ReadStringDataTest, TakesStringsAndRefusesOtherTypes) {
@@ -46,7 +54,8 @@ TEST_P(ReadStringDataTest, TakesStringsAndRefusesOtherTypes) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Values, ReadStringDataTest, testing::ValuesIn(kCases));
+INSTANTIATE_TEST_SUITE_P(Values, ReadStringDataTest, testing::ValuesIn(kCases),
+                         test_cases::NamedBy(Describe));
 
 TEST(StringValueTest, StoresTheTextWithItsTerminatingNul) {
     EXPECT_EQ(stringValue("-500"), (RegistryValue{REG_SZ, "-500\0"s}));

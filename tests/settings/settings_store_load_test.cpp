@@ -6,6 +6,7 @@
 #include "settings/convert_error.h"
 #include "settings/registry_exception.h"
 #include "tests/settings/settings_store_fixture.h"
+#include "tests/support/case_names.h"
 
 namespace zelvar::settings {
 namespace {
@@ -89,6 +90,13 @@ struct DesktopCase {
     int top;
 };
 
+std::string DescribeDesktop(const DesktopCase& c) {
+    return "desktop " + std::to_string(c.size.width) + "x" + std::to_string(c.size.height);
+}
+void PrintTo(const DesktopCase& c, std::ostream* out) {
+    *out << DescribeDesktop(c);
+}
+
 class FirstPositionTest : public SettingsStoreTest,
                           public testing::WithParamInterface<DesktopCase> {};
 
@@ -107,7 +115,8 @@ INSTANTIATE_TEST_SUITE_P(Sizes, FirstPositionTest,
                                          DesktopCase{{1024, 768}, 285, 227},
                                          DesktopCase{{3841, 1081}, 1693, 383},
                                          // Truncation, not rounding down: -3 div 2 is -1.
-                                         DesktopCase{{-3, -3}, -228, -158}));
+                                         DesktopCase{{-3, -3}, -228, -158}),
+                         test_cases::NamedBy(DescribeDesktop));
 
 TEST_F(SettingsStoreTest, PartialKeyWritesOnlyTheMissingValues) {
     registry.plantString("Vyp", "2");
@@ -167,7 +176,8 @@ TEST_P(UnknownModeTest, KeepsTheLayoutWithBothGroupsEnabled) {
     EXPECT_EQ(registry.text("Vyp"), GetParam());
 }
 
-INSTANTIATE_TEST_SUITE_P(Texts, UnknownModeTest, testing::Values("3", "", "01", " 2"));
+INSTANTIATE_TEST_SUITE_P(Texts, UnknownModeTest, testing::Values("3", "", "01", " 2"),
+                         test_cases::NamedBy([](const std::string& text) { return text; }));
 
 struct SpinCase {
     const char* name;
@@ -175,6 +185,13 @@ struct SpinCase {
     Spin spin;
     int value;
 };
+
+std::string DescribeSpin(const SpinCase& c) {
+    return std::string(c.name) + " \"" + c.text + '"';
+}
+void PrintTo(const SpinCase& c, std::ostream* out) {
+    *out << DescribeSpin(c);
+}
 
 class StoredTimeTest : public SettingsStoreTest, public testing::WithParamInterface<SpinCase> {};
 
@@ -192,7 +209,8 @@ INSTANTIATE_TEST_SUITE_P(Texts, StoredTimeTest,
                                          SpinCase{"Hodina", "$A", Spin::hodina, 10},
                                          SpinCase{"Minuta", "$FFFFFFFF", Spin::Minuta, 0},
                                          SpinCase{"PoHod", "150", Spin::PoHod, 99},
-                                         SpinCase{"PoMin", "0x3b", Spin::PoMin, 59}));
+                                         SpinCase{"PoMin", "0x3b", Spin::PoMin, 59}),
+                         test_cases::NamedBy(DescribeSpin));
 
 TEST_F(SettingsStoreTest, BadNumberStopsTheLoadAtItsValue) {
     plantCompleteKey();
@@ -241,6 +259,13 @@ struct FlagCase {
     const char* effect;  // "ticked", "cleared" or "kept"
 };
 
+std::string DescribeFlag(const FlagCase& c) {
+    return '"' + std::string(c.text) + "\" " + c.effect;
+}
+void PrintTo(const FlagCase& c, std::ostream* out) {
+    *out << DescribeFlag(c);
+}
+
 class StoredFlagTest : public SettingsStoreTest, public testing::WithParamInterface<FlagCase> {};
 
 TEST_P(StoredFlagTest, TicksOnOneClearsOnZeroAndIgnoresAnythingElse) {
@@ -261,7 +286,8 @@ TEST_P(StoredFlagTest, TicksOnOneClearsOnZeroAndIgnoresAnythingElse) {
 INSTANTIATE_TEST_SUITE_P(Texts, StoredFlagTest,
                          testing::Values(FlagCase{"1", "ticked"}, FlagCase{"0", "cleared"},
                                          FlagCase{"yes", "kept"}, FlagCase{"01", "kept"},
-                                         FlagCase{" 1", "kept"}, FlagCase{"", "kept"}));
+                                         FlagCase{" 1", "kept"}, FlagCase{"", "kept"}),
+                         test_cases::NamedBy(DescribeFlag));
 
 TEST_F(SettingsStoreTest, WordInZvukStaysUntilTheNextSave) {
     plantCompleteKey();
@@ -295,6 +321,10 @@ struct ActivationCase {
     const char* stored;
     std::vector<std::string> steps;
 };
+
+void PrintTo(const ActivationCase& c, std::ostream* out) {
+    *out << c.name << " \"" << c.stored << '"';
+}
 
 class StoredActivationTest : public SettingsStoreTest,
                              public testing::WithParamInterface<ActivationCase> {};

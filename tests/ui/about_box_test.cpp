@@ -1,6 +1,7 @@
 #include "ui/about_box.h"
 
 #include <cstdint>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -16,7 +17,6 @@
 #include "generated/maker_data.h"
 #include "tests/fakes/recording_platform.h"
 #include "tests/support/modal_watch.h"
-#include "tests/support/screenshot.h"
 #include "tests/ui/dialog_checks.h"
 
 namespace zelvar::ui {
@@ -99,7 +99,6 @@ TEST_F(AboutBoxTest, ShowsAtItsPlaceWithOkFocusedAndOkEndsTheWait) {
     const int result = showAndAct([&](TAboutBox& open) {
         place = open.pos();
         focused = QApplication::focusWidget();
-        EXPECT_FALSE(testing::saveScreenshot(open, "about_box").isEmpty());
         QTest::mouseClick(&ok(), Qt::LeftButton);
     });
     EXPECT_EQ(place, QPoint(310, 235));
@@ -115,12 +114,15 @@ TEST_F(AboutBoxTest, KeysPressOkButEscapeDoesNothing) {
         Qt::KeyboardModifiers modifiers;
     };
     for (const Key& row :
-         {Key{"Enter", Qt::Key_Return, Qt::NoModifier}, Key{"Space", Qt::Key_Space, Qt::NoModifier},
-          Key{"Alt+O", Qt::Key_O, Qt::AltModifier}}) {
+         {Key{"Enter", Qt::Key_Return, Qt::NoModifier},
+          Key{"keypad Enter", Qt::Key_Enter, Qt::KeypadModifier},
+          Key{"Space", Qt::Key_Space, Qt::NoModifier}, Key{"Alt+O", Qt::Key_O, Qt::AltModifier}}) {
         SCOPED_TRACE(row.name);
         bool openAfterEscape = false;
         bool pressed = false;
         const int result = showAndAct([&](TAboutBox& open) {
+            EXPECT_EQ(QApplication::focusWidget(), &ok());
+            EXPECT_FALSE(ok().isDefault()) << "focused, it is no default button";
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
             QTest::keyClick(&open, Qt::Key_Escape);
             openAfterEscape = open.isVisible();
@@ -188,6 +190,29 @@ TEST_F(AboutBoxTest, AFailedLinkShowsTheErrorBoxAndTheBoxStaysOpen) {
         EXPECT_EQ(errorBoxes, row.errorBox ? 1 : 0);
         EXPECT_TRUE(openAfterLink);
     }
+}
+
+TEST(AboutBox, AnErrorOpeningTheMailLinkIsShownAndTheBoxStaysOpen) {
+    struct RefusingShell : core::Shell {
+        std::uintptr_t ShellExecute(const core::ShellRequest& /*request*/) override {
+            throw std::runtime_error("No mail program");
+        }
+    } shell;
+    TAboutBox box{shell};
+    std::vector<QString> errors;
+    bool openAfterClick = false;
+    ModalWatch<TAboutBox> watch([&](TAboutBox& open) {
+        ModalWatch<QMessageBox> error([&](QMessageBox& shown) {
+            errors.push_back(shown.windowTitle() + ": " + shown.text());
+            shown.done(0);
+        });
+        QTest::mouseClick(open.findChild<QLabel*>("Label4"), Qt::LeftButton);
+        openAfterClick = open.isVisible();
+        open.accept();
+    });
+    box.ShowModal();
+    EXPECT_EQ(errors, std::vector<QString>{"Zelvar: No mail program."});
+    EXPECT_TRUE(openAfterClick);
 }
 
 TEST_F(AboutBoxTest, TheLinkTurnsBlackOnItAndBlueOnlyOverTheBareBox) {

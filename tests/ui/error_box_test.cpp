@@ -8,7 +8,6 @@
 
 #include "tests/fakes/recording_platform.h"
 #include "tests/support/modal_watch.h"
-#include "tests/support/screenshot.h"
 #include "ui/open_link.h"
 
 namespace zelvar::ui {
@@ -25,12 +24,14 @@ TEST(ErrorBox, SaysThatAnErrorOccurred) {
     EXPECT_EQ(box->buttons().front()->text(), "OK");
 }
 
-TEST(ErrorBox, IsCentredOnTheScreenAndEndsWithOk) {
+// In the middle of the screen; that its frame is, is seen on a real window
+// manager (tests/integration/zelvar_dialogs_desktop_test.py): here the frame
+// is the client area.
+TEST(ErrorBox, StandsInTheMiddleOfTheScreenAndEndsWithOk) {
     QPoint centreOffset(1000, 1000);
     ModalWatch<QMessageBox> watch([&](QMessageBox& shown) {
         centreOffset =
             shown.frameGeometry().center() - QGuiApplication::primaryScreen()->geometry().center();
-        EXPECT_FALSE(testing::saveScreenshot(shown, "error_box").isEmpty());
         shown.buttons().front()->click();
     });
     showErrorBox();

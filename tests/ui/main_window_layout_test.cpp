@@ -1,5 +1,5 @@
 // The main window as laid out: every control, the tab order, the window's
-// own settings, and a screenshot to look at.
+// own settings, and the frame's caption as the screen shows it.
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QCheckBox>
@@ -12,12 +12,11 @@
 #include <QStyleOptionButton>
 #include <QTimer>
 #include <QToolButton>
-#include <iostream>
 
 #include "controls/scrolling_text.h"
 #include "generated/maker_data.h"
-#include "tests/support/screenshot.h"
 #include "tests/ui/program_fixture.h"
+#include "ui/link_label.h"
 #include "ui/spin_edit.h"
 
 namespace zelvar::ui {
@@ -228,11 +227,8 @@ TEST_F(MainWindowLayout, OnlyTheLinkAndEnterHaveTooltips) {
     }
 }
 
-TEST_F(MainWindowLayout, NoDefaultButtonAndNoAccelerators) {
-    for (QPushButton* button : onTheWindow<QPushButton>(form())) {
-        EXPECT_FALSE(button->autoDefault()) << button->objectName().toStdString();
-        EXPECT_FALSE(button->isDefault()) << button->objectName().toStdString();
-    }
+// No button is a default button: see main_window_keys_test.cpp.
+TEST_F(MainWindowLayout, NoCaptionHasAnAccelerator) {
     for (QWidget* widget : onTheWindow<QWidget>(form())) {
         EXPECT_FALSE(captionOf(widget).contains(QLatin1Char('&')));
     }
@@ -312,18 +308,84 @@ TEST_F(MainWindowLayout, TabGoesRoundTheWholeWindowSkippingDisabledControls) {
                     "Enter", "Aktivovat"}));
 }
 
-TEST_F(MainWindowLayout, Screenshot) {
-    plantSavedSettings();
-    windows.reset();
-    start();
-    form().show();
-    // Brings the status text in from the edge, as its own timer does.
-    for (int tick = 0; tick < 20; ++tick) {
-        form().Stav->ScrollTick();
+// What the screen shows of a widget of the shown window.
+QImage onTheScreen(QWidget& window, const QWidget& widget) {
+    const QRect area(widget.mapTo(&window, QPoint(0, 0)), widget.size());
+    return window.screen()
+        ->grabWindow(window.winId(), area.x(), area.y(), area.width(), area.height())
+        .toImage()
+        .convertToFormat(QImage::Format_RGB32);
+}
+
+// The first row from `from` down in which column x is not the background.
+int firstRowNotBackground(const QImage& image, int x, int from, QRgb background) {
+    for (int y = from; y < image.height(); ++y) {
+        if (image.pixel(x, y) != background) {
+            return y;
+        }
     }
-    const QString path = zelvar::testing::saveScreenshot(form(), QStringLiteral("main-window"));
-    ASSERT_FALSE(path.isEmpty());
-    std::cout << "Screenshot of the main window: " << path.toStdString() << "\n";
+    return -1;
+}
+
+TEST_F(MainWindowLayout, TheFramesCaptionSitsInItsTopBorder) {
+    showActive();
+    const QImage frame = onTheScreen(form(), *form().GroupBox);
+    const QRgb background = frame.pixel(2, 0);
+    ASSERT_EQ(background, frame.pixel(frame.width() - 10, 0));
+
+    // The top line, read where nothing else is drawn: right of the inner frames.
+    const int line = firstRowNotBackground(frame, frame.width() - 10, 0, background);
+    ASSERT_GT(line, 0);
+    const QRgb lineColour = frame.pixel(frame.width() - 10, line);
+
+    // The caption: whatever is drawn above the line, and the rows it spans.
+    int left = frame.width();
+    int right = -1;
+    for (int y = 0; y < line; ++y) {
+        for (int x = 0; x < frame.width(); ++x) {
+            if (frame.pixel(x, y) != background) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+            }
+        }
+    }
+    ASSERT_LT(left, right) << "the caption reaches above the line";
+    ASSERT_GE(left, 3);
+    ASSERT_LT(right + 3, frame.width());
+    const auto inked = [&](int y) {
+        for (int x = left; x <= right; ++x) {
+            if (frame.pixel(x, y) != background && frame.pixel(x, y) != lineColour) {
+                return true;
+            }
+        }
+        return false;
+    };
+    int top = line;
+    while (top > 0 && inked(top - 1)) {
+        --top;
+    }
+    int bottom = line;
+    while (bottom + 1 < frame.height() && inked(bottom + 1)) {
+        ++bottom;
+    }
+    EXPECT_GE(line - top, 2) << "the caption stands on the line, not below it";
+    EXPECT_GE(bottom - line, 2) << "the caption reaches below the line, not above it";
+
+    // The line runs up to the caption, stops under it and goes on after it.
+    EXPECT_EQ(frame.pixel(left - 3, line), lineColour);
+    EXPECT_EQ(frame.pixel(right + 3, line), lineColour);
+    int crossed = 0;
+    for (int x = left; x <= right; ++x) {
+        crossed += frame.pixel(x, line) == lineColour ? 1 : 0;
+    }
+    // A few of the letters' smoothed edges may have the line's grey.
+    EXPECT_LT(crossed, (right - left) / 8) << "the caption interrupts the line";
+
+    // The clock-time frame inside has a top line of its own, apart from it.
+    const int inner = form().GroupBox1->geometry().center().x();
+    const int innerLine = firstRowNotBackground(frame, inner, line + 2, background);
+    EXPECT_GE(innerLine - line, 4) << "the inner frame's line runs into the outer one's";
+    EXPECT_EQ(frame.pixel(inner, line), lineColour);
 }
 
 }  // namespace

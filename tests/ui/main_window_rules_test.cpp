@@ -13,6 +13,7 @@
 #include "tests/support/modal_watch.h"
 #include "tests/ui/program_fixture.h"
 #include "ui/exception_handler.h"
+#include "ui/link_label.h"
 #include "ui/spin_edit.h"
 
 namespace zelvar::ui {

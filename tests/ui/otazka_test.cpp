@@ -16,7 +16,6 @@
 #include <gtest/gtest.h>
 
 #include "tests/support/modal_watch.h"
-#include "tests/support/screenshot.h"
 #include "tests/ui/dialog_checks.h"
 
 namespace zelvar::ui {
@@ -100,12 +99,10 @@ TEST(TOtazka, CountsTenSecondsDownAndClosesAtZero) {
     bool openAfterTen = false;
     bool openAfterEleven = true;
     const int seen = showAndAct(dialog, [&](TOtazka& open) {
+        shown.push_back(casdo(open));  // before the first tick
         for (int i = 0; i < 10; ++i) {
             open.Timer1Timer();
             shown.push_back(casdo(open));
-            if (i == 0) {
-                EXPECT_FALSE(testing::saveScreenshot(open, "otazka").isEmpty());
-            }
         }
         openAfterTen = open.isVisible();
         open.Timer1Timer();
@@ -113,8 +110,8 @@ TEST(TOtazka, CountsTenSecondsDownAndClosesAtZero) {
         openAfterEleven = open.isVisible();
     });
     EXPECT_EQ(seen, 1);
-    EXPECT_EQ(shown,
-              (std::vector<std::string>{"10", "9", "8", "7", "6", "5", "4", "3", "2", "1", "0"}));
+    EXPECT_EQ(shown, (std::vector<std::string>{"10", "10", "9", "8", "7", "6", "5", "4", "3", "2",
+                                               "1", "0"}));
     EXPECT_TRUE(openAfterTen);
     EXPECT_FALSE(openAfterEleven);
     EXPECT_FALSE(dialog.isVisible());
@@ -131,6 +128,7 @@ TEST(TOtazka, AnswersHowTheWaitEnded) {
         return [key, modifiers](TOtazka& open) {
             QWidget* focused = QApplication::focusWidget();
             ASSERT_EQ(focused, &zrusit(open)) << "Zrušiť has the focus from the start";
+            EXPECT_FALSE(zrusit(open).isDefault()) << "focused, it is no default button";
             QTest::keyClick(focused, key, modifiers);
         };
     };
@@ -241,7 +239,7 @@ TEST(TOtazka, EveryShowingStartsAgainWhateverTheHiddenTicksDid) {
     });
     EXPECT_EQ(answerAtShow, "false");
     EXPECT_EQ(odpocetAtShow, 11);
-    EXPECT_EQ(casdoAtShow, "11");
+    EXPECT_EQ(casdoAtShow, "10");
     EXPECT_LE(centreOffset.manhattanLength(), 1);
     EXPECT_EQ(countdown.front(), "10");
     EXPECT_EQ(countdown.back(), "0");

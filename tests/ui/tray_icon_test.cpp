@@ -74,39 +74,40 @@ TEST_F(TrayIconTest, TheMenuHasItsEightPlainItemsInOrder) {
     }
 }
 
-TEST_F(TrayIconTest, EachItemRunsItsOwnHandlerOnly) {
-    std::map<std::string, std::unique_ptr<QSignalSpy>> handlers;
-    handlers["Obnovi1Click"] =
-        std::make_unique<QSignalSpy>(trayIcon.get(), &TTrayIcon::Obnovi1Click);
-    handlers["Oprograme1Click"] =
-        std::make_unique<QSignalSpy>(trayIcon.get(), &TTrayIcon::Oprograme1Click);
-    handlers["Aktivova1Click"] =
-        std::make_unique<QSignalSpy>(trayIcon.get(), &TTrayIcon::Aktivova1Click);
-    handlers["Deaktivova1Click"] =
-        std::make_unique<QSignalSpy>(trayIcon.get(), &TTrayIcon::Deaktivova1Click);
-    handlers["Koniec1Click"] =
-        std::make_unique<QSignalSpy>(trayIcon.get(), &TTrayIcon::Koniec1Click);
-    handlers["OnDblClick"] = std::make_unique<QSignalSpy>(trayIcon.get(), &TTrayIcon::OnDblClick);
+TEST_F(TrayIconTest, EachItemGivesItsOwnSignalOnly) {
+    using Signal = void (TTrayIcon::*)();
+    const std::pair<const char*, Signal> watched[] = {
+        {"Obnovi1Triggered", &TTrayIcon::Obnovi1Triggered},
+        {"Oprograme1Triggered", &TTrayIcon::Oprograme1Triggered},
+        {"Aktivova1Triggered", &TTrayIcon::Aktivova1Triggered},
+        {"Deaktivova1Triggered", &TTrayIcon::Deaktivova1Triggered},
+        {"Koniec1Triggered", &TTrayIcon::Koniec1Triggered},
+        {"doubleClicked", &TTrayIcon::doubleClicked},
+    };
+    std::map<std::string, std::unique_ptr<QSignalSpy>> spies;
+    for (const auto& [name, signal] : watched) {
+        spies[name] = std::make_unique<QSignalSpy>(trayIcon.get(), signal);
+    }
 
     const std::pair<const char*, const char*> cases[] = {
-        {"Obnovi1", "Obnovi1Click"},     {"Oprograme1", "Oprograme1Click"},
-        {"Aktivova1", "Aktivova1Click"}, {"Deaktivova1", "Deaktivova1Click"},
-        {"Koniec1", "Koniec1Click"},
+        {"Obnovi1", "Obnovi1Triggered"},     {"Oprograme1", "Oprograme1Triggered"},
+        {"Aktivova1", "Aktivova1Triggered"}, {"Deaktivova1", "Deaktivova1Triggered"},
+        {"Koniec1", "Koniec1Triggered"},
     };
-    for (const auto& [item, handler] : cases) {
+    for (const auto& [item, signal] : cases) {
         SCOPED_TRACE(item);
         QAction* action = owner.findChild<QAction*>(QString::fromLatin1(item));
         ASSERT_NE(action, nullptr);
         action->trigger();
-        for (auto& [name, spy] : handlers) {
-            EXPECT_EQ(spy->count(), name == handler ? 1 : 0) << name;
+        for (auto& [name, spy] : spies) {
+            EXPECT_EQ(spy->count(), name == signal ? 1 : 0) << name;
             spy->clear();
         }
     }
 
     tray.doubleClick();
-    for (auto& [name, spy] : handlers) {
-        EXPECT_EQ(spy->count(), name == "OnDblClick" ? 1 : 0) << name;
+    for (auto& [name, spy] : spies) {
+        EXPECT_EQ(spy->count(), name == "doubleClicked" ? 1 : 0) << name;
     }
 }
 

@@ -1,0 +1,215 @@
+#!/usr/bin/python3
+"""The real zelvar's main window and dialogs on a private desktop (Xvfb,
+openbox, trayer, private buses with a fake login1, settings in a temporary
+folder), as the screen and the window manager show them: a dialog minimized
+by the window manager comes back with the main window, the frame's caption
+sits in its top border, and the boxes placed in the middle of the screen have
+their frames there from the first showing."""
+import contextlib
+import os
+import re
+import unittest
+
+from screen_image import ScreenImage
+from tray_host import TrayDesktopTest, temporary_folders_in
+from zelvar_desktop import wait_until
+from zelvar_settings_file import plant_settings
+
+ZELVAR = os.environ["ZELVAR_PROGRAM"]
+ICON = "Zelvar"
+SCREEN = (1280, 800)
+TIMEOUT = 20.0
+# Places in the main window's client area.
+O_PROGRAME = (107 + 70 // 2, 274 + 22 // 2)
+KONIEC = (351 + 73 // 2, 272 + 25 // 2)
+WEB = (16 + 6, 278 + 6)
+TYP_VYPNUTIA = (16, 16, 417, 209)  # the frame "Typ vypnutia"
+GROUP_BOX1 = (16 + 152, 16 + 13, 233, 68)  # the clock-time frame inside it
+# "Obnoviť", the first item of the tray menu.
+OBNOVIT = ["Down", "Return"]
+
+temporary_folders_in("dd")
+
+
+class ZelvarDialogsOnTheDesktop(TrayDesktopTest):
+    @contextlib.contextmanager
+    def zelvar(self, environment=None, **settings):
+        """The program with these settings, ended when the block is left."""
+        plant_settings(self.desktop, **settings)
+        program = self.desktop.start_program([ZELVAR], environment=environment)
+        try:
+            yield program
+        finally:
+            program.end()
+            output = program.output()
+            if output:
+                print("zelvar output:\n" + output)
+
+    def main_window(self):
+        d = self.desktop
+        window = d.find_window("Zelvar", timeout=30.0)
+        wait_until(lambda: d.map_state(window) == "IsViewable" and window in d.client_list(),
+                   TIMEOUT, "the main window shown")
+        return window
+
+    def click(self, window, spot):
+        self.tray.x("xdotool", "mousemove", "--window", window, str(spot[0]), str(spot[1]),
+                    "click", "1")
+
+    def frame(self, window):
+        """The window's frame on the screen: x, y, width, height."""
+        x, y = self.tray.frame_position(window)
+        info = self.tray.x("xwininfo", "-id", window)
+        width = int(re.search(r"Width:\s*(\d+)", info).group(1))
+        height = int(re.search(r"Height:\s*(\d+)", info).group(1))
+        extents = [int(e) for e in re.findall(
+            r"\d+", self.tray.x("xprop", "-id", window, "_NET_FRAME_EXTENTS").partition("=")[2])]
+        self.assertEqual(len(extents), 4, "the window manager frames the window")
+        left, right, top, bottom = extents
+        return x, y, width + left + right, height + top + bottom
+
+    def assert_frame_centred(self, window):
+        """Centred within a pixel. A window whose frame could not be known
+        before it was shown is centred again once it is, at once."""
+        def centred():
+            x, y, width, height = self.frame(window)
+            return abs(2 * x + width - SCREEN[0]) <= 2 and abs(2 * y + height - SCREEN[1]) <= 2
+
+        try:
+            wait_until(centred, 1.0, "the frame centred")
+        except Exception:
+            self.fail("the frame %s is not centred on the screen %s" % (self.frame(window), SCREEN))
+
+    def stacking(self):
+        text = self.tray.x("xprop", "-root", "_NET_CLIENT_LIST_STACKING")
+        return [str(int(window, 16)) for window in re.findall(r"0x[0-9a-fA-F]+", text)]
+
+    def restore_from_the_tray(self, way):
+        icon = wait_until(lambda: self.tray.icon(ICON), TIMEOUT, "the icon in the tray")
+        if way == "double click":
+            self.tray.double_click(icon)
+        else:
+            self.tray.right_click(icon)
+            wait_until(lambda: self.tray.viewable_top_levels(ICON), TIMEOUT, "the menu")
+            self.tray.x("xdotool", "key", *OBNOVIT)
+
+    def test_a_minimized_dialog_comes_back_on_top_with_the_main_window(self):
+        d = self.desktop
+        for dialog_title, restore in (("O programe", "double click"),
+                                      ("O programe", "Obnoviť"),
+                                      ("Vypína sa...", "double click"),
+                                      ("Vypína sa...", "Obnoviť")):
+            confirmation = dialog_title == "Vypína sa..."
+            # The confirmation comes at start: the schedule for this minute
+            # is armed then, with the confirmation asked for.
+            with self.subTest(dialog=dialog_title, restore=restore), \
+                    self.zelvar(Enter="1" if confirmation else "0",
+                                Aktivovat="1" if confirmation else "0") as program:
+                window = self.main_window()
+                if not confirmation:
+                    self.click(window, O_PROGRAME)
+                dialog = d.find_window(dialog_title, timeout=TIMEOUT)
+                wait_until(lambda: self.tray.active_window() == dialog, TIMEOUT,
+                           "the dialog active")
+
+                # As openbox's own minimize does it: the main window goes
+                # into the tray with the dialog.
+                self.tray.x("xdotool", "windowminimize", dialog)
+                wait_until(lambda: not d.is_mapped(dialog), TIMEOUT, "the dialog minimized")
+                wait_until(lambda: window not in d.client_list(), TIMEOUT,
+                           "the main window in the tray")
+
+                self.restore_from_the_tray(restore)
+                wait_until(lambda: d.map_state(dialog) == "IsViewable" and
+                           d.wm_state(dialog) == "Normal" and d.map_state(window) == "IsViewable",
+                           TIMEOUT, "the dialog back with the main window")
+                wait_until(lambda: self.tray.active_window() == dialog, TIMEOUT,
+                           "the dialog active")
+                stacking = self.stacking()
+                self.assertGreater(stacking.index(dialog), stacking.index(window),
+                                   "the dialog above the main window")
+
+                # Enter presses its one button; the main window takes the
+                # click on "Koniec" then.
+                self.tray.x("xdotool", "key", "Return")
+                wait_until(lambda: not d.is_mapped(dialog), TIMEOUT, "the dialog closed")
+                self.click(window, KONIEC)
+                self.assertEqual(program.wait(10.0), 0)
+                if confirmation:
+                    self.assertEqual(d.power_off_calls(), [], "Zrušiť was pressed")
+
+    def test_the_about_box_stands_at_its_place(self):
+        with self.zelvar(Aktivovat="0"):
+            self.click(self.main_window(), O_PROGRAME)
+            about = self.desktop.find_window("O programe", timeout=TIMEOUT)
+            self.assertEqual(self.tray.frame_position(about), (310, 235))
+
+    def test_the_frames_caption_is_drawn_in_its_top_border(self):
+        with self.zelvar(Aktivovat="0"):
+            window = self.main_window()
+            shot = os.path.join(self.desktop.folder, "main-window.ppm")
+            # The first frame is painted shortly after the window is mapped.
+            image = wait_until(lambda: self.painted(self.desktop.screenshot(window, shot)),
+                               TIMEOUT, "the window painted")
+        left, top, width, height = TYP_VYPNUTIA
+        background = image.pixel(left + 2, top)
+        self.assertEqual(image.pixel(left + width - 10, top), background)
+
+        # The top line, read right of the inner frames, where nothing else is.
+        line = next(y for y in range(top, top + height)
+                    if image.pixel(left + width - 10, y) != background)
+        line_colour = image.pixel(left + width - 10, line)
+        above = [x for y in range(top, line) for x in range(left, left + width)
+                 if image.pixel(x, y) != background]
+        self.assertTrue(above, "the caption reaches above the line")
+        first, last = min(above), max(above)
+        self.assertGreaterEqual(first - left, 3)
+
+        def inked(y):
+            return any(image.pixel(x, y) not in (background, line_colour)
+                       for x in range(first, last + 1))
+
+        caption_top = line
+        while inked(caption_top - 1):
+            caption_top -= 1
+        caption_bottom = line
+        while inked(caption_bottom + 1):
+            caption_bottom += 1
+        self.assertGreaterEqual(line - caption_top, 2, "the caption stands on the line")
+        self.assertGreaterEqual(caption_bottom - line, 2, "the caption reaches below the line")
+
+        self.assertEqual(image.pixel(first - 3, line), line_colour)
+        self.assertEqual(image.pixel(last + 3, line), line_colour)
+        crossed = sum(image.pixel(x, line) == line_colour for x in range(first, last + 1))
+        self.assertLess(crossed, (last - first) // 8, "the caption interrupts the line")
+
+        inner = GROUP_BOX1[0] + GROUP_BOX1[2] // 2
+        inner_line = next(y for y in range(line + 2, top + height)
+                          if image.pixel(inner, y) != background)
+        self.assertGreaterEqual(inner_line - line, 4, "the inner frame's line is its own")
+
+    @staticmethod
+    def painted(path):
+        image = ScreenImage(path)
+        corner = image.pixel(0, 0)
+        return image if any(image.pixel(x, 20) != corner for x in range(image.width)) else None
+
+    def test_the_confirmation_and_the_error_box_are_centred_from_their_first_showing(self):
+        d = self.desktop
+        for tray in ("0", "1"):
+            with self.subTest(start_in_the_tray=tray), \
+                    self.zelvar(Enter="1", Aktivovat="1", Tray=tray):
+                dialog = d.find_window("Vypína sa...", timeout=30.0)
+                self.assert_frame_centred(dialog)
+
+        # No browser to be found: the web link answers with the error box.
+        empty = os.path.join(d.folder, "no-programs")
+        os.mkdir(empty)
+        with self.zelvar(environment={"PATH": empty, "BROWSER": "", "DEFAULT_BROWSER": ""},
+                         Aktivovat="0"):
+            self.click(self.main_window(), WEB)
+            self.assert_frame_centred(d.find_window("Error", timeout=TIMEOUT))
+
+
+if __name__ == "__main__":
+    unittest.main(verbosity=2)
