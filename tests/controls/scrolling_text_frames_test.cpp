@@ -6,9 +6,9 @@
 #include <ostream>
 #include <vector>
 
-#include "controls/fade_color.h"
 #include "controls/scrolling_text.h"
 #include "controls/stav.h"
+#include "form/fade_color.h"
 #include "tests/controls/scrolling_text_support.h"
 #include "tests/support/case_names.h"
 
@@ -272,7 +272,9 @@ TEST_F(FramesTest, GradesTheGlyphsInTheFadeColumns) {
         const auto columnColor = [&c](int x) {
             const int step = c.steps[static_cast<std::size_t>(x)];
             return step == 0 ? kBlack
-                             : FadeColor(clSilver, clBlack, step, c.EdgeFadeWidth, {}).resolve({});
+                             : Resolve(form::FadeColor(clSilver, clBlack, step, c.EdgeFadeWidth,
+                                                       PaletteColors(QPalette())),
+                                       QPalette());
         };
         std::array<bool, 10> shown{};
         const int start = control->ScrollPos();
@@ -314,8 +316,8 @@ TEST_F(FramesTest, ShowsTheFontColourWhateverTheKey) {
         for (int tick = 0; tick < 20; ++tick) {
             control->ScrollTick();
         }
-        const QRgb glyph = c.font.resolve(window_->palette());
-        const QRgb background = c.background.resolve(window_->palette());
+        const QRgb glyph = Resolve(c.font, window_->palette());
+        const QRgb background = Resolve(c.background, window_->palette());
         EXPECT_TRUE(SameImage(ScreenFrame(*control),
                               ExpectedFrame(
                                   neaktivne_, control->size(), control->ScrollPos() + 74, kStavTop,
