@@ -152,17 +152,16 @@ void TScrollingText::RebuildImages() {
     // sharp as the rest of the window on a screen that scales it; everything
     // else counts in the widget's logical pixels. Built aside first, so that
     // a picture that cannot be made leaves the old ones in place.
-    form::ScrollPictures pictures = form::ScrollPictures::Prepare(
-        {.width = width(),
-         .height = height(),
-         .scale = devicePixelRatio(),
-         .textWidth = extent.width,
-         .textHeight = extent.height,
-         .layout = FLayout,
-         .background = FBackgroundColor,
-         .font = FFontColor,
-         .EdgeFadeWidth = FEdgeFadeWidth},
-        colors);
+    form::ScrollPictures pictures = form::ScrollPictures::Prepare({.width = width(),
+                                                                   .height = height(),
+                                                                   .scale = devicePixelRatio(),
+                                                                   .textWidth = extent.width,
+                                                                   .textHeight = extent.height,
+                                                                   .layout = FLayout,
+                                                                   .background = FBackgroundColor,
+                                                                   .font = FFontColor,
+                                                                   .EdgeFadeWidth = FEdgeFadeWidth},
+                                                                  colors);
     DrawGlyphs(pictures, FText, aliased, extent);
     FPictures = std::move(pictures);
     FFrameImage = ImageOf(FPictures.frame());

@@ -21,9 +21,9 @@ namespace zelvar::controls {
 // colours) is prepared in three pictures that are rebuilt only when an input
 // changes. The pictures, the frames made of them and the positions are the
 // form's (form/scroll_pictures.h, form/scroll_position.h), the same in both
-// editions; Qt measures and draws the text and puts the frame on the screen. A tick then only moves the position and composes a frame from the
-// pictures with three copies: the fade mask into the frame buffer, the text
-// picture over it without its key-coloured pixels (so the glyphs reveal the
+// editions; Qt measures and draws the text and puts the frame on the screen. A tick then only moves
+// the position and composes a frame from the pictures with three copies: the fade mask into the
+// frame buffer, the text picture over it without its key-coloured pixels (so the glyphs reveal the
 // mask's colours), and the frame buffer onto the screen.
 //
 // Sizes, positions, jumps and fade columns are the widget's logical pixels;

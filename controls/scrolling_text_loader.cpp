@@ -20,7 +20,8 @@ ScrollingTextValues ValuesOf(const form::Control& control) {
     const form::Bounds& bounds = control.bounds;
     const form::ScrollingTextValues& stored = control.scrolling;
     ScrollingTextValues values;
-    values.Name = QString::fromUtf8(control.name.data(), static_cast<qsizetype>(control.name.size()));
+    values.Name =
+        QString::fromUtf8(control.name.data(), static_cast<qsizetype>(control.name.size()));
     values.Bounds = QRect(bounds.left, bounds.top, bounds.width, bounds.height);
     values.Text = QString::fromUtf8(control.caption.literal.data(),
                                     static_cast<qsizetype>(control.caption.literal.size()));

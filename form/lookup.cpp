@@ -20,9 +20,8 @@ void AddTabOrder(const Window& window, std::string_view parent,
             children.push_back(child);
         }
     }
-    std::stable_sort(children.begin(), children.end(), [](const Control* a, const Control* b) {
-        return a->tabOrder < b->tabOrder;
-    });
+    std::stable_sort(children.begin(), children.end(),
+                     [](const Control* a, const Control* b) { return a->tabOrder < b->tabOrder; });
     for (const Control* child : children) {
         if (IsContainer(child->kind)) {
             AddTabOrder(window, child->name, order);
@@ -35,8 +34,9 @@ void AddTabOrder(const Window& window, std::string_view parent,
 }  // namespace
 
 const Control* FindControl(const Window& window, std::string_view name) {
-    const auto found = std::find_if(window.controls.begin(), window.controls.end(),
-                                    [name](const Control& control) { return control.name == name; });
+    const auto found =
+        std::find_if(window.controls.begin(), window.controls.end(),
+                     [name](const Control& control) { return control.name == name; });
     return found == window.controls.end() ? nullptr : &*found;
 }
 

@@ -172,15 +172,14 @@ constexpr std::array kControls{
             .bounds = {16, 248, 181, 13},
             .caption = {"Zostávajúci čas do vypnutia počítača:"}},
     // The time that remains, which the tick writes.
-    Control{.name = "OKolko",
-            .kind = Kind::Label,
-            .parent = "Form1",
-            .bounds = {200, 248, 51, 13},
-            .caption = {"0h 0m 0s"},
-            .font = Font{.face = "Tahoma",
-                         .height = -11,
-                         .bold = true,
-                         .charset = Charset::EastEurope}},
+    Control{
+        .name = "OKolko",
+        .kind = Kind::Label,
+        .parent = "Form1",
+        .bounds = {200, 248, 51, 13},
+        .caption = {"0h 0m 0s"},
+        .font =
+            Font{.face = "Tahoma", .height = -11, .bold = true, .charset = Charset::EastEurope}},
     Control{.name = "web",
             .kind = Kind::Label,
             .parent = "Form1",
@@ -206,7 +205,8 @@ constexpr std::array kControls{
             .caption = {"Spustiť v Traybar móde"},
             .tabOrder = 5},
     // A sunken line between the mode choice and the options.
-    Control{.name = "Bevel1", .kind = Kind::Bevel, .parent = "GroupBox", .bounds = {8, 132, 129, 2}},
+    Control{
+        .name = "Bevel1", .kind = Kind::Bevel, .parent = "GroupBox", .bounds = {8, 132, 129, 2}},
     Control{.name = "SpeedButton1",
             .kind = Kind::SpeedButton,
             .parent = "Form1",

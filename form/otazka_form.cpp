@@ -21,12 +21,13 @@ constexpr std::array kControls{
             .bounds = {64, 48, 124, 13},
             .caption = {"Čas do vypnutia počítača:"}},
     // The countdown; the ticks replace the text.
-    Control{.name = "casdo",
-            .kind = Kind::Label,
-            .parent = "Otazka",
-            .bounds = {192, 48, 17, 15},
-            .caption = {"0 s"},
-            .font = Font{.face = "Arial", .height = -12, .bold = true, .charset = Charset::EastEurope}},
+    Control{
+        .name = "casdo",
+        .kind = Kind::Label,
+        .parent = "Otazka",
+        .bounds = {192, 48, 17, 15},
+        .caption = {"0 s"},
+        .font = Font{.face = "Arial", .height = -12, .bold = true, .charset = Charset::EastEurope}},
     // Never shown: its caption carries the answer, "true" after Zrušiť.
     Control{.name = "cancel",
             .kind = Kind::Label,

@@ -29,8 +29,8 @@ ScrollPictures ScrollPictures::Prepare(const ScrollPictureInputs& in, const Syst
     pictures.textLeft_ = in.width;
     pictures.textTop_ = TextTop(in.layout, in.height, in.textHeight);
     pictures.text_ = PixelBuffer(pictures.textPictureWidth_, in.height, in.scale, background);
-    pictures.mask_ =
-        DrawFadeMask(in.width, in.height, in.EdgeFadeWidth, in.background, in.font, system, in.scale);
+    pictures.mask_ = DrawFadeMask(in.width, in.height, in.EdgeFadeWidth, in.background, in.font,
+                                  system, in.scale);
     pictures.frame_ = PixelBuffer(in.width, in.height, in.scale, background);
     return pictures;
 }
@@ -58,9 +58,9 @@ void ComposeFrame(const PixelBuffer& mask, const PixelBuffer& text, int position
     if (frame.empty() || mask.width() != frame.width() || mask.height() != frame.height()) {
         return;
     }
-    std::memcpy(frame.data(), mask.data(),
-                static_cast<std::size_t>(mask.bytesPerLine()) *
-                    static_cast<std::size_t>(mask.height()));
+    std::memcpy(
+        frame.data(), mask.data(),
+        static_cast<std::size_t>(mask.bytesPerLine()) * static_cast<std::size_t>(mask.height()));
 
     // No toolkit at hand has a copy that skips one colour, and one with an
     // alpha channel would need a second picture per text. Columns are counted

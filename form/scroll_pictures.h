@@ -61,6 +61,8 @@ public:
 
     const PixelBuffer& fadeMask() const { return mask_; }
     const PixelBuffer& frame() const { return frame_; }
+    // For a toolkit that shows the frame's memory as it is.
+    PixelBuffer& frame() { return frame_; }
     double scale() const { return frame_.scale(); }
 
     // Composes the frame with the text picture's left edge at x = position:

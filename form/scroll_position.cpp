@@ -53,8 +53,9 @@ int CatchUp(int position, std::int64_t ticks, int PixelJump, TTextDirection dire
     }
     if (PixelJump <= 0) {
         const long long moves = std::min<long long>(ticks, std::numeric_limits<int>::max());
-        const long long jump =
-            direction == TTextDirection::tdLeftToRight ? PixelJump : -static_cast<long long>(PixelJump);
+        const long long jump = direction == TTextDirection::tdLeftToRight
+                                   ? PixelJump
+                                   : -static_cast<long long>(PixelJump);
         return ClampToInt(position + moves * jump);
     }
     bool cycling = false;

@@ -86,9 +86,9 @@ TEST(EnablingRules, AnArmedScheduleLocksTheChoicesAndNothingElse) {
 // The status, the remaining time, the link and the frame "Typ vypnutia" are
 // no rule's.
 TEST(EnablingRules, LeaveTheRestOfTheWindowAlone) {
-    for (const char* name : {"GroupBox", "Bevel1", "Zvuk", "Tray", "Enter", "Aktivovat", "Button1",
-                             "Button2", "Button3", "SpeedButton1", "web", "Label4", "Stav",
-                             "Label12", "OKolko"}) {
+    for (const char* name :
+         {"GroupBox", "Bevel1", "Zvuk", "Tray", "Enter", "Aktivovat", "Button1", "Button2",
+          "Button3", "SpeedButton1", "web", "Label4", "Stav", "Label12", "OKolko"}) {
         for (const EnablingRule rule : kRules) {
             EXPECT_EQ(EnablingIn(rule, name), std::nullopt) << name;
         }

@@ -27,9 +27,9 @@ constexpr Pixel kBlack = RgbPixel(clBlack);
     for (int y = 0; y < picture.height(); ++y) {
         for (int x = 0; x < picture.width(); ++x) {
             if (picture.at(x, y) != expected(x, y)) {
-                return ::testing::AssertionFailure() << "pixel (" << x << ", " << y << ") is "
-                                                     << std::hex << picture.at(x, y)
-                                                     << ", expected " << expected(x, y);
+                return ::testing::AssertionFailure()
+                       << "pixel (" << x << ", " << y << ") is " << std::hex << picture.at(x, y)
+                       << ", expected " << expected(x, y);
             }
         }
     }
@@ -75,23 +75,26 @@ TEST(FadeMask, GradesTheColumnsInwardFromBothEdges) {
     const FixedColours colours;
     for (const FadeCase& c : cases) {
         for (const int scale : {1, 2}) {
-            const PixelBuffer mask = DrawFadeMask(10, 18, c.EdgeFadeWidth, clBtnFace,
-                                                  clWindowText, colours, scale);
+            const PixelBuffer mask =
+                DrawFadeMask(10, 18, c.EdgeFadeWidth, clBtnFace, clWindowText, colours, scale);
             ASSERT_EQ(mask.width(), 10 * scale);
             ASSERT_EQ(mask.height(), 18 * scale);
-            EXPECT_TRUE(EveryPixel(mask, [&](int x, int) {
-                const int step = c.steps[static_cast<std::size_t>(x / scale)];
-                return step == 0 ? kBlack
-                                 : RgbPixel(FadeColor(clSilver, clBlack, step, c.EdgeFadeWidth,
-                                                      colours));
-            })) << "fade " << c.EdgeFadeWidth << " at scale " << scale;
+            EXPECT_TRUE(EveryPixel(mask,
+                                   [&](int x, int) {
+                                       const int step =
+                                           c.steps[static_cast<std::size_t>(x / scale)];
+                                       return step == 0
+                                                  ? kBlack
+                                                  : RgbPixel(FadeColor(clSilver, clBlack, step,
+                                                                       c.EdgeFadeWidth, colours));
+                                   }))
+                << "fade " << c.EdgeFadeWidth << " at scale " << scale;
         }
     }
 }
 
 TEST(FadeMask, TheMainWindowsTenColumnsCarryTheWorkedExamplesGreys) {
-    const PixelBuffer mask =
-        DrawFadeMask(74, 18, 10, clBtnFace, clWindowText, FixedColours(), 1.0);
+    const PixelBuffer mask = DrawFadeMask(74, 18, 10, clBtnFace, clWindowText, FixedColours(), 1.0);
     const std::array<Pixel, 10> levels{192, 171, 149, 128, 107, 85, 64, 43, 21, 0};
     EXPECT_TRUE(EveryPixel(mask, [&](int x, int) {
         const int fromEdge = std::min(x, 73 - x);
@@ -181,20 +184,21 @@ Pixel Expected(const ScrollPictures& pictures, int position, int x, int y) {
         return pictures.fadeMask().at(x, y);
     }
     const Pixel pixel = text.at(static_cast<int>(inText), y);
-    return (pixel & kColourBits) == (pictures.keyPixel() & kColourBits) ? pictures.fadeMask().at(x, y)
-                                                                        : pixel;
+    return (pixel & kColourBits) == (pictures.keyPixel() & kColourBits)
+               ? pictures.fadeMask().at(x, y)
+               : pixel;
 }
 
 TEST(ScrollPictures, AFrameIsTheMaskWhereTheGlyphsAreAndTheBackgroundElsewhere) {
     for (const double scale : {1.0, 2.0}) {
         ScrollPictures pictures = WithGlyphs(scale);
         // From the start, through the middle, to past the end of the range.
-        for (const int position : {-197, -150, -100, -74, -60, -20, -1, 0, 30, 74, 200, INT_MIN,
-                                   INT_MAX}) {
+        for (const int position :
+             {-197, -150, -100, -74, -60, -20, -1, 0, 30, 74, 200, INT_MIN, INT_MAX}) {
             pictures.Compose(position);
-            EXPECT_TRUE(EveryPixel(pictures.frame(), [&](int x, int y) {
-                return Expected(pictures, position, x, y);
-            })) << "position " << position << " at scale " << scale;
+            EXPECT_TRUE(EveryPixel(
+                pictures.frame(), [&](int x, int y) { return Expected(pictures, position, x, y); }))
+                << "position " << position << " at scale " << scale;
         }
     }
 }

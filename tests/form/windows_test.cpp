@@ -86,11 +86,10 @@ TEST_P(EveryWindow, EveryControlLiesInsideItsParent) {
         const Bounds& box = control.bounds;
         EXPECT_GT(box.width, 0) << control.name;
         EXPECT_GT(box.height, 0) << control.name;
-        const Size room =
-            IsWindowItself(window(), control.parent)
-                ? window().clientSize
-                : Size{ControlNamed(window(), control.parent).bounds.width,
-                       ControlNamed(window(), control.parent).bounds.height};
+        const Size room = IsWindowItself(window(), control.parent)
+                              ? window().clientSize
+                              : Size{ControlNamed(window(), control.parent).bounds.width,
+                                     ControlNamed(window(), control.parent).bounds.height};
         EXPECT_GE(box.left, 0) << control.name;
         EXPECT_GE(box.top, 0) << control.name;
         EXPECT_LE(box.right(), room.width) << control.name;
