@@ -6,8 +6,6 @@ namespace zelvar::form {
 
 namespace {
 
-constexpr Font kWindowFont{.face = "MS Sans Serif", .height = -11};
-
 // In the order TAboutBox declares them.
 constexpr std::array kControls{
     Control{.name = "Button1",

@@ -6,7 +6,6 @@ namespace zelvar::form {
 
 namespace {
 
-constexpr Font kWindowFont{.face = "MS Sans Serif", .height = -11};
 constexpr Font kArial{.face = "Arial", .height = -11, .charset = Charset::EastEurope};
 
 constexpr SpinSettings Spin(int maximum) {

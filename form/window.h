@@ -29,6 +29,10 @@ enum class Placement : std::uint8_t {
     DesktopCenter,
 };
 
+// The font of every window: MS Sans Serif, 8 points, the default character
+// set, the window text colour.
+inline constexpr Font kWindowFont{.face = "MS Sans Serif", .height = -11};
+
 struct Size {
     int width = 0;
     int height = 0;

@@ -11,6 +11,7 @@
 
 #include "form/errors.h"
 #include "form/fade_color.h"
+#include "tests/form/fade_cases.h"
 #include "tests/form/fixed_colours.h"
 
 namespace zelvar::form {
@@ -55,25 +56,9 @@ TEST(TextTop, PlacesTheTopRowByLayoutTruncatingEachHalf) {
     }
 }
 
-struct FadeCase {
-    int EdgeFadeWidth;
-    // The fade step each of the ten columns ends with; 0 for the font colour.
-    std::array<int, 10> steps;
-};
-
-// Where the two sides meet, the later painted wins; columns beyond the
-// mask are skipped.
 TEST(FadeMask, GradesTheColumnsInwardFromBothEdges) {
-    const std::array<FadeCase, 6> cases{{
-        {0, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
-        {-3, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
-        {1, {1, 0, 0, 0, 0, 0, 0, 0, 0, 1}},
-        {8, {1, 2, 8, 7, 6, 6, 7, 8, 2, 1}},
-        {10, {10, 9, 8, 7, 6, 6, 7, 8, 9, 10}},
-        {25, {10, 9, 8, 7, 6, 6, 7, 8, 9, 10}},
-    }};
     const FixedColours colours;
-    for (const FadeCase& c : cases) {
+    for (const testing::FadeCase& c : testing::kFadeCases) {
         for (const int scale : {1, 2}) {
             const PixelBuffer mask =
                 DrawFadeMask(10, 18, c.EdgeFadeWidth, clBtnFace, clWindowText, colours, scale);
