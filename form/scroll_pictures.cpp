@@ -58,6 +58,7 @@ void ComposeFrame(const PixelBuffer& mask, const PixelBuffer& text, int position
     if (frame.empty() || mask.width() != frame.width() || mask.height() != frame.height()) {
         return;
     }
+    // Both pictures have one size, so the copy is one block of memory.
     std::memcpy(
         frame.data(), mask.data(),
         static_cast<std::size_t>(mask.bytesPerLine()) * static_cast<std::size_t>(mask.height()));
