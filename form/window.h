@@ -63,8 +63,9 @@ struct Window {
     // Tooltips of the window: off; only controls with their own are shown.
     bool showHint = false;
     // In the order the window makes them, the order its class declares them:
-    // every frame before what it holds, and among siblings the later made
-    // lies above the earlier.
+    // every frame before what it holds. (Qt draws a later sibling above an
+    // earlier one: Aktivovat, made after the frame it lies over, shows above
+    // it.)
     std::span<const Control> controls{};
 };
 

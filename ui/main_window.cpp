@@ -55,7 +55,7 @@ TForm1::TForm1(TForm1Parts parts, core::ConfirmationDialog& confirmation)
       scheduler_(
           {*this, store_, confirmation, parts.clock, parts.beeper, parts.messageBox, parts.shell}),
       normalPosition_(DesignPosition()) {
-    setObjectName(QStringLiteral("Form1"));
+    setObjectName(TextOf(form::Form1().name));
     // The boxes of the load below are modal to this window already.
     setMainWindow(this);
     setWindowTitle(TextOf(form::Form1().caption));
