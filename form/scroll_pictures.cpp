@@ -36,7 +36,28 @@ ScrollPictures ScrollPictures::Prepare(const ScrollPictureInputs& in, const Syst
 }
 
 void ScrollPictures::Compose(int position) {
-    ComposeFrame(mask_, text_, position, keyPixel_, frame_);
+    if (keySpans_.empty()) {
+        keySpans_ = FindKeySpans(text_, keyPixel_);
+    }
+    ComposeFrame(mask_, text_, position, keyPixel_, frame_, keySpans_);
+}
+
+std::vector<KeySpan> FindKeySpans(const PixelBuffer& text, Pixel key) {
+    const Pixel keyColour = key & kColourBits;
+    std::vector<KeySpan> spans(static_cast<std::size_t>(text.height()));
+    for (int y = 0; y < text.height(); ++y) {
+        const Pixel* row = text.row(y);
+        KeySpan& span = spans[static_cast<std::size_t>(y)];
+        span.first = text.width();
+        for (int x = 0; x < text.width(); ++x) {
+            if ((row[x] & kColourBits) == keyColour) {
+                span.first = std::min(span.first, x);
+                span.last = x + 1;
+            }
+        }
+        span.first = std::min(span.first, span.last);
+    }
+    return spans;
 }
 
 PixelBuffer DrawFadeMask(int width, int height, int EdgeFadeWidth, TColor background, TColor font,
@@ -54,7 +75,7 @@ PixelBuffer DrawFadeMask(int width, int height, int EdgeFadeWidth, TColor backgr
 }
 
 void ComposeFrame(const PixelBuffer& mask, const PixelBuffer& text, int position, Pixel key,
-                  PixelBuffer& frame) {
+                  PixelBuffer& frame, std::span<const KeySpan> keySpans) {
     if (frame.empty() || mask.width() != frame.width() || mask.height() != frame.height()) {
         return;
     }
@@ -69,12 +90,27 @@ void ComposeFrame(const PixelBuffer& mask, const PixelBuffer& text, int position
     const long long offset = DevicePixels(position, frame.scale());
     const long long first = std::max<long long>(0, offset);
     const long long last = std::min<long long>(frame.width(), offset + text.width());
+    if (first >= last) {
+        return;
+    }
     const int rows = std::min(frame.height(), text.height());
     const Pixel keyColour = key & kColourBits;
+    const bool spans = keySpans.size() == static_cast<std::size_t>(text.height());
     for (int y = 0; y < rows; ++y) {
         const Pixel* source = text.row(y);
         Pixel* target = frame.row(y);
-        for (long long x = first; x < last; ++x) {
+        // The frame's columns where the row may hold key pixels; the rest of
+        // what the text picture covers is copied as it is.
+        long long keyedFirst = first;
+        long long keyedLast = last;
+        if (spans) {
+            const KeySpan& span = keySpans[static_cast<std::size_t>(y)];
+            keyedFirst = std::clamp<long long>(offset + span.first, first, last);
+            keyedLast = std::clamp<long long>(offset + span.last, keyedFirst, last);
+            std::copy(source + (first - offset), source + (keyedFirst - offset), target + first);
+            std::copy(source + (keyedLast - offset), source + (last - offset), target + keyedLast);
+        }
+        for (long long x = keyedFirst; x < keyedLast; ++x) {
             const Pixel pixel = source[x - offset];
             if ((pixel & kColourBits) != keyColour) {
                 target[x] = pixel;

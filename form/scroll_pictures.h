@@ -1,5 +1,8 @@
 #pragma once
 
+#include <span>
+#include <vector>
+
 #include "form/color.h"
 #include "form/pixel_buffer.h"
 #include "form/text_layout.h"
@@ -40,6 +43,14 @@ struct ScrollPictureInputs {
     int EdgeFadeWidth = 0;
 };
 
+// The device columns of a row of the text picture from its first key pixel
+// to its last, [first, last); empty in a row without one.
+struct KeySpan {
+    int first = 0;
+    int last = 0;
+};
+std::vector<KeySpan> FindKeySpans(const PixelBuffer& text, Pixel key);
+
 class ScrollPictures {
 public:
     ScrollPictures() = default;
@@ -50,7 +61,12 @@ public:
     // made.
     static ScrollPictures Prepare(const ScrollPictureInputs& inputs, const SystemColors& system);
 
-    PixelBuffer& textPicture() { return text_; }
+    // For drawing the glyphs. Asked for again, it lets the next Compose look
+    // afresh at where the glyphs are.
+    PixelBuffer& textPicture() {
+        keySpans_.clear();
+        return text_;
+    }
     const PixelBuffer& textPicture() const { return text_; }
     int textLeft() const { return textLeft_; }
     int textTop() const { return textTop_; }
@@ -67,7 +83,8 @@ public:
 
     // Composes the frame with the text picture's left edge at x = position:
     // one copy of the mask and a keyed copy of the text picture's part that
-    // falls inside, nothing measured, drawn or computed.
+    // falls inside, nothing measured, drawn or computed. (The first one after
+    // the glyphs were drawn finds the columns that hold them.)
     void Compose(int position);
 
 private:
@@ -79,6 +96,7 @@ private:
     int textTop_ = 0;
     TColor key_ = clGreen;
     Pixel keyPixel_ = 0;
+    std::vector<KeySpan> keySpans_;
 };
 
 // The fade mask alone: width x height of the font colour with the graded
@@ -89,8 +107,11 @@ PixelBuffer DrawFadeMask(int width, int height, int EdgeFadeWidth, TColor backgr
 
 // The frame: the mask, then every pixel of text whose colour is not the
 // key's, text's left edge at logical x = position. frame has the mask's
-// size; the three pictures have one scale.
+// size; the three pictures have one scale. Given the text's key spans, one
+// for each of its rows, the pixels outside them are copied without looking
+// at each (most of the text picture is background), with the same frame as
+// a result.
 void ComposeFrame(const PixelBuffer& mask, const PixelBuffer& text, int position, Pixel key,
-                  PixelBuffer& frame);
+                  PixelBuffer& frame, std::span<const KeySpan> keySpans = {});
 
 }  // namespace zelvar::form

@@ -4,10 +4,12 @@
 #include "form/scroll_pictures.h"
 
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <array>
 #include <climits>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "form/errors.h"
 #include "form/fade_color.h"
@@ -186,6 +188,42 @@ TEST(ScrollPictures, AFrameIsTheMaskWhereTheGlyphsAreAndTheBackgroundElsewhere) 
                 << "position " << position << " at scale " << scale;
         }
     }
+}
+
+// The spans of the key pixels only save looking at each pixel: the frames
+// are those of the plain keyed copy, for glyphs anywhere in the picture.
+TEST(ScrollPictures, TheKeySpansChangeNoFrame) {
+    for (const double scale : {1.0, 2.0}) {
+        ScrollPictures pictures = WithGlyphs(scale);
+        PixelBuffer& text = pictures.textPicture();
+        // A glyph pixel at each edge of the picture, and a row without any.
+        std::fill(text.row(0), text.row(0) + text.width(), kGrey);
+        text.row(5)[0] = pictures.keyPixel();
+        text.row(6)[text.width() - 1] = pictures.keyPixel();
+        const std::vector<KeySpan> spans = FindKeySpans(text, pictures.keyPixel());
+        ASSERT_EQ(spans.size(), static_cast<std::size_t>(text.height()));
+        EXPECT_EQ(spans[0].first, spans[0].last) << "no glyph in the top row";
+        EXPECT_EQ(spans[5].first, 0);
+        EXPECT_EQ(spans[6].last, text.width());
+        EXPECT_EQ(spans[4].first, text.deviceColumn(74));
+        PixelBuffer plain(74, 18, scale, 0);
+        for (int position = -200; position <= 10; ++position) {
+            pictures.Compose(position);
+            ComposeFrame(pictures.fadeMask(), pictures.textPicture(), position, pictures.keyPixel(),
+                         plain);
+            ASSERT_TRUE(EveryPixel(pictures.frame(), [&](int x, int y) { return plain.at(x, y); }))
+                << "position " << position << " at scale " << scale;
+        }
+    }
+}
+
+TEST(ScrollPictures, GlyphsDrawnAfterAFrameShowInTheNext) {
+    ScrollPictures pictures = WithGlyphs(1.0);
+    pictures.Compose(-100);
+    ASSERT_EQ(pictures.frame().at(20, 1), kGrey);
+    pictures.textPicture().row(1)[120] = pictures.keyPixel();  // at frame column 20
+    pictures.Compose(-100);
+    EXPECT_EQ(pictures.frame().at(20, 1), kBlack);
 }
 
 TEST(ScrollPictures, TheGlyphsShowTheFadeColumns) {
