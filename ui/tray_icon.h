@@ -21,6 +21,8 @@ namespace zelvar::ui {
 //
 // The menu's items and the double click come out as signals; the main window
 // connects them to its handlers (Koniec1Click to Button2Click, and so on).
+// On a StatusNotifier tray the host's activation of the icon, a click, is
+// the double click: those hosts have no other.
 class TTrayIcon : public QObject {
     Q_OBJECT
 

@@ -104,7 +104,7 @@ TEST_F(TrayIconTest, EachItemRunsItsOwnHandlerOnly) {
         }
     }
 
-    tray.doubleClick();
+    tray.activate();
     for (auto& [name, spy] : handlers) {
         EXPECT_EQ(spy->count(), name == "OnDblClick" ? 1 : 0) << name;
     }

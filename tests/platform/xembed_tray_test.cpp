@@ -1,7 +1,7 @@
-// The tray over QSystemTrayIcon, on the offscreen platform: which activations
+// The XEmbed tray over QSystemTrayIcon, on the offscreen platform: which activations
 // reach the program, and how a wanted icon follows a tray host that comes and
 // goes. The host's presence is told by the test through the probe.
-#include "platform/system_tray.h"
+#include "platform/xembed_tray.h"
 
 #include <QMenu>
 #include <QSignalSpy>
@@ -12,7 +12,7 @@
 namespace zelvar::platform {
 namespace {
 
-class SystemTrayTest : public testing::Test {
+class XEmbedTrayTest : public testing::Test {
 protected:
     QSystemTrayIcon& qtIcon() { return *tray.findChild<QSystemTrayIcon*>(); }
     void hostAppears() {
@@ -25,11 +25,11 @@ protected:
     }
 
     bool hostPresent = false;
-    SystemTray tray{[this] { return hostPresent; }};
+    XEmbedTray tray{[this] { return hostPresent; }};
     QSignalSpy availability{&tray, &Tray::availabilityChanged};
 };
 
-TEST_F(SystemTrayTest, OnlyADoubleClickReachesTheProgram) {
+TEST_F(XEmbedTrayTest, OnlyADoubleClickActivatesTheProgram) {
     struct Case {
         QSystemTrayIcon::ActivationReason reason;
         int doubleClicks;
@@ -40,13 +40,13 @@ TEST_F(SystemTrayTest, OnlyADoubleClickReachesTheProgram) {
         {QSystemTrayIcon::DoubleClick, 1},
     };
     for (const Case& c : cases) {
-        QSignalSpy doubleClicks(&tray, &Tray::doubleClicked);
+        QSignalSpy doubleClicks(&tray, &Tray::activated);
         emit qtIcon().activated(c.reason);
         EXPECT_EQ(doubleClicks.count(), c.doubleClicks) << "reason " << c.reason;
     }
 }
 
-TEST_F(SystemTrayTest, AWantedIconWaitsForAHostAndEntersWhenOneAppears) {
+TEST_F(XEmbedTrayTest, AWantedIconWaitsForAHostAndEntersWhenOneAppears) {
     tray.show();
     EXPECT_FALSE(tray.isAvailable());
     EXPECT_FALSE(tray.isIconShown());
@@ -59,7 +59,7 @@ TEST_F(SystemTrayTest, AWantedIconWaitsForAHostAndEntersWhenOneAppears) {
     EXPECT_TRUE(qtIcon().isVisible());
 }
 
-TEST_F(SystemTrayTest, TheIconComesBackWhenTheHostIsRestarted) {
+TEST_F(XEmbedTrayTest, TheIconComesBackWhenTheHostIsRestarted) {
     hostAppears();
     tray.show();
     ASSERT_TRUE(tray.isIconShown());
@@ -75,7 +75,7 @@ TEST_F(SystemTrayTest, TheIconComesBackWhenTheHostIsRestarted) {
     EXPECT_FALSE(availability.at(1).at(0).toBool());
 }
 
-TEST_F(SystemTrayTest, AHiddenIconStaysOutWhenAHostAppears) {
+TEST_F(XEmbedTrayTest, AHiddenIconStaysOutWhenAHostAppears) {
     tray.show();
     tray.hide();
     hostAppears();
@@ -84,26 +84,26 @@ TEST_F(SystemTrayTest, AHiddenIconStaysOutWhenAHostAppears) {
     EXPECT_FALSE(qtIcon().isVisible());
 }
 
-TEST_F(SystemTrayTest, APollWithoutAChangeTellsNothing) {
+TEST_F(XEmbedTrayTest, APollWithoutAChangeTellsNothing) {
     tray.checkAvailability();
     hostAppears();
     tray.checkAvailability();
     EXPECT_EQ(availability.count(), 1);
 }
 
-TEST_F(SystemTrayTest, ThePollTimerChecksTheHostSlowlyForTheWholeRun) {
+TEST_F(XEmbedTrayTest, ThePollTimerChecksTheHostSlowlyForTheWholeRun) {
     QTimer* poll = tray.findChild<QTimer*>();
     ASSERT_NE(poll, nullptr);
     EXPECT_TRUE(poll->isActive());
     EXPECT_FALSE(poll->isSingleShot());
-    EXPECT_EQ(poll->intervalAsDuration(), SystemTray::kPollInterval);
+    EXPECT_EQ(poll->intervalAsDuration(), XEmbedTray::kPollInterval);
 
     hostPresent = true;
     QMetaObject::invokeMethod(poll, "timeout");
     EXPECT_EQ(availability.count(), 1);
 }
 
-TEST_F(SystemTrayTest, TheIconTooltipAndMenuGoToTheSystemIcon) {
+TEST_F(XEmbedTrayTest, TheIconTooltipAndMenuGoToTheSystemIcon) {
     QMenu menu;
     QPixmap picture(16, 16);
     picture.fill(Qt::red);
