@@ -33,6 +33,7 @@ void DBusMenu::setMenu(QMenu* menu) {
         menu_->removeEventFilter(this);
     }
     menu_ = menu;
+    watchedMenu_ = menu;
     ids_.clear();
     if (menu_) {
         menu_->installEventFilter(this);
@@ -157,7 +158,9 @@ QList<int> DBusMenu::AboutToShowGroup(const QList<int>& ids, QList<int>& idError
 }
 
 bool DBusMenu::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == menu_) {
+    // Compared as plain objects: the menu may be on its way out, when it is
+    // no longer a QMenu.
+    if (watched == watchedMenu_) {
         switch (event->type()) {
             case QEvent::ActionRemoved:
                 ids_.remove(static_cast<QActionEvent*>(event)->action());
@@ -212,7 +215,8 @@ QVariantMap DBusMenu::propertiesOf(int id, const QStringList& names) {
         properties.insert(QStringLiteral("type"), QStringLiteral("separator"));
     } else {
         properties.insert(QStringLiteral("label"), labelOf(action->text()));
-        if (!action->isEnabled()) {
+        // A hidden action is disabled too; only that it is hidden matters.
+        if (!action->isEnabled() && action->isVisible()) {
             properties.insert(QStringLiteral("enabled"), false);
         }
     }

@@ -88,6 +88,7 @@ private:
     void refuseUnknown(int id);
 
     QPointer<QMenu> menu_;
+    const QObject* watchedMenu_ = nullptr;
     QHash<QAction*, int> ids_;
     int nextId_ = kRootId + 1;
     uint revision_ = 1;

@@ -29,6 +29,8 @@ CommandLineAnswer refusal(const QString& name, const QString& why) {
 CommandLineAnswer ReadCommandLine(const QStringList& arguments) {
     const QString name = programName(arguments);
     QCommandLineParser parser;
+    // "-platform" is one unknown option, not eight unknown letters.
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     parser.setApplicationDescription(QStringLiteral(
         "Switches the computer off at a chosen time of day or after a chosen uptime."));
     const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
