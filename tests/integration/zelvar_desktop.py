@@ -265,7 +265,8 @@ class Desktop:
     # -- environment -----------------------------------------------------
 
     def environment(self, extra=None):
-        """The environment of every process started here."""
+        """The environment of every process started here; a variable given
+        as None in extra is taken out."""
         env = dict(os.environ)
         for variable in ("WAYLAND_DISPLAY", "DISPLAY", "XAUTHORITY", "LD_PRELOAD", "FAKETIME"):
             env.pop(variable, None)
@@ -282,7 +283,11 @@ class Desktop:
         })
         if self.display:
             env["DISPLAY"] = self.display
-        env.update(extra or {})
+        for variable, value in (extra or {}).items():
+            if value is None:
+                env.pop(variable, None)
+            else:
+                env[variable] = value
         return env
 
     def _start(self, name, argv, **popen_arguments):
