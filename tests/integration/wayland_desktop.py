@@ -18,8 +18,9 @@ platform themselves, and DISPLAY names Xwayland unless a test takes it out.
 
 import json
 import os
+import shutil
 import subprocess
-import time
+import tempfile
 
 from status_notifier import host_registered
 from zelvar_desktop import PYTHON, START_TIMEOUT, Desktop, HarnessError, _read_line, wait_until
@@ -102,6 +103,10 @@ class Pointer:
 class WaylandDesktop(Desktop):
     def __init__(self):
         super().__init__()
+        # The session's sockets are named after the runtime folder, and a
+        # socket's path has to fit in 108 bytes: a short folder of its own,
+        # removed at the end.
+        self.runtime = tempfile.mkdtemp(prefix="zelvar-wl-", dir="/tmp")
         self.wayland_display = None
         self.xwayland_display = None
         self.sway_socket = None
@@ -111,6 +116,12 @@ class WaylandDesktop(Desktop):
     def environment(self, extra=None):
         env = super().environment()
         env.pop("QT_QPA_PLATFORM", None)
+        env["XDG_RUNTIME_DIR"] = self.runtime
+        # Qt's Wayland and Xwayland platforms keep memory to the end in
+        # libraries that the suppressions name (Mesa's EGL, Qt's XInput2
+        # devices); the slow unwinder finds those names in the stacks.
+        if "ASAN_OPTIONS" in env:
+            env["ASAN_OPTIONS"] += ":fast_unwind_on_malloc=0"
         if self.wayland_display:
             env.update({"WAYLAND_DISPLAY": self.wayland_display, "DISPLAY": self.xwayland_display,
                         "SWAYSOCK": self.sway_socket})
@@ -221,6 +232,6 @@ class WaylandDesktop(Desktop):
             subprocess.run(["convert", "ppm:-", path], input=result.stdout, check=True)
         return Picture(result.stdout)
 
-    def wait_still(self, seconds):
-        """Waits out what the test asserts must not happen in that time."""
-        time.sleep(seconds)
+    def close(self):
+        super().close()
+        shutil.rmtree(self.runtime, ignore_errors=True)
