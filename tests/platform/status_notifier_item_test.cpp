@@ -3,8 +3,8 @@
 // calls, and the change signals only while the item is registered.
 #include "platform/status_notifier_item.h"
 
-#include <QGuiApplication>
 #include <QDBusMetaType>
+#include <QGuiApplication>
 #include <QImage>
 #include <QPixmap>
 #include <QSignalSpy>
