@@ -35,8 +35,11 @@ WINDOW_FACE = near((239, 239, 239), 16)
 PICTURE_PIXELS = 30
 
 # Wayland: the window's own protocol; Xwayland: the X11 platform, which the
-# program chooses where Xwayland is there.
+# program chooses where Xwayland is there, unless QT_QPA_PLATFORM says
+# otherwise.
 PLATFORMS = {"wayland": ({"DISPLAY": None}, "xdg_shell"), "xwayland": ({}, "xwayland")}
+CHOSEN_WAYLAND = {"wayland by QT_QPA_PLATFORM": ({"QT_QPA_PLATFORM": "wayland"}, "xdg_shell")}
+EVERY_WAY = {**PLATFORMS, **CHOSEN_WAYLAND}
 
 tempfile.tempdir = os.path.join(os.getcwd(), "sw")
 os.makedirs(tempfile.tempdir, exist_ok=True)
@@ -48,13 +51,13 @@ class ZelvarOnSway(unittest.TestCase):
         self.addCleanup(desktop.close)
         desktop.system_bus()
         desktop.tray_host()
-        self.shots = os.path.join(SHOTS, platform)
+        self.shots = os.path.join(SHOTS, platform.replace(" ", "-"))
         os.makedirs(self.shots, exist_ok=True)
         return desktop
 
     def start(self, desktop, platform, faketime=None, **settings):
         plant_settings(desktop, **settings)
-        program = desktop.start_program([ZELVAR], environment=PLATFORMS[platform][0],
+        program = desktop.start_program([ZELVAR], environment=EVERY_WAY[platform][0],
                                         faketime=faketime)
         self.addCleanup(lambda: print("zelvar output:\n" + program.output()))
         self.addCleanup(program.end)
@@ -220,7 +223,7 @@ class ZelvarOnSway(unittest.TestCase):
         return entries if len(entries) == 5 else None
 
     def test_a_tray_that_goes_brings_the_window_back_and_one_that_comes_takes_the_icon(self):
-        for platform in PLATFORMS:
+        for platform in EVERY_WAY:
             with self.subTest(platform=platform):
                 self.a_tray_that_goes_brings_the_window_back(platform)
 
@@ -235,7 +238,7 @@ class ZelvarOnSway(unittest.TestCase):
 
         d.end_tray_host()
         window = self.wait_for_window(d)
-        self.assertEqual(window["shell"], PLATFORMS[platform][1])
+        self.assertEqual(window["shell"], EVERY_WAY[platform][1])
 
         # The panel is back: the item is registered with its new watcher,
         # and the icon is in the bar.

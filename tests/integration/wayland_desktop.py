@@ -23,7 +23,8 @@ import subprocess
 import tempfile
 
 from status_notifier import host_registered
-from zelvar_desktop import PYTHON, START_TIMEOUT, Desktop, HarnessError, _read_line, wait_until
+from zelvar_desktop import (PYTHON, START_TIMEOUT, Desktop, HarnessError, _read_line, wait_until,
+                            with_changes)
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 WIDTH, HEIGHT = 1280, 800
@@ -77,8 +78,8 @@ def near(colour, tolerance=40):
 
 
 class Pointer:
-    """shared vptr.py: a virtual pointer, driven through its FIFO; every
-    command is answered on its output once the compositor has it."""
+    """vptr.py's virtual pointer, driven through its FIFO; every command is
+    answered on its output once the compositor has it."""
 
     def __init__(self, desktop, process, fifo):
         self.desktop = desktop
@@ -125,12 +126,7 @@ class WaylandDesktop(Desktop):
         if self.wayland_display:
             env.update({"WAYLAND_DISPLAY": self.wayland_display, "DISPLAY": self.xwayland_display,
                         "SWAYSOCK": self.sway_socket})
-        for variable, value in (extra or {}).items():
-            if value is None:
-                env.pop(variable, None)
-            else:
-                env[variable] = value
-        return env
+        return with_changes(env, extra)
 
     # -- the session -------------------------------------------------------
 

@@ -60,6 +60,16 @@ def wait_until(condition, timeout, what):
         time.sleep(POLL_SECONDS)
 
 
+def with_changes(env, changes):
+    """env with the variables of changes set, and those given as None taken out."""
+    for variable, value in (changes or {}).items():
+        if value is None:
+            env.pop(variable, None)
+        else:
+            env[variable] = value
+    return env
+
+
 def _is_gone(pid):
     """True when pid has ended; a zombie that nobody reaps counts as ended."""
     try:
@@ -283,12 +293,7 @@ class Desktop:
         })
         if self.display:
             env["DISPLAY"] = self.display
-        for variable, value in (extra or {}).items():
-            if value is None:
-                env.pop(variable, None)
-            else:
-                env[variable] = value
-        return env
+        return with_changes(env, extra)
 
     def _start(self, name, argv, **popen_arguments):
         log_path = os.path.join(self.folder, "logs", name + ".log")
