@@ -119,7 +119,7 @@ void StatusNotifierTray::hostsChanged() {
 }
 
 void StatusNotifierTray::watcherOwnerChanged(const QString& newOwner) {
-    const bool before = isAvailable();
+    const State before = state();
     ++watcherGeneration_;
     // A new watcher knows nothing of the item, and may take it although the
     // one before refused it.
@@ -149,13 +149,13 @@ void StatusNotifierTray::askAboutHosts() {
 }
 
 void StatusNotifierTray::setHostPresent(bool present) {
-    const bool before = isAvailable();
+    const State before = state();
     hostPresent_ = present;
     changed(before);
 }
 
 void StatusNotifierTray::setRefused() {
-    const bool before = isAvailable();
+    const State before = state();
     refused_ = true;
     changed(before);
 }
@@ -197,9 +197,9 @@ void StatusNotifierTray::registerWithWatcher() {
             });
 }
 
-void StatusNotifierTray::changed(bool availableBefore) {
+void StatusNotifierTray::changed(State before) {
     follow();
-    if (isAvailable() != availableBefore) {
+    if (state() != before) {
         emit availabilityChanged(isAvailable());
     }
 }

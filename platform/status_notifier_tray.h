@@ -31,7 +31,8 @@ class StatusNotifierItem;
 //
 // A host is there while org.kde.StatusNotifierWatcher is on the bus and says
 // that a host has registered with it. A watcher that refuses the item counts
-// as no host until it comes again.
+// as no host until it comes again; availabilityChanged also tells when such a
+// host comes or goes, since hostPresent() changes then.
 class StatusNotifierTray : public Tray {
     Q_OBJECT
 
@@ -57,6 +58,11 @@ public:
     bool isAvailable() const override { return hostPresent_ && !refused_; }
     bool isIconShown() const override { return wanted_ && isAvailable(); }
 
+    // Whether a StatusNotifier host is on the bus, whether or not its
+    // watcher took the item: the question Qt asks when it decides once per
+    // process whether QSystemTrayIcon speaks StatusNotifierItem.
+    bool hostPresent() const { return hostPresent_; }
+
     // The well-known name the item is registered under, as the protocol
     // suggests: the watcher forgets the item when the name goes.
     const QString& serviceName() const { return serviceName_; }
@@ -74,7 +80,14 @@ private:
     // Registers or drops the item as the wish and the host say.
     void follow();
     void registerWithWatcher();
-    void changed(bool availableBefore);
+    // What availabilityChanged tells of.
+    struct State {
+        bool available;
+        bool hostPresent;
+        bool operator==(const State&) const = default;
+    };
+    State state() const { return {isAvailable(), hostPresent_}; }
+    void changed(State before);
     void openMenu(QPoint position);
 
     QDBusConnection bus_;

@@ -10,11 +10,16 @@ namespace zelvar::platform {
 
 SystemTray::SystemTray(QObject* parent)
     : SystemTray(
-          std::make_unique<StatusNotifierTray>(), [] { return std::make_unique<XEmbedTray>(); },
-          parent) {}
+          std::make_unique<StatusNotifierTray>(),
+          [this] { return static_cast<const StatusNotifierTray&>(*statusNotifier_).hostPresent(); },
+          [] { return std::make_unique<XEmbedTray>(); }, parent) {}
 
-SystemTray::SystemTray(std::unique_ptr<Tray> statusNotifier, TrayMaker makeXEmbed, QObject* parent)
-    : Tray(parent), statusNotifier_(std::move(statusNotifier)), makeXEmbed_(std::move(makeXEmbed)) {
+SystemTray::SystemTray(std::unique_ptr<Tray> statusNotifier, HostPresence statusNotifierHost,
+                       TrayMaker makeXEmbed, QObject* parent)
+    : Tray(parent),
+      statusNotifier_(std::move(statusNotifier)),
+      statusNotifierHost_(std::move(statusNotifierHost)),
+      makeXEmbed_(std::move(makeXEmbed)) {
     connect(statusNotifier_.get(), &Tray::availabilityChanged, this, &SystemTray::trayChanged);
     connect(statusNotifier_.get(), &Tray::activated, this, &Tray::activated);
     makeXEmbedOnceNeeded();
@@ -75,7 +80,7 @@ void SystemTray::trayChanged() {
 }
 
 void SystemTray::makeXEmbedOnceNeeded() {
-    if (xembed_ || statusNotifier_->isAvailable()) {
+    if (xembed_ || statusNotifierHost_()) {
         return;
     }
     xembed_ = makeXEmbed_();

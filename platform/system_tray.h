@@ -19,21 +19,26 @@ namespace zelvar::platform {
 // appears, and leaves for the other one when its tray goes.
 //
 // The StatusNotifier host wins when both are there, as it does in Qt. The
-// XEmbed tray is made only once no StatusNotifier host is there: Qt decides
-// once per process, when the first QSystemTrayIcon is made, whether its
-// icons talk StatusNotifierItem instead, and made then it decides for
-// XEmbed, so that the two never show the icon twice.
+// XEmbed tray is made only once no StatusNotifier host is on the bus, also
+// none that refused the item: Qt decides once per process, when the first
+// QSystemTrayIcon is made, whether its icons talk StatusNotifierItem
+// instead, and made then it decides for XEmbed. Made while a host is there,
+// the "XEmbed" icon would go to that host, which does not take it, and a
+// window hidden into it could not be found again.
 class SystemTray : public Tray {
     Q_OBJECT
 
 public:
     using TrayMaker = std::function<std::unique_ptr<Tray>()>;
+    using HostPresence = std::function<bool()>;
 
     // The desktop's trays: StatusNotifierTray and XEmbedTray.
     explicit SystemTray(QObject* parent = nullptr);
-    // Other trays, for tests; makeXEmbed is called at most once.
-    SystemTray(std::unique_ptr<Tray> statusNotifier, TrayMaker makeXEmbed,
-               QObject* parent = nullptr);
+    // Other trays, for tests. statusNotifierHost tells whether a
+    // StatusNotifier host is on the bus (statusNotifier's availabilityChanged
+    // tells when that changes); makeXEmbed is called at most once.
+    SystemTray(std::unique_ptr<Tray> statusNotifier, HostPresence statusNotifierHost,
+               TrayMaker makeXEmbed, QObject* parent = nullptr);
     ~SystemTray() override;
 
     void setIcon(const QIcon& icon) override;
@@ -54,6 +59,7 @@ private:
     void follow();
 
     std::unique_ptr<Tray> statusNotifier_;
+    HostPresence statusNotifierHost_;
     TrayMaker makeXEmbed_;
     std::unique_ptr<Tray> xembed_;
     Tray* showing_ = nullptr;

@@ -117,10 +117,12 @@ class Watcher:
         self.starts = 0
         self.process = None
 
-    def start(self):
+    def start(self, refusing=False):
+        """refusing: a watcher that answers every registration with an error."""
         self.starts += 1
-        self.process = self.desktop._start("sni-watcher-%d" % self.starts,
-                                           [PYTHON, os.path.join(HERE, "sni_watcher.py")])
+        self.process = self.desktop._start(
+            "sni-watcher-%d" % self.starts,
+            [PYTHON, os.path.join(HERE, "sni_watcher.py")] + (["refuse"] if refusing else []))
         wait_until(lambda: host_registered(self.desktop) or self.process.popen.poll() is not None,
                    START_TIMEOUT, "the StatusNotifier watcher")
         if self.process.popen.poll() is not None:

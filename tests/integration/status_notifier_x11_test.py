@@ -241,6 +241,28 @@ class StatusNotifierOnX11(unittest.TestCase):
         self.wait_shown(self.main_window())
         program.end()
 
+    def test_a_watcher_that_refuses_the_icon_counts_as_no_tray(self):
+        d = self.desktop
+        self.watcher.start(refusing=True)
+        program = self.start(Tray="1", Aktivovat="0")
+        # The start in the tray ends on the taskbar: nothing else would find
+        # the window again.
+        wait_until(lambda: "refused" in self.watcher.log(), TIMEOUT, "the refusal")
+        window = wait_until(lambda: [w for w in d.find_windows("Zelvar", only_visible=False)
+                                     if w in d.client_list()], TIMEOUT,
+                            "the main window listed by the window manager")[0]
+        self.wait_on_taskbar(window)
+
+        # A watcher that takes it: the icon, and the window goes into the tray.
+        self.watcher.end()
+        self.watcher.start()
+        service = wait_registered(d, program)
+        call_item(d, service, "Activate", "ii", 0, 0)
+        self.wait_shown(window)
+        self.minimize(window)
+        self.wait_in_tray(window)
+        program.end()
+
 
 def picture_colour(argb):
     """"red" or "yellow": the colour most of the opaque pixels have."""

@@ -23,12 +23,14 @@ protected:
         auto statusNotifier = std::make_unique<fakes::FakeTray>(statusNotifierHost);
         sni = statusNotifier.get();
         xembedHostAtFirst = xembedHost;
-        tray = std::make_unique<SystemTray>(std::move(statusNotifier), [this] {
-            ++xembedsMade;
-            auto made = std::make_unique<fakes::FakeTray>(xembedHostAtFirst);
-            xembed = made.get();
-            return made;
-        });
+        tray = std::make_unique<SystemTray>(
+            std::move(statusNotifier), [this] { return sni->isAvailable() || refusingHostThere; },
+            [this] {
+                ++xembedsMade;
+                auto made = std::make_unique<fakes::FakeTray>(xembedHostAtFirst);
+                xembed = made.get();
+                return made;
+            });
         availability = std::make_unique<QSignalSpy>(tray.get(), &Tray::availabilityChanged);
     }
 
@@ -43,6 +45,8 @@ protected:
     fakes::FakeTray* sni = nullptr;
     fakes::FakeTray* xembed = nullptr;
     bool xembedHostAtFirst = false;
+    // A StatusNotifier host whose watcher refused the icon.
+    bool refusingHostThere = false;
     int xembedsMade = 0;
     std::unique_ptr<SystemTray> tray;
     std::unique_ptr<QSignalSpy> availability;
@@ -119,6 +123,25 @@ TEST_F(SystemTrayTest, TheXEmbedTrayIsMadeWhenTheStatusNotifierHostFirstGoesWith
     sni->setAvailable(true);
     sni->setAvailable(false);
     EXPECT_EQ(xembedsMade, 1);
+}
+
+TEST_F(SystemTrayTest, NoXEmbedTrayIsMadeWhileAStatusNotifierHostRefusesTheIcon) {
+    // Made then, Qt's tray icon would go to that host as well.
+    make(true, true);
+    tray->show();
+    refusingHostThere = true;
+    sni->setAvailable(false);
+    EXPECT_EQ(xembedsMade, 0);
+    EXPECT_EQ(iconIn(), "none");
+    EXPECT_FALSE(tray->isIconShown());
+    ASSERT_EQ(availability->count(), 1);
+
+    // The host goes: now the XEmbed tray may be made, and takes the icon.
+    refusingHostThere = false;
+    sni->setAvailable(false);
+    EXPECT_EQ(xembedsMade, 1);
+    EXPECT_EQ(iconIn(), "xembed");
+    EXPECT_TRUE(tray->isIconShown());
 }
 
 TEST_F(SystemTrayTest, TheLastHostGoingAndOneComingBackAreTold) {
