@@ -1,12 +1,26 @@
 #include "ui/minimize_to_tray.h"
 
 #include <QEvent>
+#include <QGuiApplication>
 #include <QWidget>
 
 namespace zelvar::ui {
 
+namespace {
+
+MinimizeToTray::MinimizeReports reportsOfThisDisplay() {
+    return QGuiApplication::platformName().startsWith(QLatin1String("wayland"))
+               ? MinimizeToTray::MinimizeReports::NotTold
+               : MinimizeToTray::MinimizeReports::Told;
+}
+
+}  // namespace
+
 MinimizeToTray::MinimizeToTray(QWidget& window, platform::Tray& tray)
-    : QObject(&window), window_(window), tray_(tray) {
+    : MinimizeToTray(window, tray, reportsOfThisDisplay()) {}
+
+MinimizeToTray::MinimizeToTray(QWidget& window, platform::Tray& tray, MinimizeReports reports)
+    : QObject(&window), window_(window), tray_(tray), reports_(reports) {
     window_.installEventFilter(this);
     connect(&tray_, &platform::Tray::availabilityChanged, this,
             &MinimizeToTray::trayAvailabilityChanged);
@@ -30,7 +44,7 @@ bool MinimizeToTray::isMinimized() const {
 }
 
 void MinimizeToTray::restore() {
-    if (!isMinimized()) {
+    if (!isMinimized() && reports_ == MinimizeReports::Told) {
         return;
     }
     notShownYet_ = false;
