@@ -73,9 +73,15 @@ void MinimizeToTray::hideIfMinimized() {
 }
 
 void MinimizeToTray::trayAvailabilityChanged() {
-    // Without the icon a window hidden in the tray, or never shown after a
-    // start in the tray, could not be found again.
-    if (!tray_.isIconShown() && isMinimized() && window_.isHidden()) {
+    if (tray_.isIconShown()) {
+        // A tray that comes late (a panel started after the program) takes a
+        // window that waited minimized on the taskbar, as a minimize would
+        // have done had the tray been there: a start in the tray ends up in
+        // the tray.
+        hideIfMinimized();
+    } else if (isMinimized() && window_.isHidden()) {
+        // Without the icon a window hidden in the tray, or never shown after
+        // a start in the tray, could not be found again.
         notShownYet_ = false;
         window_.showMinimized();
     }

@@ -206,15 +206,17 @@ TEST_F(MinimizeToTrayTest, AnOrdinaryStartShowsTheWindowWithOrWithoutATray) {
     }
 }
 
-TEST_F(MinimizeToTrayTest, ATrayThatAppearsLaterTakesTheNextMinimize) {
+TEST_F(MinimizeToTrayTest, ATrayThatAppearsLaterTakesTheMinimizedWindowAndTheNextMinimize) {
     tray.setAvailable(false);
     policy.startMinimized();
     policy.showAtStart();
     settle();
+    ASSERT_TRUE(window.isVisible()) << "minimized on the taskbar while no tray is there";
 
     tray.setAvailable(true);
     settle();
-    EXPECT_TRUE(window.isVisible()) << "a window on the taskbar stays there";
+    EXPECT_TRUE(window.isHidden()) << "the start in the tray ends up in the tray";
+    EXPECT_TRUE(policy.isMinimized());
 
     policy.restore();
     settle();
