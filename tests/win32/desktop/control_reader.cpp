@@ -1,0 +1,146 @@
+// Reads the controls of a top-level window of another program in the same
+// Wine session, for the tests on a desktop (Wine has no accessibility bridge
+// that would show them from outside):
+//   control_reader CAPTION
+// prints one JSON object: the window's caption, its client size and whether
+// it is visible, then every child window in the order EnumChildWindows finds
+// them, each with its class, text, control id, enabled, visible, focused,
+// the check state of a button, its rectangle in the parent's client
+// coordinates and in the window's, and its font (face, height, weight,
+// italic, underline; null when the control has none set). Answers 1 when no
+// window has the caption.
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "win32/platform/utf16.h"
+
+#include "win32/platform/windows_api.h"
+
+namespace {
+
+using zelvar::win32::platform::ToUtf8;
+
+std::string quoted(const std::wstring& text) {
+    std::string out = "\"";
+    for (const char c : ToUtf8(text)) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (c == '"' || c == '\\') {
+            out += '\\';
+            out += c;
+        } else if (byte < 0x20) {
+            char escape[8];
+            std::snprintf(escape, sizeof(escape), "\\u%04x", byte);
+            out += escape;
+        } else {
+            out += c;
+        }
+    }
+    return out + "\"";
+}
+
+std::wstring textOf(HWND window) {
+    // WM_GETTEXT rather than GetWindowText, which does not ask another
+    // process's controls.
+    const auto length = SendMessageW(window, WM_GETTEXTLENGTH, 0, 0);
+    std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
+    const auto copied = SendMessageW(window, WM_GETTEXT, text.size(),
+                                     reinterpret_cast<LPARAM>(text.data()));
+    text.resize(static_cast<std::size_t>(copied));
+    return text;
+}
+
+std::wstring classOf(HWND window) {
+    wchar_t name[256] = {};
+    GetClassNameW(window, name, 256);
+    return name;
+}
+
+std::string rectangle(RECT box) {
+    return "[" + std::to_string(box.left) + ", " + std::to_string(box.top) + ", " +
+           std::to_string(box.right - box.left) + ", " + std::to_string(box.bottom - box.top) +
+           "]";
+}
+
+RECT boxIn(HWND child, HWND reference) {
+    RECT box{};
+    GetWindowRect(child, &box);
+    MapWindowPoints(HWND_DESKTOP, reference, reinterpret_cast<POINT*>(&box), 2);
+    return box;
+}
+
+std::string fontOf(HWND control) {
+    const auto font = reinterpret_cast<HFONT>(SendMessageW(control, WM_GETFONT, 0, 0));
+    LOGFONTW description{};
+    if (!font || GetObjectW(font, sizeof(description), &description) != sizeof(description)) {
+        return "null";
+    }
+    return "{\"face\": " + quoted(description.lfFaceName) +
+           ", \"height\": " + std::to_string(description.lfHeight) +
+           ", \"weight\": " + std::to_string(description.lfWeight) +
+           ", \"italic\": " + (description.lfItalic ? "true" : "false") +
+           ", \"underline\": " + (description.lfUnderline ? "true" : "false") + "}";
+}
+
+const char* truth(bool value) {
+    return value ? "true" : "false";
+}
+
+struct Reading {
+    HWND top;
+    HWND focus;
+    std::vector<std::string> controls;
+};
+
+BOOL CALLBACK readControl(HWND control, LPARAM context) {
+    auto& reading = *reinterpret_cast<Reading*>(context);
+    const std::wstring className = classOf(control);
+    std::string checked = "null";
+    if (CompareStringOrdinal(className.c_str(), -1, L"Button", -1, TRUE) == CSTR_EQUAL) {
+        checked = std::to_string(SendMessageW(control, BM_GETCHECK, 0, 0));
+    }
+    reading.controls.push_back(
+        "{\"class\": " + quoted(className) + ", \"text\": " + quoted(textOf(control)) +
+        ", \"id\": " + std::to_string(GetDlgCtrlID(control)) +
+        ", \"enabled\": " + truth(IsWindowEnabled(control)) +
+        ", \"visible\": " + truth(IsWindowVisible(control)) +
+        ", \"focused\": " + truth(control == reading.focus) + ", \"checked\": " + checked +
+        ", \"parent_is_window\": " + truth(GetParent(control) == reading.top) +
+        ", \"rect\": " + rectangle(boxIn(control, GetParent(control))) +
+        ", \"window_rect\": " + rectangle(boxIn(control, reading.top)) +
+        ", \"font\": " + fontOf(control) + "}");
+    return TRUE;
+}
+
+}  // namespace
+
+int wmain(int argc, wchar_t** argv) {
+    if (argc != 2) {
+        std::printf("usage: control_reader CAPTION\n");
+        return 2;
+    }
+    HWND top = FindWindowW(nullptr, argv[1]);
+    if (!top) {
+        std::printf("{\"error\": \"no window captioned %s\"}\n", ToUtf8(argv[1]).c_str());
+        return 1;
+    }
+    GUITHREADINFO thread{};
+    thread.cbSize = sizeof(thread);
+    GetGUIThreadInfo(GetWindowThreadProcessId(top, nullptr), &thread);
+    Reading reading{top, thread.hwndFocus, {}};
+    EnumChildWindows(top, readControl, reinterpret_cast<LPARAM>(&reading));
+
+    RECT client{};
+    GetClientRect(top, &client);
+    std::string out = "{\"caption\": " + quoted(textOf(top)) +
+                      ", \"client\": [" + std::to_string(client.right) + ", " +
+                      std::to_string(client.bottom) + "], \"visible\": " +
+                      truth(IsWindowVisible(top)) + ", \"iconic\": " + truth(IsIconic(top)) +
+                      ", \"controls\": [";
+    for (std::size_t index = 0; index < reading.controls.size(); ++index) {
+        out += (index ? ",\n  " : "\n  ") + reading.controls[index];
+    }
+    out += "]}\n";
+    std::fwrite(out.data(), 1, out.size(), stdout);
+    return 0;
+}
