@@ -68,16 +68,28 @@ void MinimizeToTray::restore() {
         ShowWindow(window_, SW_RESTORE);
     }
     SetForegroundWindow(window_);
-    if (lastFocus_ && IsChild(window_, lastFocus_) && IsWindowVisible(lastFocus_) &&
-        IsWindowEnabled(lastFocus_)) {
-        SetFocus(lastFocus_);
-    }
+    restoreFocus();
 }
 
 LRESULT CALLBACK MinimizeToTray::subclassProcedure(HWND window, UINT message, WPARAM wParam,
                                                    LPARAM lParam, UINT_PTR, DWORD_PTR self) {
-    reinterpret_cast<MinimizeToTray*>(self)->watch(message, wParam);
-    return DefSubclassProc(window, message, wParam, lParam);
+    auto& minimize = *reinterpret_cast<MinimizeToTray*>(self);
+    minimize.watch(message, wParam);
+    const LRESULT result = DefSubclassProc(window, message, wParam, lParam);
+    if (message == WM_ACTIVATE && LOWORD(wParam) != WA_INACTIVE && !HIWORD(wParam)) {
+        // After the window's own handling, which may have put the focus on
+        // the window itself: under X the window manager's activation can
+        // come again after the restore.
+        minimize.restoreFocus();
+    }
+    return result;
+}
+
+void MinimizeToTray::restoreFocus() {
+    if (lastFocus_ && IsChild(window_, lastFocus_) && IsWindowVisible(lastFocus_) &&
+        IsWindowEnabled(lastFocus_) && GetFocus() != lastFocus_) {
+        SetFocus(lastFocus_);
+    }
 }
 
 void MinimizeToTray::watch(UINT message, WPARAM wParam) {

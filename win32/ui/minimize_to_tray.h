@@ -55,6 +55,9 @@ private:
                                               LPARAM lParam, UINT_PTR id, DWORD_PTR self);
     void watch(UINT message, WPARAM wParam);
     void hideIfMinimized();
+    // Back to the control that had the focus when the window went inactive,
+    // as a dialog does when it is activated again.
+    void restoreFocus();
 
     HWND window_;
     const IconPresence& tray_;

@@ -4,6 +4,8 @@
 //                                  an Explorer that ends takes every icon with it
 //   tray_helper announce-taskbar   broadcasts "TaskbarCreated", as a new
 //                                  Explorer does
+//   tray_helper close CAPTION      asks the window captioned CAPTION to close,
+//                                  shown or hidden
 #include <cstdio>
 #include <string>
 
@@ -30,6 +32,16 @@ int wmain(int argc, wchar_t** argv) {
         std::printf("announced\n");
         return 0;
     }
-    std::printf("usage: tray_helper remove-icon|announce-taskbar\n");
+    if (command == L"close" && argc > 2) {
+        HWND window = FindWindowW(nullptr, argv[2]);
+        if (!window) {
+            std::printf("no such window\n");
+            return 1;
+        }
+        PostMessageW(window, WM_CLOSE, 0, 0);
+        std::printf("asked to close\n");
+        return 0;
+    }
+    std::printf("usage: tray_helper remove-icon|announce-taskbar|close CAPTION\n");
     return 2;
 }

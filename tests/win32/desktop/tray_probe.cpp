@@ -49,6 +49,7 @@ public:
     HWND window = nullptr;
     std::optional<TTrayIcon> tray;
     std::optional<MinimizeToTray> minimize;
+    bool focusedOnce = false;
 
     void Obnovi1Click() override {
         say("Obnovi1Click");
@@ -74,6 +75,14 @@ LRESULT CALLBACK windowProcedure(HWND window, UINT message, WPARAM wParam, LPARA
     case WM_INITMENUPOPUP:
         say("menu " + menuItems(reinterpret_cast<HMENU>(wParam)));
         return 0;
+    case WM_ACTIVATE:
+        // The first focus of the start-up; later ones are MinimizeToTray's.
+        if (LOWORD(wParam) != WA_INACTIVE && !probe.focusedOnce) {
+            probe.focusedOnce = true;
+            SetFocus(GetDlgItem(window, 12));
+            return 0;
+        }
+        return DefWindowProcW(window, message, wParam, lParam);
     case WM_EXITMENULOOP:
         say("menu closed");
         return 0;
@@ -161,9 +170,6 @@ int wmain(int argc, wchar_t** argv) {
         probe.minimize->startMinimized();
     }
     probe.minimize->showAtStart(SW_SHOWNORMAL);
-    if (!startInTray) {
-        SetFocus(GetDlgItem(probe.window, 12));
-    }
     say(probe.tray->isIconShown() ? "started, icon shown" : "started, icon missing");
 
     MSG message;
