@@ -188,6 +188,11 @@ LRESULT TTrayIcon::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         CycleTimerTimer();
         return 0;
     }
+    if (message == WM_CLOSE) {
+        // Lives as long as the icon; a closer of every window of the program
+        // (taskkill) closes the main window, which ends the icon.
+        return 0;
+    }
     if (message == taskbarCreatedMessage()) {
         // A new Explorer with an empty tray.
         addIcon();
