@@ -203,27 +203,27 @@ LRESULT TTrayIcon::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
 
 void TTrayIcon::iconMessage(UINT event, POINT anchor) {
     switch (event) {
-    case WM_RBUTTONDOWN:
-        // The menu opens on the press, as a context menu does.
-        afterRightRelease_ = false;
-        openMenu(anchor);
-        break;
-    case WM_RBUTTONUP:
-        afterRightRelease_ = true;
-        break;
-    case WM_CONTEXTMENU:
-        // From the keyboard; after a release the press has opened it already.
-        if (!afterRightRelease_) {
+        case WM_RBUTTONDOWN:
+            // The menu opens on the press, as a context menu does.
+            afterRightRelease_ = false;
             openMenu(anchor);
-        }
-        afterRightRelease_ = false;
-        break;
-    case WM_LBUTTONDBLCLK:
-        PostMessageW(window_, kCommandMessage, kDblClick, 0);
-        break;
-    default:
-        // A single click (NIN_SELECT), the middle button and movement do nothing.
-        break;
+            break;
+        case WM_RBUTTONUP:
+            afterRightRelease_ = true;
+            break;
+        case WM_CONTEXTMENU:
+            // From the keyboard; after a release the press has opened it already.
+            if (!afterRightRelease_) {
+                openMenu(anchor);
+            }
+            afterRightRelease_ = false;
+            break;
+        case WM_LBUTTONDBLCLK:
+            PostMessageW(window_, kCommandMessage, kDblClick, 0);
+            break;
+        default:
+            // A single click (NIN_SELECT), the middle button and movement do nothing.
+            break;
     }
 }
 
@@ -236,8 +236,8 @@ void TTrayIcon::openMenu(POINT anchor) {
     // foreground; the WM_NULL lets the menu go when it is closed by a click
     // outside.
     SetForegroundWindow(owner_);
-    const UINT command = static_cast<UINT>(TrackPopupMenuEx(
-        menu_, TPM_RIGHTBUTTON | TPM_RETURNCMD, anchor.x, anchor.y, owner_, nullptr));
+    const UINT command = static_cast<UINT>(TrackPopupMenuEx(menu_, TPM_RIGHTBUTTON | TPM_RETURNCMD,
+                                                            anchor.x, anchor.y, owner_, nullptr));
     PostMessageW(owner_, WM_NULL, 0, 0);
     menuOpen_ = false;
     if (command != 0) {
@@ -248,26 +248,26 @@ void TTrayIcon::openMenu(POINT anchor) {
 
 void TTrayIcon::runCommand(UINT command) {
     switch (command) {
-    case kObnovi1:
-        events_.Obnovi1Click();
-        break;
-    case kOprograme1:
-        events_.Oprograme1Click();
-        break;
-    case kAktivova1:
-        events_.Aktivova1Click();
-        break;
-    case kDeaktivova1:
-        events_.Deaktivova1Click();
-        break;
-    case kKoniec1:
-        events_.Koniec1Click();
-        break;
-    case kDblClick:
-        events_.OnDblClick();
-        break;
-    default:
-        break;
+        case kObnovi1:
+            events_.Obnovi1Click();
+            break;
+        case kOprograme1:
+            events_.Oprograme1Click();
+            break;
+        case kAktivova1:
+            events_.Aktivova1Click();
+            break;
+        case kDeaktivova1:
+            events_.Deaktivova1Click();
+            break;
+        case kKoniec1:
+            events_.Koniec1Click();
+            break;
+        case kDblClick:
+            events_.OnDblClick();
+            break;
+        default:
+            break;
     }
 }
 

@@ -10,9 +10,9 @@ namespace {
 
 HICON loadSmallIcon(HINSTANCE instance, int id) {
     // LR_SHARED: loaded once per size and freed with the module.
-    HANDLE icon = LoadImageW(instance, MAKEINTRESOURCEW(id), IMAGE_ICON,
-                             GetSystemMetrics(SM_CXSMICON), GetSystemMetrics(SM_CYSMICON),
-                             LR_SHARED);
+    HANDLE icon =
+        LoadImageW(instance, MAKEINTRESOURCEW(id), IMAGE_ICON, GetSystemMetrics(SM_CXSMICON),
+                   GetSystemMetrics(SM_CYSMICON), LR_SHARED);
     if (!icon) {
         throw std::runtime_error("the tray's pictures are missing from the program's resources");
     }

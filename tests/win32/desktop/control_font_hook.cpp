@@ -5,8 +5,8 @@
 // WM_COPYDATA (dwData 1 with a font, 0 without one).
 #include "win32/platform/windows_api.h"
 
-extern "C" __declspec(dllexport) LRESULT CALLBACK ZelvarControlFontHook(int code, WPARAM wParam,
-                                                                         LPARAM lParam) {
+extern "C" __declspec(dllexport) LRESULT CALLBACK
+    ZelvarControlFontHook(int code, WPARAM wParam, LPARAM lParam) {
     static const UINT query = RegisterWindowMessageW(L"Zelvar.ControlReader.Font");
     const auto* call = reinterpret_cast<const CWPSTRUCT*>(lParam);
     if (code == HC_ACTION && call->message == query) {

@@ -46,8 +46,8 @@ std::wstring textOf(HWND window) {
     // process's controls.
     const auto length = SendMessageW(window, WM_GETTEXTLENGTH, 0, 0);
     std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
-    const auto copied = SendMessageW(window, WM_GETTEXT, text.size(),
-                                     reinterpret_cast<LPARAM>(text.data()));
+    const auto copied =
+        SendMessageW(window, WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(text.data()));
     text.resize(static_cast<std::size_t>(copied));
     return text;
 }
@@ -60,8 +60,7 @@ std::wstring classOf(HWND window) {
 
 std::string rectangle(RECT box) {
     return "[" + std::to_string(box.left) + ", " + std::to_string(box.top) + ", " +
-           std::to_string(box.right - box.left) + ", " + std::to_string(box.bottom - box.top) +
-           "]";
+           std::to_string(box.right - box.left) + ", " + std::to_string(box.bottom - box.top) + "]";
 }
 
 RECT boxIn(HWND child, HWND reference) {
@@ -75,8 +74,8 @@ RECT boxIn(HWND child, HWND reference) {
 class FontReader {
 public:
     explicit FontReader(DWORD thread) {
-        window_ = CreateWindowExW(0, L"STATIC", L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr,
-                                  nullptr, nullptr);
+        window_ = CreateWindowExW(0, L"STATIC", L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, nullptr,
+                                  nullptr);
         SetWindowLongPtrW(window_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
         SetWindowLongPtrW(window_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&procedure));
         library_ = LoadLibraryW(L"control_font_hook.dll");
@@ -157,9 +156,8 @@ BOOL CALLBACK readControl(HWND control, LPARAM context) {
     }
     reading.controls.push_back(
         "{\"class\": " + quoted(className) + ", \"text\": " + quoted(textOf(control)) +
-        ", \"id\": " + std::to_string(GetDlgCtrlID(control)) +
-        ", \"enabled\": " + truth(IsWindowEnabled(control)) +
-        ", \"visible\": " + truth(IsWindowVisible(control)) +
+        ", \"id\": " + std::to_string(GetDlgCtrlID(control)) + ", \"enabled\": " +
+        truth(IsWindowEnabled(control)) + ", \"visible\": " + truth(IsWindowVisible(control)) +
         ", \"focused\": " + truth(control == reading.focus) + ", \"checked\": " + checked +
         ", \"parent_is_window\": " + truth(GetParent(control) == reading.top) +
         ", \"rect\": " + rectangle(boxIn(control, GetParent(control))) +
@@ -220,11 +218,10 @@ int wmain(int argc, wchar_t** argv) {
 
     RECT client{};
     GetClientRect(top, &client);
-    std::string out = "{\"caption\": " + quoted(textOf(top)) +
-                      ", \"client\": [" + std::to_string(client.right) + ", " +
-                      std::to_string(client.bottom) + "], \"visible\": " +
-                      truth(IsWindowVisible(top)) + ", \"iconic\": " + truth(IsIconic(top)) +
-                      ", \"controls\": [";
+    std::string out = "{\"caption\": " + quoted(textOf(top)) + ", \"client\": [" +
+                      std::to_string(client.right) + ", " + std::to_string(client.bottom) +
+                      "], \"visible\": " + truth(IsWindowVisible(top)) +
+                      ", \"iconic\": " + truth(IsIconic(top)) + ", \"controls\": [";
     for (std::size_t index = 0; index < reading.controls.size(); ++index) {
         out += (index ? ",\n  " : "\n  ") + reading.controls[index];
     }

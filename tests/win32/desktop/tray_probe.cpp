@@ -72,25 +72,25 @@ Probe probe;
 
 LRESULT CALLBACK windowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
-    case WM_INITMENUPOPUP:
-        say("menu " + menuItems(reinterpret_cast<HMENU>(wParam)));
-        return 0;
-    case WM_ACTIVATE:
-        // The first focus of the start-up; later ones are MinimizeToTray's.
-        if (LOWORD(wParam) != WA_INACTIVE && !probe.focusedOnce) {
-            probe.focusedOnce = true;
-            SetFocus(GetDlgItem(window, 12));
+        case WM_INITMENUPOPUP:
+            say("menu " + menuItems(reinterpret_cast<HMENU>(wParam)));
             return 0;
-        }
-        return DefWindowProcW(window, message, wParam, lParam);
-    case WM_EXITMENULOOP:
-        say("menu closed");
-        return 0;
-    case WM_DESTROY:
-        PostQuitMessage(0);
-        return 0;
-    default:
-        return DefWindowProcW(window, message, wParam, lParam);
+        case WM_ACTIVATE:
+            // The first focus of the start-up; later ones are MinimizeToTray's.
+            if (LOWORD(wParam) != WA_INACTIVE && !probe.focusedOnce) {
+                probe.focusedOnce = true;
+                SetFocus(GetDlgItem(window, 12));
+                return 0;
+            }
+            return DefWindowProcW(window, message, wParam, lParam);
+        case WM_EXITMENULOOP:
+            say("menu closed");
+            return 0;
+        case WM_DESTROY:
+            PostQuitMessage(0);
+            return 0;
+        default:
+            return DefWindowProcW(window, message, wParam, lParam);
     }
 }
 
@@ -114,16 +114,15 @@ void addControls(HWND window) {
     const Control controls[] = {
         {L"BUTTON", L"first", BS_PUSHBUTTON | WS_TABSTOP, 11, 10, 10, 75, 25},
         {L"BUTTON", L"second", BS_PUSHBUTTON | WS_TABSTOP, 12, 10, 40, 75, 25},
-        {L"BUTTON", L"Spustiť v Traybar móde", BS_AUTOCHECKBOX | WS_TABSTOP, 13, 10, 75, 160,
-         17},
+        {L"BUTTON", L"Spustiť v Traybar móde", BS_AUTOCHECKBOX | WS_TABSTOP, 13, 10, 75, 160, 17},
         {L"STATIC", L"Stav:", SS_LEFT, 14, 10, 100, 25, 13},
         {L"EDIT", L"22", ES_READONLY | WS_BORDER, 15, 100, 10, 40, 21},
     };
     const HFONT font = sansSerif();
     for (const Control& control : controls) {
         HWND child = CreateWindowExW(
-            0, control.className, control.text, WS_CHILD | WS_VISIBLE | control.style,
-            control.left, control.top, control.width, control.height, window,
+            0, control.className, control.text, WS_CHILD | WS_VISIBLE | control.style, control.left,
+            control.top, control.width, control.height, window,
             reinterpret_cast<HMENU>(static_cast<INT_PTR>(control.id)), nullptr, nullptr);
         SendMessageW(child, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
     }
@@ -157,8 +156,8 @@ int wmain(int argc, wchar_t** argv) {
     const DWORD style = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
     AdjustWindowRect(&frame, style, FALSE);
     probe.window = CreateWindowExW(0, windowClass.lpszClassName, L"Zelvar tray probe", style, 193,
-                                   107, frame.right - frame.left, frame.bottom - frame.top,
-                                   nullptr, nullptr, windowClass.hInstance, nullptr);
+                                   107, frame.right - frame.left, frame.bottom - frame.top, nullptr,
+                                   nullptr, windowClass.hInstance, nullptr);
     addControls(probe.window);
 
     probe.tray.emplace(probe.window, probe, zelvar::win32::ui::loadTrayImages());

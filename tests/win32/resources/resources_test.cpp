@@ -50,22 +50,17 @@ TEST(VersionBlock, HoldsOneSlovakTranslationWithEveryField) {
     EXPECT_EQ(fixed->dwFileType, static_cast<DWORD>(VFT_APP));
 
     const std::string copyright = std::string("© ") + ui::maker::kYear + " " + ui::maker::kName;
-    const std::string comments =
-        std::string(ui::maker::kWebAddress) + " " + ui::maker::kEmail;
+    const std::string comments = std::string(ui::maker::kWebAddress) + " " + ui::maker::kEmail;
     struct Field {
         const wchar_t* name;
         std::string value;
     };
-    for (const Field& field : {Field{L"ProductVersion", "2.1.0.0"},
-                               Field{L"FileVersion", "1.0.0.0"},
-                               Field{L"ProductName", "Zelvar"},
-                               Field{L"InternalName", "Zelvar"},
-                               Field{L"OriginalFilename", "Zelvar.exe"},
-                               Field{L"CompanyName", ui::maker::kName},
-                               Field{L"LegalCopyright", copyright},
-                               Field{L"Comments", comments},
-                               Field{L"FileDescription", ""},
-                               Field{L"LegalTrademarks", ""}}) {
+    for (const Field& field :
+         {Field{L"ProductVersion", "2.1.0.0"}, Field{L"FileVersion", "1.0.0.0"},
+          Field{L"ProductName", "Zelvar"}, Field{L"InternalName", "Zelvar"},
+          Field{L"OriginalFilename", "Zelvar.exe"}, Field{L"CompanyName", ui::maker::kName},
+          Field{L"LegalCopyright", copyright}, Field{L"Comments", comments},
+          Field{L"FileDescription", ""}, Field{L"LegalTrademarks", ""}}) {
         const std::wstring path = std::wstring(L"\\StringFileInfo\\041B04E2\\") + field.name;
         data = nullptr;
         length = 0;
@@ -126,8 +121,8 @@ TEST(Icons, TheApplicationIconAndTheTrayPicturesLoadAtTheirSizes) {
              Case{ZELVAR_ICON_TRAY_EXCLAMATION, 16, {4, 8}, RGB(255, 224, 0)},
              Case{ZELVAR_ICON_TRAY_EXCLAMATION, 16, {8, 5}, RGB(0, 0, 0)},
          }) {
-        auto icon = static_cast<HICON>(LoadImageW(self, MAKEINTRESOURCEW(row.id), IMAGE_ICON,
-                                                  row.size, row.size, 0));
+        auto icon = static_cast<HICON>(
+            LoadImageW(self, MAKEINTRESOURCEW(row.id), IMAGE_ICON, row.size, row.size, 0));
         ASSERT_NE(icon, nullptr) << row.id;
         const SIZE size = iconSize(icon);
         EXPECT_EQ(size.cx, row.size) << row.id;
@@ -152,8 +147,7 @@ TEST(Manifest, TheCommonControlsAreVersionSix) {
         c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     }
     EXPECT_NE(file.find("\\winsxs\\"), std::string::npos) << file;
-    EXPECT_NE(file.find("microsoft.windows.common-controls_6595b64144ccf1df_6."),
-              std::string::npos)
+    EXPECT_NE(file.find("microsoft.windows.common-controls_6595b64144ccf1df_6."), std::string::npos)
         << file;
 }
 

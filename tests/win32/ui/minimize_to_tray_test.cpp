@@ -32,8 +32,8 @@ HWND makeTopLevel(const wchar_t* caption) {
         return RegisterClassExW(&description);
     }();
     return CreateWindowExW(0, MAKEINTATOM(windowClass), caption,
-                           WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX, 100, 100,
-                           300, 200, nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
+                           WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX, 100, 100, 300,
+                           200, nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
 }
 
 class MinimizeToTrayTest : public testing::Test {
@@ -41,10 +41,10 @@ protected:
     void SetUp() override {
         window_ = makeTopLevel(L"minimize to tray");
         ASSERT_NE(window_, nullptr);
-        first_ = CreateWindowExW(0, L"BUTTON", L"first", WS_CHILD | WS_VISIBLE | WS_TABSTOP, 10,
-                                 10, 80, 24, window_, nullptr, nullptr, nullptr);
-        second_ = CreateWindowExW(0, L"BUTTON", L"second", WS_CHILD | WS_VISIBLE | WS_TABSTOP,
-                                  10, 40, 80, 24, window_, nullptr, nullptr, nullptr);
+        first_ = CreateWindowExW(0, L"BUTTON", L"first", WS_CHILD | WS_VISIBLE | WS_TABSTOP, 10, 10,
+                                 80, 24, window_, nullptr, nullptr, nullptr);
+        second_ = CreateWindowExW(0, L"BUTTON", L"second", WS_CHILD | WS_VISIBLE | WS_TABSTOP, 10,
+                                  40, 80, 24, window_, nullptr, nullptr, nullptr);
         minimize_ = std::make_unique<MinimizeToTray>(window_, presence_);
     }
     void TearDown() override {

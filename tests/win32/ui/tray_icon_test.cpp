@@ -39,8 +39,8 @@ void dispatchPending() {
 class TrayIconTest : public testing::Test {
 protected:
     void SetUp() override {
-        owner_ = CreateWindowExW(0, L"STATIC", L"owner", WS_POPUP, 0, 0, 10, 10, nullptr,
-                                 nullptr, nullptr, nullptr);
+        owner_ = CreateWindowExW(0, L"STATIC", L"owner", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr,
+                                 nullptr, nullptr);
         ASSERT_NE(owner_, nullptr);
         tray_ = std::make_unique<TTrayIcon>(owner_, events_, loadTrayImages());
     }
@@ -95,8 +95,8 @@ TEST_F(TrayIconTest, CyclesThroughBothPicturesAndBackToTheFirst) {
 TEST_F(TrayIconTest, MenuHasTheEightItemsInOrder) {
     const HMENU menu = tray_->PopupMenu1();
     ASSERT_EQ(GetMenuItemCount(menu), 8);
-    const std::vector<std::string> expected{
-        "Obnoviť", "-", "O programe...", "-", "Aktivovať", "Deaktivovať", "-", "Koniec"};
+    const std::vector<std::string> expected{"Obnoviť",     "-", "O programe...", "-", "Aktivovať",
+                                            "Deaktivovať", "-", "Koniec"};
     for (int position = 0; position < 8; ++position) {
         MENUITEMINFOW item{};
         item.cbSize = sizeof(item);
@@ -134,9 +134,9 @@ TEST_F(TrayIconTest, EachCommandReachesItsHandlerFromAMessageOfItsOwn) {
 }
 
 TEST_F(TrayIconTest, OnlyTheDoubleClickOfTheLeftButtonIsHandedOn) {
-    for (const UINT event : {UINT{WM_LBUTTONDOWN}, UINT{WM_LBUTTONUP}, UINT{NIN_SELECT},
-                             UINT{WM_MBUTTONDOWN}, UINT{WM_MBUTTONUP}, UINT{WM_MOUSEMOVE},
-                             UINT{WM_RBUTTONDBLCLK}, UINT{WM_MBUTTONDBLCLK}}) {
+    for (const UINT event :
+         {UINT{WM_LBUTTONDOWN}, UINT{WM_LBUTTONUP}, UINT{NIN_SELECT}, UINT{WM_MBUTTONDOWN},
+          UINT{WM_MBUTTONUP}, UINT{WM_MOUSEMOVE}, UINT{WM_RBUTTONDBLCLK}, UINT{WM_MBUTTONDBLCLK}}) {
         iconEvent(event);
     }
     EXPECT_TRUE(events_.calls.empty());

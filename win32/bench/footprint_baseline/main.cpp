@@ -81,45 +81,45 @@ void paintStrip(HDC dc) {
 
 LRESULT CALLBACK windowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
-    case WM_TIMER:
-        if (wParam == kTick) {
-            const std::wstring text = timeText(++baseline.seconds);
-            SetWindowTextW(baseline.label, text.c_str());
-            NOTIFYICONDATAW data = iconData(NIF_TIP | NIF_SHOWTIP, text);
-            Shell_NotifyIconW(NIM_MODIFY, &data);
-        } else if (wParam == kSecondTimer) {
-            ++baseline.secondTicks;
-        } else if (wParam == kStripTimer) {
-            baseline.stripOffset = (baseline.stripOffset + 4) % 150;
-            InvalidateRect(window, &kStrip, FALSE);
-        } else if (wParam == kIconTimer) {
-            baseline.iconIndex = 1 - baseline.iconIndex;
-            NOTIFYICONDATAW data = iconData(NIF_ICON, L"");
-            Shell_NotifyIconW(NIM_MODIFY, &data);
+        case WM_TIMER:
+            if (wParam == kTick) {
+                const std::wstring text = timeText(++baseline.seconds);
+                SetWindowTextW(baseline.label, text.c_str());
+                NOTIFYICONDATAW data = iconData(NIF_TIP | NIF_SHOWTIP, text);
+                Shell_NotifyIconW(NIM_MODIFY, &data);
+            } else if (wParam == kSecondTimer) {
+                ++baseline.secondTicks;
+            } else if (wParam == kStripTimer) {
+                baseline.stripOffset = (baseline.stripOffset + 4) % 150;
+                InvalidateRect(window, &kStrip, FALSE);
+            } else if (wParam == kIconTimer) {
+                baseline.iconIndex = 1 - baseline.iconIndex;
+                NOTIFYICONDATAW data = iconData(NIF_ICON, L"");
+                Shell_NotifyIconW(NIM_MODIFY, &data);
+            }
+            return 0;
+        case WM_PAINT: {
+            PAINTSTRUCT paint;
+            HDC dc = BeginPaint(window, &paint);
+            paintStrip(dc);
+            EndPaint(window, &paint);
+            return 0;
         }
-        return 0;
-    case WM_PAINT: {
-        PAINTSTRUCT paint;
-        HDC dc = BeginPaint(window, &paint);
-        paintStrip(dc);
-        EndPaint(window, &paint);
-        return 0;
-    }
-    case WM_SHOWWINDOW:
-    case WM_SIZE:
-        PostMessageW(window, WM_APP + 2, 0, 0);
-        return DefWindowProcW(window, message, wParam, lParam);
-    case WM_APP + 2:
-        updateStripTimer();
-        return 0;
-    case WM_DESTROY: {
-        NOTIFYICONDATAW data = iconData(0, L"");
-        Shell_NotifyIconW(NIM_DELETE, &data);
-        PostQuitMessage(0);
-        return 0;
-    }
-    default:
-        return DefWindowProcW(window, message, wParam, lParam);
+        case WM_SHOWWINDOW:
+        case WM_SIZE:
+            PostMessageW(window, WM_APP + 2, 0, 0);
+            return DefWindowProcW(window, message, wParam, lParam);
+        case WM_APP + 2:
+            updateStripTimer();
+            return 0;
+        case WM_DESTROY: {
+            NOTIFYICONDATAW data = iconData(0, L"");
+            Shell_NotifyIconW(NIM_DELETE, &data);
+            PostQuitMessage(0);
+            return 0;
+        }
+        default:
+            return DefWindowProcW(window, message, wParam, lParam);
     }
 }
 
@@ -146,12 +146,11 @@ int wmain(int argc, wchar_t** argv) {
     const DWORD style = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
     RECT frame{0, 0, 446, 307};
     AdjustWindowRect(&frame, style, FALSE);
-    baseline.window = CreateWindowExW(0, windowClass.lpszClassName, L"Zelvar baseline", style,
-                                      100, 100, frame.right - frame.left,
-                                      frame.bottom - frame.top, nullptr, nullptr, instance,
-                                      nullptr);
-    baseline.label = CreateWindowExW(0, L"STATIC", L"0h 0m 0s", WS_CHILD | WS_VISIBLE, 200, 248,
-                                     51, 13, baseline.window, nullptr, instance, nullptr);
+    baseline.window = CreateWindowExW(0, windowClass.lpszClassName, L"Zelvar baseline", style, 100,
+                                      100, frame.right - frame.left, frame.bottom - frame.top,
+                                      nullptr, nullptr, instance, nullptr);
+    baseline.label = CreateWindowExW(0, L"STATIC", L"0h 0m 0s", WS_CHILD | WS_VISIBLE, 200, 248, 51,
+                                     13, baseline.window, nullptr, instance, nullptr);
     baseline.icons[0] = trayPicture(ZELVAR_ICON_TRAY_CROSS);
     baseline.icons[1] = trayPicture(ZELVAR_ICON_TRAY_EXCLAMATION);
     NOTIFYICONDATAW data = iconData(NIF_MESSAGE | NIF_ICON | NIF_TIP | NIF_SHOWTIP, L"Zelvar");
