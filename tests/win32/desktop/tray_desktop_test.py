@@ -9,6 +9,7 @@ ends it. Screenshots of the icon and the menu are left in
 win32-tray-screenshots/ of the folder the test runs in.
 """
 import os
+import subprocess
 import time
 import unittest
 
@@ -73,11 +74,17 @@ class TrayOnAWineDesktop(unittest.TestCase):
         return wait_until(lambda: desktop.tray_icons(), TIMEOUT, "the icon in the tray")[0]
 
     def end_probe(self):
+        print("probe log:\n" + desktop.log(self.log_name))
         if self.probe.poll() is None:
             desktop.run([HELPER, "close", TITLE], timeout=TIMEOUT)
-            self.probe.wait(TIMEOUT)
+            try:
+                self.probe.wait(TIMEOUT)
+            except subprocess.TimeoutExpired:
+                self.probe.kill()
+                self.probe.wait(TIMEOUT)
+                raise
+        # The icon leaves with the program that ends normally.
         wait_until(lambda: not desktop.tray_icons(), TIMEOUT, "the icon gone")
-        print("probe log:\n" + desktop.log(self.log_name))
 
     def lines(self):
         return desktop.log(self.log_name).splitlines()
