@@ -16,20 +16,19 @@ opaque when they cover at least half of it. The output depends on nothing but
 this file and draw-app-icon.py, so running it again gives the same bytes:
     python3 scripts/draw-windows-icons.py [output folder, win32/resources by default]
 """
-import importlib.util
 import math
 import pathlib
+import runpy
 import struct
 import sys
+import types
 
 HERE = pathlib.Path(__file__).resolve().parent
 
 
 def _app_icon_drawing():
-    spec = importlib.util.spec_from_file_location("draw_app_icon", HERE / "draw-app-icon.py")
-    module = importlib.util.module_from_spec(spec)
-    spec.loader.exec_module(module)
-    return module
+    """The drawing of draw-app-icon.py, whose name is no module name."""
+    return types.SimpleNamespace(**runpy.run_path(str(HERE / "draw-app-icon.py")))
 
 
 APP = _app_icon_drawing()
