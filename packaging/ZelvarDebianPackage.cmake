@@ -26,6 +26,9 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${ZELVAR_WEB_ADDRESS}")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-liberation")
+# Qt's Wayland platform, for Wayland sessions without Xwayland; with Xwayland
+# the program runs on X11 (see the README).
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland")
 # The power-off goes to org.freedesktop.login1 on the system bus; without a
 # login manager the program still runs, it just cannot switch the machine off.
 set(CPACK_DEBIAN_PACKAGE_SUGGESTS "systemd | elogind")

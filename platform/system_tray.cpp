@@ -1,77 +1,124 @@
 #include "platform/system_tray.h"
 
+#include <QMenu>
 #include <utility>
+
+#include "platform/status_notifier_tray.h"
+#include "platform/xembed_tray.h"
 
 namespace zelvar::platform {
 
 SystemTray::SystemTray(QObject* parent)
-    : SystemTray(&QSystemTrayIcon::isSystemTrayAvailable, parent) {}
+    : SystemTray(
+          std::make_unique<StatusNotifierTray>(),
+          [this] { return static_cast<const StatusNotifierTray&>(*statusNotifier_).hostPresent(); },
+          [] { return std::make_unique<XEmbedTray>(); }, parent) {}
 
-SystemTray::SystemTray(AvailabilityProbe probe, QObject* parent)
-    : Tray(parent), probe_(std::move(probe)), icon_(this), poll_(this) {
-    available_ = probe_();
-    connect(&icon_, &QSystemTrayIcon::activated, this, &SystemTray::onActivated);
-    poll_.setInterval(kPollInterval);
-    connect(&poll_, &QTimer::timeout, this, &SystemTray::checkAvailability);
-    poll_.start();
+SystemTray::SystemTray(std::unique_ptr<Tray> statusNotifier, HostPresence statusNotifierHost,
+                       TrayMaker makeXEmbed, QObject* parent)
+    : Tray(parent),
+      statusNotifier_(std::move(statusNotifier)),
+      statusNotifierHost_(std::move(statusNotifierHost)),
+      makeXEmbed_(std::move(makeXEmbed)) {
+    connect(statusNotifier_.get(), &Tray::availabilityChanged, this, &SystemTray::trayChanged);
+    connect(statusNotifier_.get(), &Tray::activated, this, &Tray::activated);
+    makeXEmbedOnceNeeded();
+    available_ = isAvailable();
 }
 
-SystemTray::~SystemTray() {
-    icon_.hide();
-}
+SystemTray::~SystemTray() = default;
 
 void SystemTray::setIcon(const QIcon& icon) {
-    icon_.setIcon(icon);
+    icon_ = icon;
+    statusNotifier_->setIcon(icon);
+    if (xembed_) {
+        xembed_->setIcon(icon);
+    }
 }
 
 void SystemTray::setToolTip(const QString& text) {
-    icon_.setToolTip(text);
+    toolTip_ = text;
+    statusNotifier_->setToolTip(text);
+    if (xembed_) {
+        xembed_->setToolTip(text);
+    }
 }
 
 void SystemTray::setContextMenu(QMenu* menu) {
-    icon_.setContextMenu(menu);
+    menu_ = menu;
+    statusNotifier_->setContextMenu(menu);
+    if (xembed_) {
+        xembed_->setContextMenu(menu);
+    }
 }
 
 void SystemTray::show() {
     wanted_ = true;
-    // Without a host QSystemTrayIcon would only note the wish and never try
-    // again; the icon is shown once checkAvailability finds one.
-    if (available_) {
-        icon_.show();
-    }
+    follow();
 }
 
 void SystemTray::hide() {
     wanted_ = false;
-    icon_.hide();
+    follow();
 }
 
 void SystemTray::showMessage(const QString& title, const QString& text) {
-    icon_.showMessage(title, text);
+    if (showing_ != nullptr) {
+        showing_->showMessage(title, text);
+    }
 }
 
-void SystemTray::checkAvailability() {
-    const bool available = probe_();
-    if (available == available_) {
+bool SystemTray::isAvailable() const {
+    return statusNotifier_->isAvailable() || (xembed_ && xembed_->isAvailable());
+}
+
+bool SystemTray::isIconShown() const {
+    return showing_ != nullptr && showing_->isIconShown();
+}
+
+void SystemTray::trayChanged() {
+    makeXEmbedOnceNeeded();
+    follow();
+    if (isAvailable() != available_) {
+        available_ = isAvailable();
+        emit availabilityChanged(available_);
+    }
+}
+
+void SystemTray::makeXEmbedOnceNeeded() {
+    if (xembed_ || statusNotifierHost_()) {
         return;
     }
-    available_ = available;
-    if (wanted_) {
-        // Hiding drops whatever QSystemTrayIcon kept of the old host, so that
-        // showing docks into the new one afresh.
-        icon_.hide();
-        if (available_) {
-            icon_.show();
-        }
-    }
-    emit availabilityChanged(available_);
+    xembed_ = makeXEmbed_();
+    xembed_->setIcon(icon_);
+    xembed_->setToolTip(toolTip_);
+    xembed_->setContextMenu(menu_);
+    connect(xembed_.get(), &Tray::availabilityChanged, this, &SystemTray::trayChanged);
+    connect(xembed_.get(), &Tray::activated, this, &Tray::activated);
 }
 
-void SystemTray::onActivated(QSystemTrayIcon::ActivationReason reason) {
-    // The context menu opens by itself on the right button; a single click
-    // and the middle button mean nothing to the program.
-    if (reason == QSystemTrayIcon::DoubleClick) {
-        emit doubleClicked();
+Tray* SystemTray::chosen() const {
+    if (statusNotifier_->isAvailable()) {
+        return statusNotifier_.get();
+    }
+    if (xembed_ && xembed_->isAvailable()) {
+        return xembed_.get();
+    }
+    return nullptr;
+}
+
+void SystemTray::follow() {
+    Tray* const target = wanted_ ? chosen() : nullptr;
+    if (target == showing_) {
+        return;
+    }
+    // Out of the old tray first, so that the icon is never in both.
+    if (showing_ != nullptr) {
+        showing_->hide();
+    }
+    showing_ = target;
+    if (showing_ != nullptr) {
+        showing_->show();
     }
 }
 

@@ -1,40 +1,44 @@
 #pragma once
 
-#include <chrono>
 #include <functional>
+#include <memory>
 
-#include <QSystemTrayIcon>
-#include <QTimer>
+#include <QIcon>
+#include <QPointer>
+#include <QString>
 
 #include "platform/tray.h"
 
 namespace zelvar::platform {
 
-// The tray over QSystemTrayIcon.
+// The notification area, whichever protocol the desktop's tray speaks: a
+// StatusNotifierItem on the session bus where a StatusNotifier host is there
+// (KDE Plasma, waybar, GNOME's AppIndicator extension, on X11 and Wayland),
+// otherwise QSystemTrayIcon's XEmbed icon (trayer and older X11 panels).
+// Both are followed for the whole run, so the icon moves to whichever tray
+// appears, and leaves for the other one when its tray goes.
 //
-// QSystemTrayIcon looks for a tray host only when it is shown and gives no
-// signal when one appears later (a panel started after the program, a panel
-// restarted). So the availability is polled with the public
-// QSystemTrayIcon::isSystemTrayAvailable() on a slow timer, and the icon is
-// shown again when a host appears. Polling was chosen over watching the
-// _NET_SYSTEM_TRAY_S0 selection or the StatusNotifierWatcher name because it
-// asks exactly the question QSystemTrayIcon itself asks for both kinds of
-// host, with public API only: the selection is reachable only through the xcb
-// plugin's private native interface or a second X connection, and Qt decides
-// once per run whether to use a StatusNotifierWatcher, so watching that name
-// would report hosts that QSystemTrayIcon would not use. Once a host is found
-// Qt remembers it, so a poll costs one X round trip only while none is there.
+// The StatusNotifier host wins when both are there, as it does in Qt. The
+// XEmbed tray is made only once no StatusNotifier host is on the bus, also
+// none that refused the item: Qt decides once per process, when the first
+// QSystemTrayIcon is made, whether its icons talk StatusNotifierItem
+// instead, and made then it decides for XEmbed. Made while a host is there,
+// the "XEmbed" icon would go to that host, which does not take it, and a
+// window hidden into it could not be found again.
 class SystemTray : public Tray {
     Q_OBJECT
 
 public:
-    using AvailabilityProbe = std::function<bool()>;
+    using TrayMaker = std::function<std::unique_ptr<Tray>()>;
+    using HostPresence = std::function<bool()>;
 
-    static constexpr std::chrono::milliseconds kPollInterval{2000};
-
+    // The desktop's trays: StatusNotifierTray and XEmbedTray.
     explicit SystemTray(QObject* parent = nullptr);
-    // A probe other than QSystemTrayIcon::isSystemTrayAvailable, for tests.
-    explicit SystemTray(AvailabilityProbe probe, QObject* parent = nullptr);
+    // Other trays, for tests. statusNotifierHost tells whether a
+    // StatusNotifier host is on the bus (statusNotifier's availabilityChanged
+    // tells when that changes); makeXEmbed is called at most once.
+    SystemTray(std::unique_ptr<Tray> statusNotifier, HostPresence statusNotifierHost,
+               TrayMaker makeXEmbed, QObject* parent = nullptr);
     ~SystemTray() override;
 
     void setIcon(const QIcon& icon) override;
@@ -42,20 +46,27 @@ public:
     void setContextMenu(QMenu* menu) override;
     void show() override;
     void hide() override;
-    bool isAvailable() const override { return available_; }
-    bool isIconShown() const override { return wanted_ && available_; }
+    bool isAvailable() const override;
+    bool isIconShown() const override;
     void showMessage(const QString& title, const QString& text) override;
 
-    // One poll: asks whether a tray host is there and follows a change. The
-    // poll timer calls it; tests call it directly.
-    void checkAvailability();
+    // The tray that has the icon now, or nullptr.
+    const Tray* showingTray() const { return showing_; }
 
 private:
-    void onActivated(QSystemTrayIcon::ActivationReason reason);
+    void trayChanged();
+    void makeXEmbedOnceNeeded();
+    Tray* chosen() const;
+    void follow();
 
-    AvailabilityProbe probe_;
-    QSystemTrayIcon icon_;
-    QTimer poll_;
+    std::unique_ptr<Tray> statusNotifier_;
+    HostPresence statusNotifierHost_;
+    TrayMaker makeXEmbed_;
+    std::unique_ptr<Tray> xembed_;
+    Tray* showing_ = nullptr;
+    QIcon icon_;
+    QString toolTip_;
+    QPointer<QMenu> menu_;
     bool wanted_ = false;
     bool available_ = false;
 };

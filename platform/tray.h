@@ -40,9 +40,11 @@ public:
 
 signals:
     void availabilityChanged(bool available);
-    // A double click with the left button. A single click, the middle button
-    // and mouse movement give nothing.
-    void doubleClicked();
+    // The user asks for the program from its icon: a double click with the
+    // left button on an XEmbed tray, the host's activation (a click) on a
+    // StatusNotifier tray. A single click on an XEmbed tray, the middle
+    // button, scrolling and mouse movement give nothing.
+    void activated();
 };
 
 }  // namespace zelvar::platform

@@ -1,12 +1,26 @@
 #include "ui/minimize_to_tray.h"
 
 #include <QEvent>
+#include <QGuiApplication>
 #include <QWidget>
 
 namespace zelvar::ui {
 
+namespace {
+
+MinimizeToTray::MinimizeReports reportsOfThisDisplay() {
+    return QGuiApplication::platformName().startsWith(QLatin1String("wayland"))
+               ? MinimizeToTray::MinimizeReports::NotTold
+               : MinimizeToTray::MinimizeReports::Told;
+}
+
+}  // namespace
+
 MinimizeToTray::MinimizeToTray(QWidget& window, platform::Tray& tray)
-    : QObject(&window), window_(window), tray_(tray) {
+    : MinimizeToTray(window, tray, reportsOfThisDisplay()) {}
+
+MinimizeToTray::MinimizeToTray(QWidget& window, platform::Tray& tray, MinimizeReports reports)
+    : QObject(&window), window_(window), tray_(tray), reports_(reports) {
     window_.installEventFilter(this);
     connect(&tray_, &platform::Tray::availabilityChanged, this,
             &MinimizeToTray::trayAvailabilityChanged);
@@ -30,7 +44,7 @@ bool MinimizeToTray::isMinimized() const {
 }
 
 void MinimizeToTray::restore() {
-    if (!isMinimized()) {
+    if (!isMinimized() && reports_ == MinimizeReports::Told) {
         return;
     }
     notShownYet_ = false;
@@ -59,9 +73,15 @@ void MinimizeToTray::hideIfMinimized() {
 }
 
 void MinimizeToTray::trayAvailabilityChanged() {
-    // Without the icon a window hidden in the tray, or never shown after a
-    // start in the tray, could not be found again.
-    if (!tray_.isIconShown() && isMinimized() && window_.isHidden()) {
+    if (tray_.isIconShown()) {
+        // A tray that comes late (a panel started after the program) takes a
+        // window that waited minimized on the taskbar, as a minimize would
+        // have done had the tray been there: a start in the tray ends up in
+        // the tray.
+        hideIfMinimized();
+    } else if (isMinimized() && window_.isHidden()) {
+        // Without the icon a window hidden in the tray, or never shown after
+        // a start in the tray, could not be found again.
         notShownYet_ = false;
         window_.showMinimized();
     }

@@ -18,12 +18,23 @@ namespace zelvar::ui {
 //
 // "Minimized" is the program's state: hidden in the tray, on the taskbar, or
 // not shown yet after a start in the tray.
+//
+// Wayland tells no program that its window was minimized: there the window
+// never hides into the tray by itself, and a restore cannot know whether
+// the window is out of sight, so it always shows the window and asks for
+// it to be activated.
 class MinimizeToTray : public QObject {
     Q_OBJECT
 
 public:
-    // Watches the window's state changes; both must outlive this.
+    // Whether the display server tells the program when its window is
+    // minimized: all but Wayland.
+    enum class MinimizeReports { Told, NotTold };
+
+    // Watches the window's state changes; both must outlive this. The
+    // display server is the one the application runs on.
     MinimizeToTray(QWidget& window, platform::Tray& tray);
+    MinimizeToTray(QWidget& window, platform::Tray& tray, MinimizeReports reports);
 
     // A start in the tray: the window is minimized before it is ever shown.
     // This stands in for setting the state Qt::WindowMinimized on the window,
@@ -40,7 +51,8 @@ public:
     bool isMinimized() const;
 
     // Brings a minimized window back: the normal state at its position, in
-    // front, the focus where it was. Does nothing at all otherwise.
+    // front, the focus where it was. Does nothing at all otherwise, except
+    // where minimizing is never told (Wayland), where it always does it.
     void restore();
 
 protected:
@@ -52,6 +64,7 @@ private:
 
     QWidget& window_;
     platform::Tray& tray_;
+    const MinimizeReports reports_;
     bool notShownYet_ = false;
 };
 

@@ -32,7 +32,7 @@ TTrayIcon::TTrayIcon(platform::Tray& tray, QWidget* owner)
     tray_.setIcon(images_[0]);
     tray_.setToolTip(hint_);
     tray_.setContextMenu(menu_);
-    connect(&tray_, &platform::Tray::doubleClicked, this, &TTrayIcon::doubleClicked);
+    connect(&tray_, &platform::Tray::activated, this, &TTrayIcon::doubleClicked);
     tray_.show();
 
     cycleTimer_->setObjectName(QStringLiteral("CycleTimer"));

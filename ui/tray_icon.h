@@ -22,6 +22,8 @@ namespace zelvar::ui {
 // The menu's items and the double click come out as signals named for what
 // happened (Koniec1Triggered, doubleClicked); the main window connects them to
 // its handlers (Koniec1Triggered to Button2Click, and so on).
+// On a StatusNotifier tray the host's activation of the icon, a click, is
+// the double click: those hosts have no other.
 class TTrayIcon : public QObject {
     Q_OBJECT
 

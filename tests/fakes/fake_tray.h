@@ -37,7 +37,8 @@ public:
         available_ = available;
         emit availabilityChanged(available);
     }
-    void doubleClick() { emit doubleClicked(); }
+    // The user double-clicks the icon, or a StatusNotifier host activates it.
+    void activate() { emit activated(); }
 
     QIcon icon;
     int iconChanges = 0;

@@ -137,7 +137,7 @@ class TrayOnADesktop(unittest.TestCase):
         tray.x("xdotool", "windowminimize", window)
         self.wait_in_tray(window)
 
-    def test_without_a_tray_the_window_stays_on_the_taskbar_until_a_tray_appears(self):
+    def test_without_a_tray_the_window_waits_on_the_taskbar_until_a_tray_takes_it(self):
         d, tray = self.desktop, self.tray
         probe = self.start_probe("tray")
         self.wait_for_line(probe, "started, tray missing")
@@ -148,7 +148,8 @@ class TrayOnADesktop(unittest.TestCase):
         d.tray()
         self.wait_for_line(probe, "tray appeared")
         icon = self.wait_for_icon()
-        self.assertIn(window, d.client_list())
+        # The start in the tray ends up there once a tray has come.
+        self.wait_in_tray(window)
 
         tray.double_click(icon)
         self.wait_for_line(probe, "doubleClicked")

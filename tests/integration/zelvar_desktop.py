@@ -60,6 +60,16 @@ def wait_until(condition, timeout, what):
         time.sleep(POLL_SECONDS)
 
 
+def with_changes(env, changes):
+    """env with the variables of changes set, and those given as None taken out."""
+    for variable, value in (changes or {}).items():
+        if value is None:
+            env.pop(variable, None)
+        else:
+            env[variable] = value
+    return env
+
+
 def _is_gone(pid):
     """True when pid has ended; a zombie that nobody reaps counts as ended."""
     try:
@@ -265,7 +275,8 @@ class Desktop:
     # -- environment -----------------------------------------------------
 
     def environment(self, extra=None):
-        """The environment of every process started here."""
+        """The environment of every process started here; a variable given
+        as None in extra is taken out."""
         env = dict(os.environ)
         for variable in ("WAYLAND_DISPLAY", "DISPLAY", "XAUTHORITY", "LD_PRELOAD", "FAKETIME"):
             env.pop(variable, None)
@@ -282,8 +293,7 @@ class Desktop:
         })
         if self.display:
             env["DISPLAY"] = self.display
-        env.update(extra or {})
-        return env
+        return with_changes(env, extra)
 
     def _start(self, name, argv, **popen_arguments):
         log_path = os.path.join(self.folder, "logs", name + ".log")

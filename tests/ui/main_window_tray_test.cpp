@@ -124,7 +124,7 @@ TEST_F(MainWindowTray, RestoreDoesNothingWhileTheWindowIsShown) {
     settle();
     const int directoryReads = directory.calls;
 
-    tray.doubleClick();
+    tray.activate();
     choose("Obnovi1");
     settle();
     EXPECT_EQ(directory.calls, directoryReads) << "FormShow did not run";
@@ -141,7 +141,7 @@ TEST_F(MainWindowTray, AStartInTheTrayShowsNothingUntilRestoredThenRunsFormShow)
         const int directoryReads = directory.calls;
 
         if (std::string(item) == "double click") {
-            tray.doubleClick();
+            tray.activate();
         } else {
             choose(item);
         }

@@ -1,6 +1,7 @@
 // Minimize to the tray on a fake tray: a minimize hides the window only while
-// the icon is really shown, a start in the tray, restore, and a tray host that
-// comes or goes while the program runs.
+// the icon is really shown, a start in the tray, restore (also where the
+// display server never tells of a minimize), and a tray host that comes or
+// goes while the program runs.
 #include "ui/minimize_to_tray.h"
 
 #include <QApplication>
@@ -130,6 +131,31 @@ TEST_F(MinimizeToTrayTest, RestoreDoesNothingAtAllWhenNotMinimized) {
     EXPECT_TRUE(window.isHidden());
 }
 
+TEST_F(MinimizeToTrayTest, WhereMinimizingIsNeverToldARestoreAlwaysShowsAndActivates) {
+    // Wayland: the window may be minimized without the program knowing.
+    QWidget otherWindow;
+    otherWindow.move(193, 107);
+    MinimizeToTray otherPolicy(otherWindow, tray, MinimizeToTray::MinimizeReports::NotTold);
+    QWidget other;
+    otherWindow.show();
+    other.show();
+    QApplication::setActiveWindow(&other);
+    settle();
+    ASSERT_FALSE(otherPolicy.isMinimized());
+
+    otherPolicy.restore();
+    settle();
+    EXPECT_TRUE(otherWindow.isVisible());
+    EXPECT_EQ(otherWindow.windowState(), Qt::WindowNoState);
+    EXPECT_EQ(QApplication::activeWindow(), &otherWindow);
+
+    otherWindow.hide();
+    otherPolicy.restore();
+    settle();
+    EXPECT_TRUE(otherWindow.isVisible());
+    EXPECT_EQ(otherWindow.pos(), QPoint(193, 107));
+}
+
 TEST_F(MinimizeToTrayTest, ARestoreBeforeTheHideKeepsTheWindowShown) {
     window.show();
     settle();
@@ -180,15 +206,17 @@ TEST_F(MinimizeToTrayTest, AnOrdinaryStartShowsTheWindowWithOrWithoutATray) {
     }
 }
 
-TEST_F(MinimizeToTrayTest, ATrayThatAppearsLaterTakesTheNextMinimize) {
+TEST_F(MinimizeToTrayTest, ATrayThatAppearsLaterTakesTheMinimizedWindowAndTheNextMinimize) {
     tray.setAvailable(false);
     policy.startMinimized();
     policy.showAtStart();
     settle();
+    ASSERT_TRUE(window.isVisible()) << "minimized on the taskbar while no tray is there";
 
     tray.setAvailable(true);
     settle();
-    EXPECT_TRUE(window.isVisible()) << "a window on the taskbar stays there";
+    EXPECT_TRUE(window.isHidden()) << "the start in the tray ends up in the tray";
+    EXPECT_TRUE(policy.isMinimized());
 
     policy.restore();
     settle();

@@ -105,7 +105,7 @@ TEST_F(TrayIconTest, EachItemGivesItsOwnSignalOnly) {
         }
     }
 
-    tray.doubleClick();
+    tray.activate();
     for (auto& [name, spy] : spies) {
         EXPECT_EQ(spy->count(), name == "doubleClicked" ? 1 : 0) << name;
     }

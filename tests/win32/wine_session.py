@@ -25,6 +25,7 @@ start them, so no process here writes into a pipe of the caller: their output
 goes to files, and "run" hands a program's output on once it has ended.
 """
 
+import ctypes
 import json
 import os
 import select
@@ -82,6 +83,27 @@ def _end_pid(pid):
             time.sleep(POLL_SECONDS)
 
 
+def _has_selection_owner(display, selection):
+    """Whether a client owns the X selection; no command-line tool tells, and
+    libX11 is there anyway with the X server."""
+    xlib = ctypes.CDLL("libX11.so.6")
+    xlib.XOpenDisplay.restype = ctypes.c_void_p
+    xlib.XOpenDisplay.argtypes = [ctypes.c_char_p]
+    xlib.XInternAtom.restype = ctypes.c_ulong
+    xlib.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
+    xlib.XGetSelectionOwner.restype = ctypes.c_ulong
+    xlib.XGetSelectionOwner.argtypes = [ctypes.c_void_p, ctypes.c_ulong]
+    xlib.XCloseDisplay.argtypes = [ctypes.c_void_p]
+    connection = xlib.XOpenDisplay(display.encode())
+    if not connection:
+        raise SessionError("cannot connect to the X server " + display)
+    try:
+        return bool(xlib.XGetSelectionOwner(
+            connection, xlib.XInternAtom(connection, selection.encode(), 0)))
+    finally:
+        xlib.XCloseDisplay(connection)
+
+
 class WineSession:
     def __init__(self, folder):
         self.folder = os.path.abspath(folder)
@@ -122,8 +144,10 @@ class WineSession:
 
     # -- making and ending the session ------------------------------------
 
-    def start(self, persistent=True, fonts=True):
-        """A fresh session; what an earlier run left in the folder goes first."""
+    def start(self, persistent=True, fonts=True, tray=False):
+        """A fresh session; what an earlier run left in the folder goes first.
+        With tray, a full-width trayer as the notification area, started
+        before Wine so that Explorer docks the icons into it."""
         if os.path.exists(self.folder):
             WineSession.load(self.folder, missing_ok=True).close()
         for sub in ("prefix", "logs", "home", "runtime"):
@@ -136,6 +160,9 @@ class WineSession:
         self._save()
         self._start_window_manager()
         self._save()
+        if tray:
+            self._start_tray()
+            self._save()
         if persistent:
             # Started first, so that the boot and every program use it: the
             # programs then start in a fraction of a second.
@@ -188,6 +215,21 @@ class WineSession:
                 raise SessionError("openbox did not come up; see openbox.log")
             time.sleep(POLL_SECONDS)
 
+    def _start_tray(self):
+        # Full width: with --widthtype request Wine's icons dock blank and
+        # lose their clicks.
+        with self._log("trayer.log") as log:
+            trayer = subprocess.Popen(["trayer", "--edge", "top", "--align", "right",
+                                       "--height", "24"], stdin=subprocess.DEVNULL,
+                                      stdout=log, stderr=log, env=self.environment(),
+                                      start_new_session=True)
+        self.pids["trayer"] = trayer.pid
+        deadline = time.monotonic() + START_TIMEOUT
+        while not _has_selection_owner(self.display, "_NET_SYSTEM_TRAY_S0"):
+            if trayer.poll() is not None or time.monotonic() > deadline:
+                raise SessionError("trayer did not take the tray; see trayer.log")
+            time.sleep(POLL_SECONDS)
+
     def _call(self, argv, log_name, timeout):
         with self._log(log_name) as log:
             code = subprocess.call(argv, stdin=subprocess.DEVNULL, stdout=log, stderr=log,
@@ -235,7 +277,7 @@ class WineSession:
                             env=self.environment(), timeout=END_TIMEOUT * 3)
             self.wait_for_wineserver_exit(END_TIMEOUT)
         # A saved id is ended only while it still is the program started.
-        for name in ("openbox", "Xvfb"):
+        for name in ("trayer", "openbox", "Xvfb"):
             pid = self.pids.get(name)
             if pid and _command_name(pid) == name:
                 _end_pid(pid)

@@ -1,0 +1,203 @@
+#include "win32/ui/tray_icon.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "win32/platform/utf16.h"
+
+#include "win32/platform/windows_api.h"
+
+namespace zelvar::win32::ui {
+namespace {
+
+using platform::ToUtf8;
+
+// Records what the icon hands on, in order.
+class RecordingEvents : public TrayIconEvents {
+public:
+    std::vector<std::string> calls;
+    void Obnovi1Click() override { calls.push_back("Obnovi1Click"); }
+    void Oprograme1Click() override { calls.push_back("Oprograme1Click"); }
+    void Aktivova1Click() override { calls.push_back("Aktivova1Click"); }
+    void Deaktivova1Click() override { calls.push_back("Deaktivova1Click"); }
+    void Koniec1Click() override { calls.push_back("Koniec1Click"); }
+    void OnDblClick() override { calls.push_back("OnDblClick"); }
+};
+
+// Everything the thread's queue holds now, the posts of what it dispatches
+// included; no waiting.
+void dispatchPending() {
+    MSG message;
+    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+        DispatchMessageW(&message);
+    }
+}
+
+class TrayIconTest : public testing::Test {
+protected:
+    void SetUp() override {
+        owner_ = CreateWindowExW(0, L"STATIC", L"owner", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr,
+                                 nullptr, nullptr);
+        ASSERT_NE(owner_, nullptr);
+        tray_ = std::make_unique<TTrayIcon>(owner_, events_, loadTrayImages());
+    }
+    void TearDown() override {
+        tray_.reset();
+        DestroyWindow(owner_);
+    }
+
+    // What the tray sends for a mouse event on the icon (NOTIFYICON_VERSION_4:
+    // the event in the low word of lParam, the icon's id in the high word).
+    void iconEvent(UINT event) {
+        SendMessageW(tray_->window(), TTrayIcon::kCallbackMessage, MAKEWPARAM(10, 10),
+                     MAKELPARAM(event, 1));
+        dispatchPending();
+    }
+
+    // Whether the tray knows the icon: it refuses to change one it does not have.
+    bool trayHasTheIcon(HWND window) {
+        NOTIFYICONDATAW data{};
+        data.cbSize = sizeof(data);
+        data.hWnd = window;
+        data.uID = 1;
+        data.uFlags = NIF_TIP;
+        return Shell_NotifyIconW(NIM_MODIFY, &data);
+    }
+
+    HWND owner_ = nullptr;
+    RecordingEvents events_;
+    std::unique_ptr<TTrayIcon> tray_;
+};
+
+TEST_F(TrayIconTest, EntersTheTrayWithThePictureOfTheCrossAndLeavesItWhenDestroyed) {
+    EXPECT_TRUE(tray_->isIconShown());
+    EXPECT_EQ(tray_->IconIndex(), 0);
+    EXPECT_EQ(tray_->Hint(), "Zelvar");
+    const HWND window = tray_->window();
+    EXPECT_TRUE(trayHasTheIcon(window));
+    tray_.reset();
+    EXPECT_FALSE(trayHasTheIcon(window));
+}
+
+TEST_F(TrayIconTest, CyclesThroughBothPicturesAndBackToTheFirst) {
+    const std::vector<int> expected{1, 0, 1, 0};
+    std::vector<int> seen;
+    for (std::size_t step = 0; step < expected.size(); ++step) {
+        tray_->CycleTimerTimer();
+        seen.push_back(tray_->IconIndex());
+    }
+    EXPECT_EQ(seen, expected);
+}
+
+TEST_F(TrayIconTest, MenuHasTheEightItemsInOrder) {
+    const HMENU menu = tray_->PopupMenu1();
+    ASSERT_EQ(GetMenuItemCount(menu), 8);
+    const std::vector<std::string> expected{"Obnoviť",     "-", "O programe...", "-", "Aktivovať",
+                                            "Deaktivovať", "-", "Koniec"};
+    for (int position = 0; position < 8; ++position) {
+        MENUITEMINFOW item{};
+        item.cbSize = sizeof(item);
+        wchar_t caption[64] = {};
+        item.fMask = MIIM_FTYPE | MIIM_STRING | MIIM_STATE;
+        item.dwTypeData = caption;
+        item.cch = 64;
+        ASSERT_TRUE(GetMenuItemInfoW(menu, static_cast<UINT>(position), TRUE, &item));
+        const std::string text = (item.fType & MFT_SEPARATOR) ? "-" : ToUtf8(caption);
+        EXPECT_EQ(text, expected[static_cast<std::size_t>(position)]) << position;
+        // Enabled, unchecked, and none is the default item.
+        if (text != "-") {
+            EXPECT_EQ(item.fState & (MFS_DISABLED | MFS_CHECKED | MFS_DEFAULT), 0u) << position;
+        }
+    }
+}
+
+TEST_F(TrayIconTest, EachCommandReachesItsHandlerFromAMessageOfItsOwn) {
+    struct Case {
+        UINT command;
+        const char* handler;
+    };
+    for (const Case& row : {Case{TTrayIcon::kObnovi1, "Obnovi1Click"},
+                            Case{TTrayIcon::kOprograme1, "Oprograme1Click"},
+                            Case{TTrayIcon::kAktivova1, "Aktivova1Click"},
+                            Case{TTrayIcon::kDeaktivova1, "Deaktivova1Click"},
+                            Case{TTrayIcon::kKoniec1, "Koniec1Click"}}) {
+        events_.calls.clear();
+        // As the menu hands a chosen item on once it has closed.
+        PostMessageW(tray_->window(), TTrayIcon::kCommandMessage, row.command, 0);
+        EXPECT_TRUE(events_.calls.empty());
+        dispatchPending();
+        EXPECT_EQ(events_.calls, std::vector<std::string>{row.handler});
+    }
+}
+
+TEST_F(TrayIconTest, OnlyTheDoubleClickOfTheLeftButtonIsHandedOn) {
+    for (const UINT event :
+         {UINT{WM_LBUTTONDOWN}, UINT{WM_LBUTTONUP}, UINT{NIN_SELECT}, UINT{WM_MBUTTONDOWN},
+          UINT{WM_MBUTTONUP}, UINT{WM_MOUSEMOVE}, UINT{WM_RBUTTONDBLCLK}, UINT{WM_MBUTTONDBLCLK}}) {
+        iconEvent(event);
+    }
+    EXPECT_TRUE(events_.calls.empty());
+    iconEvent(WM_LBUTTONDBLCLK);
+    EXPECT_EQ(events_.calls, std::vector<std::string>{"OnDblClick"});
+}
+
+TEST_F(TrayIconTest, AHandlerMayDestroyTheIcon) {
+    class Ending : public RecordingEvents {
+    public:
+        std::unique_ptr<TTrayIcon>* tray = nullptr;
+        void Koniec1Click() override { tray->reset(); }
+    } ending;
+    tray_ = std::make_unique<TTrayIcon>(owner_, ending, loadTrayImages());
+    ending.tray = &tray_;
+    const HWND window = tray_->window();
+    PostMessageW(window, TTrayIcon::kCommandMessage, TTrayIcon::kKoniec1, 0);
+    dispatchPending();
+    EXPECT_EQ(tray_, nullptr);
+    EXPECT_FALSE(IsWindow(window));
+    EXPECT_FALSE(trayHasTheIcon(window));
+}
+
+TEST_F(TrayIconTest, ANewTaskbarGetsTheIconAgain) {
+    // Explorer's restart as the program sees it: the icon is gone and the
+    // new taskbar announces itself to every top-level window.
+    NOTIFYICONDATAW data{};
+    data.cbSize = sizeof(data);
+    data.hWnd = tray_->window();
+    data.uID = 1;
+    ASSERT_TRUE(Shell_NotifyIconW(NIM_DELETE, &data));
+    ASSERT_FALSE(trayHasTheIcon(tray_->window()));
+    SendMessageW(tray_->window(), RegisterWindowMessageW(L"TaskbarCreated"), 0, 0);
+    EXPECT_TRUE(trayHasTheIcon(tray_->window()));
+    EXPECT_TRUE(tray_->isIconShown());
+    // A second announcement while the icon is there keeps it.
+    SendMessageW(tray_->window(), RegisterWindowMessageW(L"TaskbarCreated"), 0, 0);
+    EXPECT_TRUE(tray_->isIconShown());
+    EXPECT_TRUE(trayHasTheIcon(tray_->window()));
+}
+
+TEST(TrayTip, KeepsTheFirstSixtyThreeCharactersAndNoHalfOfAPair) {
+    struct Case {
+        std::string text;
+        std::wstring tip;
+    };
+    const std::string sixtyTwo(62, 'x');
+    const std::vector<Case> cases{
+        {"0h 12m 5s", L"0h 12m 5s"},
+        {"Zostávajúci čas", L"Zostávajúci čas"},
+        {std::string(63, 'a'), std::wstring(63, L'a')},
+        {std::string(64, 'a') + "b", std::wstring(63, L'a')},
+        {std::string(63, 'a') + "ť", std::wstring(63, L'a')},
+        // A character outside the basic plane takes two UTF-16 units.
+        {sixtyTwo + "\xF0\x9F\x98\x80", std::wstring(62, L'x')},
+        {"", L""},
+    };
+    for (const Case& row : cases) {
+        EXPECT_EQ(TrayTip(row.text), row.tip) << row.text;
+    }
+}
+
+}  // namespace
+}  // namespace zelvar::win32::ui

@@ -1,0 +1,234 @@
+"""A private desktop with a Wine session of its own, for the Windows edition's
+tests on a desktop.
+
+    from wine_desktop import WineDesktop
+
+    with WineDesktop(folder) as desktop:      # Xvfb, openbox, trayer, a fresh prefix
+        program = desktop.start_program([exe, "tray"], "program.log")
+        icon = desktop.wait_for_tray_icon()    # the icon's X window under trayer
+        desktop.screenshot(icon, path)
+        desktop.right_click(icon)
+        controls = desktop.read_controls("Zelvar")
+        value = desktop.reg_query("HKCU\\\\software\\\\Zelvar", "Vyp")
+
+The session is wine_session.WineSession's (fonts copied in, WINEDEBUG=-all,
+no helper that reaches out of the session, output of Wine's processes to
+files, wineserver -k and removal at the end) with a full-width trayer
+started before Wine: with trayer's --widthtype request Wine's icons dock
+blank and lose their clicks. The questions about windows, the focus and the
+frames are those of the Linux edition's desktop tests (tests/integration),
+asked the same way with xwininfo, xprop, xdotool and import.
+
+The control reader (tests/win32/desktop/control_reader.exe, with
+control_font_hook.dll beside it) runs in the same session and tells what X
+cannot: the controls of a window (EnumChildWindows, WM_GETTEXT, BM_GETCHECK,
+IsWindowEnabled, the font) and the session's top-level windows, such as the
+tray's tooltip.
+"""
+import json
+import os
+import re
+import subprocess
+import sys
+
+from wine_session import WineSession
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..",
+                                "integration"))
+from tray_host import TrayDesktop  # noqa: E402
+from zelvar_desktop import Desktop, HarnessError, wait_until  # noqa: E402
+
+__all__ = ["WineDesktop", "HarnessError", "wait_until", "pixels", "best_match",
+           "colour_distance", "mean_difference", "count_near", "windows_path"]
+
+TIMEOUT = 20.0
+
+
+class WineDesktop(WineSession):
+    def __init__(self, folder, control_reader=None):
+        super().__init__(folder)
+        self.control_reader = control_reader
+        self._tray = TrayDesktop(self)
+        self._programs = []
+
+    def __enter__(self):
+        self.start(tray=True)
+        return self
+
+    def __exit__(self, *exc):
+        self.close()
+
+    def close(self):
+        super().close()
+        for program in self._programs:
+            if program.poll() is None:
+                program.wait(TIMEOUT)
+
+    # -- programs ----------------------------------------------------------
+
+    def start_program(self, argv, log_name):
+        program = super().start_program(argv, log_name)
+        self._programs.append(program)
+        return program
+
+    def log(self, log_name):
+        try:
+            with open(os.path.join(self.logs, log_name), encoding="utf-8",
+                      errors="replace") as log:
+                return log.read()
+        except FileNotFoundError:
+            return ""
+
+    def wait_for_line(self, log_name, line, count=1, timeout=TIMEOUT):
+        """Polls a program's log until it holds line count times."""
+        return wait_until(lambda: self.log(log_name).splitlines().count(line) >= count,
+                          timeout, "%r in %s" % (line, log_name))
+
+    def reg_query(self, key, value):
+        """A value's data as `wine reg query` reports it, or None without it."""
+        code, output = self.run(["reg", "query", key, "/v", value], timeout=TIMEOUT)
+        if code != 0:
+            return None
+        for line in output.decode("utf-8", errors="replace").splitlines():
+            parts = line.split(None, 2)
+            if len(parts) >= 2 and parts[0] == value and parts[1].startswith("REG_"):
+                return parts[2] if len(parts) == 3 else ""
+        return None
+
+    def read_controls(self, caption):
+        """The controls of the window captioned caption, from the control reader."""
+        code, output = self.run([self.control_reader, caption], timeout=TIMEOUT)
+        if code != 0:
+            raise HarnessError("control_reader %r: %s" % (caption, output.decode(errors="replace")))
+        return json.loads(output.decode("utf-8"))
+
+    def top_levels(self):
+        """The session's visible top-level windows: class, text, rect, process."""
+        code, output = self.run([self.control_reader, "--top-levels"], timeout=TIMEOUT)
+        if code != 0:
+            raise HarnessError("control_reader --top-levels: %s" % output.decode(errors="replace"))
+        return json.loads(output.decode("utf-8"))
+
+    # -- X ---------------------------------------------------------------
+
+    def _x(self, *argv):
+        return subprocess.run(argv, env=self.environment(), capture_output=True, text=True,
+                              check=False, stdin=subprocess.DEVNULL)
+
+    def x(self, *argv):
+        """The output of an X tool run on this desktop."""
+        return self._x(*argv).stdout
+
+    # The window questions of the Linux edition's desktop, asked the same way.
+    find_windows = Desktop.find_windows
+    find_window = Desktop.find_window
+    map_state = Desktop.map_state
+    is_mapped = Desktop.is_mapped
+    wm_state = Desktop.wm_state
+    client_list = Desktop.client_list
+    screenshot = Desktop.screenshot
+
+    def client_size(self, window):
+        info = self.x("xwininfo", "-id", window)
+        return (int(re.search(r"Width:\s*(\d+)", info).group(1)),
+                int(re.search(r"Height:\s*(\d+)", info).group(1)))
+
+    def tray_icons(self):
+        """The X windows docked in trayer's panel: Wine's icons, one each."""
+        icons = []
+        for panel in [ident for ident, title in self._tray.children("root") if title == "panel"]:
+            for socket, _ in self._tray.children(panel):
+                icons.extend(ident for ident, _ in self._tray.children(socket))
+        return icons
+
+    def wait_for_tray_icon(self, timeout=TIMEOUT):
+        return wait_until(lambda: (self.tray_icons() or [None])[0], timeout,
+                          "an icon in the tray")
+
+    def active_window(self):
+        return self._tray.active_window()
+
+    def frame_position(self, window):
+        return self._tray.frame_position(window)
+
+    # -- the mouse and the keys --------------------------------------------
+
+    def click(self, window, x, y, button=1, repeat=1):
+        self.x("xdotool", "mousemove", "--window", window, str(x), str(y),
+               "click", "--repeat", str(repeat), "--delay", "100", str(button))
+
+    def double_click(self, window, x=10, y=11):
+        # Within the double-click time, as a user's double click.
+        self.click(window, x, y, repeat=2)
+
+    def right_click(self, window, x=10, y=11):
+        self.click(window, x, y, button=3)
+
+    def hover(self, window, x=10, y=11):
+        self.x("xdotool", "mousemove", "--window", window, str(x), str(y))
+
+    def click_at(self, x, y, button=1):
+        """A click at a point of the screen."""
+        self.x("xdotool", "mousemove", str(x), str(y), "click", str(button))
+
+    def keys(self, *names):
+        self.x("xdotool", "key", *names)
+
+    def minimize(self, window):
+        self.x("xdotool", "windowminimize", window)
+
+
+# -- pictures -----------------------------------------------------------------
+
+def pixels(path, alpha=False):
+    """The (width, height, rows of (r, g, b)) of a picture file; with alpha,
+    (r, g, b, a). Of an .ico file, its first picture."""
+    source = path + "[0]"
+    size = subprocess.run(["identify", "-format", "%w %h", source], capture_output=True,
+                          text=True, check=True).stdout.split()
+    width, height = int(size[0]), int(size[1])
+    channels = 4 if alpha else 3
+    raw = subprocess.run(["convert", source, "-depth", "8", ("rgba:-" if alpha else "rgb:-")],
+                         capture_output=True, check=True).stdout
+    rows = [[tuple(raw[(y * width + x) * channels:(y * width + x + 1) * channels])
+             for x in range(width)] for y in range(height)]
+    return width, height, rows
+
+
+def best_match(picture, icon):
+    """How many of the icon's opaque pixels a picture shows exactly, at the
+    offset where it shows the most, as a share of them."""
+    opaque = [(x, y, pixel[:3]) for y, row in enumerate(icon[2]) for x, pixel in enumerate(row)
+              if pixel[3] == 255]
+    best = 0
+    for dy in range(picture[1] - icon[1] + 1):
+        for dx in range(picture[0] - icon[0] + 1):
+            best = max(best, sum(1 for x, y, colour in opaque
+                                 if picture[2][y + dy][x + dx] == colour))
+    return best / len(opaque)
+
+
+def colour_distance(a, b):
+    return max(abs(x - y) for x, y in zip(a, b))
+
+
+def mean_difference(first, second):
+    """The mean of every channel's difference of two pictures of one size."""
+    total = count = 0
+    for row_a, row_b in zip(first[2], second[2]):
+        for a, b in zip(row_a, row_b):
+            total += sum(abs(x - y) for x, y in zip(a, b))
+            count += 3
+    return total / count if count else 0.0
+
+
+def count_near(picture, colour, tolerance=40):
+    """How many pixels of a picture lie within tolerance of colour."""
+    return sum(1 for row in picture[2] for pixel in row
+               if colour_distance(pixel, colour) <= tolerance)
+
+
+def windows_path(path):
+    """A path of this machine as Wine's programs name it (drive Z:)."""
+    return "Z:" + os.path.abspath(path).replace("/", "\\")
+

@@ -1,0 +1,68 @@
+#pragma once
+
+#include "win32/ui/icon_presence.h"
+
+#include "win32/platform/windows_api.h"
+
+namespace zelvar::win32::ui {
+
+// How the main window goes into the tray and comes back.
+//
+// A minimize (the title bar's button, the system menu, the taskbar) hides the
+// window, and with it its taskbar button, so that only the tray icon
+// remains; but only while the icon is in the tray: without it the window
+// stays minimized on the taskbar, where it can be found again.
+//
+// "Minimized" is the program's state: hidden in the tray, minimized on the
+// taskbar, or not shown yet after a start in the tray.
+//
+// It subclasses the window (SetWindowSubclass), so the window's own
+// procedure needs to do nothing for it: it sees the window's messages first
+// and hands every one on. Wiring it into the main window:
+//     MinimizeToTray minimize(mainWindow, tray);   // after the TTrayIcon
+//     if (startInTray) minimize.startMinimized();  // while the settings load
+//     minimize.showAtStart(showCommand);            // instead of ShowWindow
+//     void TrayIcon1DblClick() { minimize.restore(); }
+class MinimizeToTray {
+public:
+    // Both must outlive this.
+    MinimizeToTray(HWND window, const IconPresence& tray);
+    ~MinimizeToTray();
+    MinimizeToTray(const MinimizeToTray&) = delete;
+    MinimizeToTray& operator=(const MinimizeToTray&) = delete;
+
+    // A start in the tray: the window counts as minimized before it is
+    // ever shown.
+    void startMinimized();
+
+    // The first showing, with the show command the program was started
+    // with. A minimized window (a start in the tray, or a command that
+    // minimizes: SW_SHOWMINNOACTIVE, SW_SHOWMINIMIZED, SW_MINIMIZE) stays out
+    // of sight with only the icon, or starts minimized on the taskbar when
+    // the icon is not in the tray; any other is shown with the command.
+    void showAtStart(int showCommand);
+
+    // Whether the program is minimized, as restore sees it.
+    bool isMinimized() const;
+
+    // Brings a minimized window back: the normal state at its position, in
+    // front, the focus on the control that had it. Does nothing at all
+    // otherwise, not even bring the window to the front.
+    void restore();
+
+private:
+    static LRESULT CALLBACK subclassProcedure(HWND window, UINT message, WPARAM wParam,
+                                              LPARAM lParam, UINT_PTR id, DWORD_PTR self);
+    void watch(UINT message, WPARAM wParam);
+    void hideIfMinimized();
+    // Back to the control that had the focus when the window went inactive,
+    // as a dialog does when it is activated again.
+    void restoreFocus();
+
+    HWND window_;
+    const IconPresence& tray_;
+    bool notShownYet_ = false;
+    HWND lastFocus_ = nullptr;
+};
+
+}  // namespace zelvar::win32::ui

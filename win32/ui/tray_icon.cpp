@@ -1,0 +1,274 @@
+#include "win32/ui/tray_icon.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "win32/platform/utf16.h"
+
+namespace zelvar::win32::ui {
+
+namespace {
+
+constexpr wchar_t kWindowClass[] = L"ZelvarTrayIcon";
+constexpr UINT kIconId = 1;
+constexpr UINT_PTR kCycleTimer = 1;
+
+struct MenuItem {
+    UINT command;  // 0: a separator
+    const wchar_t* caption;
+};
+
+// PopupMenu1, top to bottom: Obnovi1, N3, Oprograme1, N2, Aktivova1,
+// Deaktivova1, N1, Koniec1.
+constexpr std::array<MenuItem, 8> kMenuItems{{
+    {TTrayIcon::kObnovi1, L"Obnoviť"},
+    {0, nullptr},
+    {TTrayIcon::kOprograme1, L"O programe..."},
+    {0, nullptr},
+    {TTrayIcon::kAktivova1, L"Aktivovať"},
+    {TTrayIcon::kDeaktivova1, L"Deaktivovať"},
+    {0, nullptr},
+    {TTrayIcon::kKoniec1, L"Koniec"},
+}};
+
+UINT taskbarCreatedMessage() {
+    static const UINT message = RegisterWindowMessageW(L"TaskbarCreated");
+    return message;
+}
+
+void registerWindowClass(HINSTANCE instance, WNDPROC procedure) {
+    static const bool registered = [&] {
+        WNDCLASSEXW windowClass{};
+        windowClass.cbSize = sizeof(windowClass);
+        windowClass.lpfnWndProc = procedure;
+        windowClass.hInstance = instance;
+        windowClass.lpszClassName = kWindowClass;
+        if (!RegisterClassExW(&windowClass) && GetLastError() != ERROR_CLASS_ALREADY_EXISTS) {
+            throw std::runtime_error("the tray icon's window class cannot be registered");
+        }
+        return true;
+    }();
+    (void)registered;
+}
+
+HMENU makeMenu() {
+    HMENU menu = CreatePopupMenu();
+    if (!menu) {
+        throw std::runtime_error("the tray icon's menu cannot be made");
+    }
+    for (const MenuItem& item : kMenuItems) {
+        if (item.command == 0) {
+            AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
+        } else {
+            AppendMenuW(menu, MF_STRING, item.command, item.caption);
+        }
+    }
+    return menu;
+}
+
+POINT anchorOf(WPARAM wParam) {
+    // NOTIFYICON_VERSION_4 puts the pointer's screen position into wParam.
+    return {static_cast<short>(LOWORD(wParam)), static_cast<short>(HIWORD(wParam))};
+}
+
+}  // namespace
+
+std::wstring TrayTip(std::string_view text) {
+    std::wstring tip = platform::ToUtf16(text);
+    if (tip.size() > TTrayIcon::kTipLength) {
+        std::size_t length = TTrayIcon::kTipLength;
+        if (IS_HIGH_SURROGATE(tip[length - 1])) {
+            --length;
+        }
+        tip.resize(length);
+    }
+    return tip;
+}
+
+TTrayIcon::TTrayIcon(HWND owner, TrayIconEvents& events, const TrayImageList& images)
+    : owner_(owner),
+      events_(events),
+      images_(images),
+      hint_(platform::ToUtf8(kFirstHint)),
+      tip_(kFirstHint) {
+    HINSTANCE instance = GetModuleHandleW(nullptr);
+    registerWindowClass(instance, &TTrayIcon::windowProcedure);
+    menu_ = makeMenu();
+    // A hidden top-level window rather than a message-only one: only
+    // top-level windows hear the "TaskbarCreated" broadcast.
+    window_ = CreateWindowExW(0, kWindowClass, L"", WS_POPUP, 0, 0, 0, 0, nullptr, nullptr,
+                              instance, this);
+    if (!window_) {
+        DestroyMenu(menu_);
+        throw std::runtime_error("the tray icon's window cannot be made");
+    }
+    // Also from an Explorer that runs with fewer rights than the program.
+    ChangeWindowMessageFilterEx(window_, taskbarCreatedMessage(), MSGFLT_ALLOW, nullptr);
+    addIcon();
+    SetTimer(window_, kCycleTimer, static_cast<UINT>(kCycleInterval.count()), nullptr);
+}
+
+TTrayIcon::~TTrayIcon() {
+    // Messages that come while the window goes find no object any more.
+    SetWindowLongPtrW(window_, GWLP_USERDATA, 0);
+    KillTimer(window_, kCycleTimer);
+    NOTIFYICONDATAW data = iconData(0);
+    Shell_NotifyIconW(NIM_DELETE, &data);
+    DestroyWindow(window_);
+    DestroyMenu(menu_);
+}
+
+void TTrayIcon::setHint(std::string_view text) {
+    hint_ = std::string(text);
+    tip_ = TrayTip(text);
+    modifyIcon(NIF_TIP | NIF_SHOWTIP);
+}
+
+void TTrayIcon::CycleTimerTimer() {
+    iconIndex_ = (iconIndex_ + 1) % static_cast<int>(images_.size());
+    modifyIcon(NIF_ICON);
+}
+
+NOTIFYICONDATAW TTrayIcon::iconData(UINT flags) const {
+    NOTIFYICONDATAW data{};
+    data.cbSize = sizeof(data);
+    data.hWnd = window_;
+    data.uID = kIconId;
+    data.uFlags = flags;
+    data.uCallbackMessage = kCallbackMessage;
+    data.hIcon = images_[static_cast<std::size_t>(iconIndex_)];
+    const std::size_t length = std::min(tip_.size(), std::size(data.szTip) - 1);
+    std::copy_n(tip_.data(), length, data.szTip);
+    return data;
+}
+
+void TTrayIcon::addIcon() {
+    NOTIFYICONDATAW data = iconData(NIF_MESSAGE | NIF_ICON | NIF_TIP | NIF_SHOWTIP);
+    // An icon that is still there (a broadcast without a new Explorer)
+    // refuses to be added twice; it is shown all the same.
+    shown_ = Shell_NotifyIconW(NIM_ADD, &data) || Shell_NotifyIconW(NIM_MODIFY, &data);
+    if (shown_) {
+        data.uVersion = NOTIFYICON_VERSION_4;
+        Shell_NotifyIconW(NIM_SETVERSION, &data);
+    }
+}
+
+void TTrayIcon::modifyIcon(UINT flags) {
+    NOTIFYICONDATAW data = iconData(flags);
+    Shell_NotifyIconW(NIM_MODIFY, &data);
+}
+
+LRESULT CALLBACK TTrayIcon::windowProcedure(HWND window, UINT message, WPARAM wParam,
+                                            LPARAM lParam) {
+    if (message == WM_NCCREATE) {
+        const auto* creation = reinterpret_cast<const CREATESTRUCTW*>(lParam);
+        auto* made = static_cast<TTrayIcon*>(creation->lpCreateParams);
+        made->window_ = window;
+        SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(made));
+    }
+    auto* self = reinterpret_cast<TTrayIcon*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+    if (!self) {
+        return DefWindowProcW(window, message, wParam, lParam);
+    }
+    // Nothing may touch self after this: a handler of the events may have
+    // destroyed it.
+    return self->handleMessage(message, wParam, lParam);
+}
+
+LRESULT TTrayIcon::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == kCallbackMessage) {
+        iconMessage(LOWORD(lParam), anchorOf(wParam));
+        return 0;
+    }
+    if (message == kCommandMessage) {
+        runCommand(static_cast<UINT>(wParam));
+        return 0;
+    }
+    if (message == WM_TIMER && wParam == kCycleTimer) {
+        CycleTimerTimer();
+        return 0;
+    }
+    if (message == WM_CLOSE) {
+        // Lives as long as the icon; a closer of every window of the program
+        // (taskkill) closes the main window, which ends the icon.
+        return 0;
+    }
+    if (message == taskbarCreatedMessage()) {
+        // A new Explorer with an empty tray.
+        addIcon();
+        return 0;
+    }
+    return DefWindowProcW(window_, message, wParam, lParam);
+}
+
+void TTrayIcon::iconMessage(UINT event, POINT anchor) {
+    switch (event) {
+        case WM_RBUTTONDOWN:
+            // The menu opens on the press, as a context menu does.
+            afterRightRelease_ = false;
+            openMenu(anchor);
+            break;
+        case WM_RBUTTONUP:
+            afterRightRelease_ = true;
+            break;
+        case WM_CONTEXTMENU:
+            // From the keyboard; after a release the press has opened it already.
+            if (!afterRightRelease_) {
+                openMenu(anchor);
+            }
+            afterRightRelease_ = false;
+            break;
+        case WM_LBUTTONDBLCLK:
+            PostMessageW(window_, kCommandMessage, kDblClick, 0);
+            break;
+        default:
+            // A single click (NIN_SELECT), the middle button and movement do nothing.
+            break;
+    }
+}
+
+void TTrayIcon::openMenu(POINT anchor) {
+    if (menuOpen_) {
+        return;
+    }
+    menuOpen_ = true;
+    // A menu closes on a click elsewhere only while its window is in the
+    // foreground; the WM_NULL lets the menu go when it is closed by a click
+    // outside.
+    SetForegroundWindow(owner_);
+    const UINT command = static_cast<UINT>(TrackPopupMenuEx(menu_, TPM_RIGHTBUTTON | TPM_RETURNCMD,
+                                                            anchor.x, anchor.y, owner_, nullptr));
+    PostMessageW(owner_, WM_NULL, 0, 0);
+    menuOpen_ = false;
+    if (command != 0) {
+        // The command runs from a message of its own, after the menu.
+        PostMessageW(window_, kCommandMessage, command, 0);
+    }
+}
+
+void TTrayIcon::runCommand(UINT command) {
+    switch (command) {
+        case kObnovi1:
+            events_.Obnovi1Click();
+            break;
+        case kOprograme1:
+            events_.Oprograme1Click();
+            break;
+        case kAktivova1:
+            events_.Aktivova1Click();
+            break;
+        case kDeaktivova1:
+            events_.Deaktivova1Click();
+            break;
+        case kKoniec1:
+            events_.Koniec1Click();
+            break;
+        case kDblClick:
+            events_.OnDblClick();
+            break;
+        default:
+            break;
+    }
+}
+
+}  // namespace zelvar::win32::ui
