@@ -2,30 +2,21 @@
 
 namespace zelvar::controls {
 
-namespace {
-
-QColor systemColor(SystemColor color, const QPalette& palette) {
+TColor PaletteColors::colour(SystemColor color) const {
     constexpr QPalette::ColorGroup group = QPalette::Active;
-    switch (color) {
-        case SystemColor::WindowText:
-            return palette.color(group, QPalette::WindowText);
-        // Windows and dialogs are drawn in the button face colour; Qt paints
-        // them with the Window role, so that is what blends in with them.
-        case SystemColor::BtnFace:
-            return palette.color(group, QPalette::Window);
+    QColor resolved = palette_.color(group, QPalette::WindowText);
+    // Windows and dialogs are drawn in the button face colour; Qt paints
+    // them with the Window role, so that is what blends in with them.
+    if (color == SystemColor::BtnFace) {
+        resolved = palette_.color(group, QPalette::Window);
     }
-    return palette.color(group, QPalette::WindowText);
+    return TColor::Rgb(static_cast<std::uint8_t>(resolved.red()),
+                       static_cast<std::uint8_t>(resolved.green()),
+                       static_cast<std::uint8_t>(resolved.blue()));
 }
 
-}  // namespace
-
-QRgb TColor::resolve(const QPalette& palette) const {
-    if (!isSystem()) {
-        return qRgb(static_cast<int>(value_ & 0xFFU), static_cast<int>(value_ >> 8 & 0xFFU),
-                    static_cast<int>(value_ >> 16 & 0xFFU));
-    }
-    const auto index = static_cast<SystemColor>(value_ & 0xFFU);
-    return systemColor(index, palette).rgb();
+QRgb Resolve(TColor color, const QPalette& palette) {
+    return form::PixelOf(color, PaletteColors(palette));
 }
 
 }  // namespace zelvar::controls

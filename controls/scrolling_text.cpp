@@ -2,10 +2,7 @@
 
 #include <QEvent>
 #include <QPainter>
-#include <algorithm>
-#include <limits>
 
-#include "controls/key_color.h"
 #include "controls/scroll_pictures.h"
 
 namespace zelvar::controls {
@@ -22,11 +19,6 @@ bool Store(T& field, const T& value) {
     return true;
 }
 
-int ClampToInt(qint64 value) {
-    return static_cast<int>(std::clamp<qint64>(value, std::numeric_limits<int>::min(),
-                                               std::numeric_limits<int>::max()));
-}
-
 }  // namespace
 
 TScrollingText::TScrollingText(QWidget* parent) : QWidget(parent) {
@@ -35,7 +27,7 @@ TScrollingText::TScrollingText(QWidget* parent) : QWidget(parent) {
     connect(FScrollTimer.get(), &QTimer::timeout, this, &TScrollingText::ScrollTick);
     // Every paint covers the whole control, so Qt need not clear it first.
     setAttribute(Qt::WA_OpaquePaintEvent);
-    resize(50, 18);
+    resize(form::scrolling_text_defaults::Width, form::scrolling_text_defaults::Height);
     FScrollTimer->start(FSpeed);
     FScrollPos = -width();
     // A control made in code without a loading phase is ready to paint at
@@ -44,7 +36,7 @@ TScrollingText::TScrollingText(QWidget* parent) : QWidget(parent) {
 }
 
 // The members go in the reverse order of their declaration: the timer first,
-// then the fade mask, the frame buffer and the text picture.
+// then the frame's image and the pictures.
 TScrollingText::~TScrollingText() = default;
 
 void TScrollingText::setText(const QString& value) {
@@ -117,60 +109,19 @@ void TScrollingText::ScrollTick() {
     }
 }
 
-bool TScrollingText::Step() {
+void TScrollingText::Step() {
     // Only the control's own flag counts, not a disabled parent's.
     if (testAttribute(Qt::WA_ForceDisabled)) {
-        return false;
+        return;
     }
-    // In 64 bits, so that no jump can overflow the position.
-    const qint64 wrapLine = qint64{width()} - FTextImageWidth;
-    qint64 next = FScrollPos;
-    bool wrapped = false;
-    if (FTextDirection == TTextDirection::tdLeftToRight) {
-        next += FPixelJump;
-        if (next >= 0) {
-            next = wrapLine;
-            wrapped = true;
-        }
-    } else {
-        next -= FPixelJump;
-        if (next <= wrapLine) {
-            next = 0;
-            wrapped = true;
-        }
-    }
-    FScrollPos = ClampToInt(next);
-    return wrapped;
+    FScrollPos = form::ScrollStep(FScrollPos, FPixelJump, FTextDirection, Geometry()).position;
 }
 
 void TScrollingText::CatchUp(qint64 ticks) {
-    if (testAttribute(Qt::WA_ForceDisabled) || ticks <= 0) {
+    if (testAttribute(Qt::WA_ForceDisabled)) {
         return;
     }
-    if (FPixelJump <= 0) {
-        // The text never wraps then: the steps add up to one move, which
-        // stops at the end of the position's range as the steps do.
-        const qint64 moves = std::min<qint64>(ticks, std::numeric_limits<int>::max());
-        const qint64 jump =
-            FTextDirection == TTextDirection::tdLeftToRight ? FPixelJump : -qint64{FPixelJump};
-        FScrollPos = ClampToInt(FScrollPos + moves * jump);
-        return;
-    }
-    // From the first wrap on the text runs through the same cycle again and
-    // again, so whole cycles need no stepping.
-    bool cycling = false;
-    while (ticks > 0) {
-        --ticks;
-        if (Step() && !cycling) {
-            cycling = true;
-            ticks %= CycleLength();
-        }
-    }
-}
-
-qint64 TScrollingText::CycleLength() const {
-    const qint64 distance = qint64{FTextImageWidth} - width();
-    return std::max<qint64>(1, (distance + FPixelJump - 1) / FPixelJump);
+    FScrollPos = form::CatchUp(FScrollPos, ticks, FPixelJump, FTextDirection, Geometry());
 }
 
 void TScrollingText::Sleep() {
@@ -194,36 +145,37 @@ void TScrollingText::WakeUp() {
 }
 
 void TScrollingText::RebuildImages() {
-    const QPalette& colors = palette();
-    const QRgb background = FBackgroundColor.resolve(colors);
-    const QRgb key = KeyColor(FBackgroundColor, FFontColor).resolve(colors);
+    const PaletteColors colors(palette());
+    const QFont aliased = AliasedFont(font());
+    const TextExtent extent = MeasureText(FText, aliased);
     // The pictures hold the screen's device pixels, so that the text is as
     // sharp as the rest of the window on a screen that scales it; everything
-    // else counts in the widget's logical pixels.
-    const qreal scale = devicePixelRatio();
-    // Built aside first, so that a picture that cannot be made leaves the old
-    // ones in place.
-    TextPicture text =
-        DrawTextPicture(FText, font(), width(), height(), FLayout, background, key, scale);
-    QImage mask = DrawFadeMask(width(), height(), FEdgeFadeWidth, FBackgroundColor, FFontColor,
-                               colors, scale);
-    QImage frame = MakePicture(width(), height(), background, scale);
-    FTextImage = std::move(text.pixels);
-    FTextImageWidth = text.width;
-    FFadeMask = std::move(mask);
-    FFrameBuffer = std::move(frame);
-    FKeyColor = key;
-    KeepPositionCovered();
+    // else counts in the widget's logical pixels. Built aside first, so that
+    // a picture that cannot be made leaves the old ones in place.
+    form::ScrollPictures pictures = form::ScrollPictures::Prepare({.width = width(),
+                                                                   .height = height(),
+                                                                   .scale = devicePixelRatio(),
+                                                                   .textWidth = extent.width,
+                                                                   .textHeight = extent.height,
+                                                                   .layout = FLayout,
+                                                                   .background = FBackgroundColor,
+                                                                   .font = FFontColor,
+                                                                   .EdgeFadeWidth = FEdgeFadeWidth},
+                                                                  colors);
+    DrawGlyphs(pictures, FText, aliased, extent);
+    FPictures = std::move(pictures);
+    FFrameImage = ImageOf(FPictures.frame());
+    FScrollPos = form::KeepCovered(FScrollPos, Geometry());
 }
 
 void TScrollingText::Paint() {
     // The window moved to a screen of another scale.
-    if (!FFrameBuffer.isNull() && FFrameBuffer.devicePixelRatio() != devicePixelRatio()) {
+    if (!FPictures.frame().empty() && FPictures.scale() != devicePixelRatio()) {
         RebuildImages();
     }
-    ComposeFrame(FFadeMask, FTextImage, FScrollPos, FKeyColor, FFrameBuffer);
+    FPictures.Compose(FScrollPos);
     QPainter painter(this);
-    painter.drawImage(0, 0, FFrameBuffer);
+    painter.drawImage(0, 0, FFrameImage);
 }
 
 void TScrollingText::Resize() {
@@ -256,12 +208,12 @@ void TScrollingText::changeEvent(QEvent* event) {
     }
 }
 
-int TScrollingText::StartPosition() const {
-    return FTextDirection == TTextDirection::tdLeftToRight ? width() - FTextImageWidth : 0;
+form::ScrollGeometry TScrollingText::Geometry() const {
+    return {.width = width(), .textPictureWidth = FPictures.textPictureWidth()};
 }
 
-void TScrollingText::KeepPositionCovered() {
-    FScrollPos = std::clamp(FScrollPos, width() - FTextImageWidth, 0);
+int TScrollingText::StartPosition() const {
+    return form::StartPosition(FTextDirection, Geometry());
 }
 
 bool TScrollingText::IsOnScreen() const {

@@ -8,7 +8,9 @@
 #include <memory>
 
 #include "controls/color.h"
-#include "controls/text_layout.h"
+#include "form/scroll_pictures.h"
+#include "form/scroll_position.h"
+#include "form/scrolling_text_values.h"
 
 namespace zelvar::controls {
 
@@ -17,9 +19,11 @@ namespace zelvar::controls {
 //
 // Everything that costs something (measuring and drawing the text, the fade
 // colours) is prepared in three pictures that are rebuilt only when an input
-// changes. A tick then only moves the position and composes a frame from the
-// pictures with three copies: the fade mask into the frame buffer, the text
-// picture over it without its key-coloured pixels (so the glyphs reveal the
+// changes. The pictures, the frames made of them and the positions are the
+// form's (form/scroll_pictures.h, form/scroll_position.h), the same in both
+// editions; Qt measures and draws the text and puts the frame on the screen. A tick then only moves
+// the position and composes a frame from the pictures with three copies: the fade mask into the
+// frame buffer, the text picture over it without its key-coloured pixels (so the glyphs reveal the
 // mask's colours), and the frame buffer onto the screen.
 //
 // Sizes, positions, jumps and fade columns are the widget's logical pixels;
@@ -81,16 +85,16 @@ public:
     // where that many ticks would have left the text.
     void CatchUp(qint64 ticks);
     // Prepares the three pictures from the current inputs. Throws
-    // EOutOfResources when a picture cannot be created; the old pictures are
-    // kept then.
+    // form::EOutOfResources when a picture cannot be created; the old
+    // pictures are kept then.
     void RebuildImages();
 
     // x of the text picture's left edge relative to the control's, and the
     // picture's width, in logical pixels.
     int ScrollPos() const { return FScrollPos; }
-    int TextImageWidth() const { return FTextImageWidth; }
+    int TextImageWidth() const { return FPictures.textPictureWidth(); }
     // The frame composed last, at the screen's device pixel ratio.
-    const QImage& FrameBuffer() const { return FFrameBuffer; }
+    const QImage& FrameBuffer() const { return FFrameImage; }
     const QTimer& ScrollTimer() const { return *FScrollTimer; }
 
 protected:
@@ -105,35 +109,30 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    form::ScrollGeometry Geometry() const;
     int StartPosition() const;
-    // Keeps the position where the text picture covers the whole control, so
-    // a narrower picture never leaves columns showing the bare fade mask.
-    void KeepPositionCovered();
     bool IsOnScreen() const;
-    // One step of the scroll; answers whether it wrapped to the start.
-    bool Step();
-    // Ticks from the start position to the next wrap, for a positive jump.
-    qint64 CycleLength() const;
+    // One step of the scroll.
+    void Step();
     void Sleep();
     void WakeUp();
 
     // Declared in the order they are created; members are destroyed in the
     // reverse order, so the timer goes first and no tick can arrive after.
-    QString FText = QStringLiteral("Text");
-    QImage FTextImage;
-    int FTextImageWidth = 0;
-    QImage FFrameBuffer;
-    QImage FFadeMask;
+    QString FText = QString::fromUtf8(form::scrolling_text_defaults::Text.data(),
+                                      form::scrolling_text_defaults::Text.size());
+    form::ScrollPictures FPictures;
+    // The frame buffer's memory as Qt paints it.
+    QImage FFrameImage;
     std::unique_ptr<QTimer> FScrollTimer;
-    int FSpeed = 50;
-    TColor FBackgroundColor = clBtnFace;
-    TColor FFontColor = clWindowText;
-    QRgb FKeyColor = 0;
+    int FSpeed = form::scrolling_text_defaults::Speed;
+    TColor FBackgroundColor = form::scrolling_text_defaults::BackgroundColor;
+    TColor FFontColor = form::scrolling_text_defaults::FontColor;
     int FScrollPos = 0;
-    int FEdgeFadeWidth = 15;
-    TTextLayout FLayout = TTextLayout::tlCenter;
-    TTextDirection FTextDirection = TTextDirection::tdLeftToRight;
-    int FPixelJump = 1;
+    int FEdgeFadeWidth = form::scrolling_text_defaults::EdgeFadeWidth;
+    TTextLayout FLayout = form::scrolling_text_defaults::Layout;
+    TTextDirection FTextDirection = form::scrolling_text_defaults::TextDirection;
+    int FPixelJump = form::scrolling_text_defaults::PixelJump;
     bool FLoading = false;
     // Set while the timer sleeps off the screen, with the time it fell asleep.
     bool FAsleep = false;

@@ -16,6 +16,24 @@ void WriteStored(TScrollingText& control, const std::optional<T>& value, Setter 
 
 }  // namespace
 
+ScrollingTextValues ValuesOf(const form::Control& control) {
+    const form::Bounds& bounds = control.bounds;
+    const form::ScrollingTextValues& stored = control.scrolling;
+    ScrollingTextValues values;
+    values.Name =
+        QString::fromUtf8(control.name.data(), static_cast<qsizetype>(control.name.size()));
+    values.Bounds = QRect(bounds.left, bounds.top, bounds.width, bounds.height);
+    values.Text = QString::fromUtf8(control.caption.literal.data(),
+                                    static_cast<qsizetype>(control.caption.literal.size()));
+    values.Speed = stored.Speed;
+    values.BackgroundColor = stored.BackgroundColor;
+    values.EdgeFadeWidth = stored.EdgeFadeWidth;
+    values.Layout = stored.Layout;
+    values.TextDirection = stored.TextDirection;
+    values.PixelJump = stored.PixelJump;
+    return values;
+}
+
 TScrollingText* LoadScrollingText(QWidget* parent, const ScrollingTextValues& values) {
     // Held until loaded, so that a write that throws leaves no half-made control.
     auto control = std::make_unique<TScrollingText>(parent);

@@ -6,7 +6,7 @@
 
 #include "controls/color.h"
 #include "controls/scrolling_text.h"
-#include "controls/text_layout.h"
+#include "form/control.h"
 
 namespace zelvar::controls {
 
@@ -23,6 +23,9 @@ struct ScrollingTextValues {
     std::optional<TTextDirection> TextDirection;
     std::optional<int> PixelJump;
 };
+
+// The values of a scrolling text of a window's form.
+ScrollingTextValues ValuesOf(const form::Control& control);
 
 // Makes the control on parent as a stored layout is loaded: each stored
 // value goes through its property write, bounds changes wait, and Loaded

@@ -1,16 +1,12 @@
 #include "controls/stav.h"
 
+#include "form/lookup.h"
+#include "form/main_window_form.h"
+
 namespace zelvar::controls {
 
 ScrollingTextValues StavValues() {
-    ScrollingTextValues values;
-    values.Name = QStringLiteral("Stav");
-    values.Bounds = QRect(359, 245, 74, 18);
-    values.Text = QStringLiteral("Neaktívne");
-    values.Speed = 80;
-    values.EdgeFadeWidth = 10;
-    values.PixelJump = 4;
-    return values;
+    return ValuesOf(form::ControlNamed(form::Form1(), "Stav"));
 }
 
 TScrollingText* CreateStav(QWidget* window) {

@@ -7,8 +7,8 @@
 
 namespace zelvar::controls {
 
-// The stored values of the main window's status text: 4 pixels every 80 ms,
-// that is 50 pixels a second, with ten fade columns a side.
+// The stored values of the main window's status text, from its form: 4
+// pixels every 80 ms, that is 50 pixels a second, with ten fade columns a side.
 ScrollingTextValues StavValues();
 
 // Makes the main window's status text `Stav` on the window and loads it.

@@ -9,7 +9,8 @@ repository by default) must keep to these rules:
 
 - core/, settings/ and form/ are shared by both editions: they include the
   C++ standard library and each other, nothing else (no Qt, no Win32, no
-  platform/);
+  platform/), and each other only one way: settings/ may include core/ and
+  form/, form/ may include core/, core/ includes none of the two;
 - the Linux edition (controls/, ui/, platform/, bench/) includes nothing of
   the Windows edition (win32/) nor of Win32; the Windows edition (win32/)
   includes nothing of the Linux edition nor of Qt;
@@ -26,6 +27,8 @@ import re
 import sys
 
 SHARED = ("core", "settings", "form")
+# Which shared folders each shared folder may include besides itself.
+SHARED_USES = {"core": (), "form": ("core",), "settings": ("core", "form")}
 LINUX = ("controls", "ui", "platform", "bench")
 WINDOWS = ("win32",)
 APP = "app"
@@ -114,6 +117,9 @@ def problems_of(path, includes):
                              "library only")
             elif not angle and top_of(include) not in SHARED:
                 found.append(where + ": core/, settings/ and form/ include only each other")
+            elif not angle and top_of(include) not in (top,) + SHARED_USES[top]:
+                found.append(where + ": the shared folders include each other one way only: "
+                             "settings/ -> form/, core/; form/ -> core/")
             continue
         if top in LINUX and edition == "windows":
             found.append(where + ": the Linux edition includes nothing of Win32 or win32/")

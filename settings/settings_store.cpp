@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "core/texts.h"
+#include "form/enabling.h"
 #include "settings/integer_text.h"
 #include "settings/setting_names.h"
 
@@ -21,16 +22,6 @@ constexpr std::array kSpins{
     std::pair{names::kMinuta, Spin::Minuta},
     std::pair{names::kPoHod, Spin::PoHod},
     std::pair{names::kPoMin, Spin::PoMin},
-};
-
-// The controls of each mode, in the order their enabling is set.
-constexpr std::array kTimeOfDayControls{
-    Control::GroupBox1, Control::Label1, Control::Label2,
-    Control::Label3,    Control::hodina, Control::Minuta,
-};
-constexpr std::array kUptimeControls{
-    Control::GroupBox2, Control::Label6,  Control::Label7, Control::Label8, Control::Label9,
-    Control::Label10,   Control::Label11, Control::cas,    Control::PoHod,  Control::PoMin,
 };
 
 std::unique_ptr<Registry> openKey(RegistryFactory& factory) {
@@ -182,20 +173,22 @@ int SettingsStore::loadPosition(Registry& registry, const char* name, int deskto
 
 void SettingsStore::applyTimeOfDayMode() {
     window_.selectVyp1();
-    setModeGroupsEnabled(true);
+    setModeGroupsEnabled(form::EnablingRule::Vyp1Click, form::EnablingRule::Vyp2Click);
 }
 
 void SettingsStore::applyUptimeMode() {
     window_.selectVyp2();
-    setModeGroupsEnabled(false);
+    setModeGroupsEnabled(form::EnablingRule::Vyp2Click, form::EnablingRule::Vyp1Click);
 }
 
-void SettingsStore::setModeGroupsEnabled(bool timeOfDay) {
-    for (Control control : kTimeOfDayControls) {
-        window_.setControlEnabled(control, timeOfDay);
-    }
-    for (Control control : kUptimeControls) {
-        window_.setControlEnabled(control, !timeOfDay);
+void SettingsStore::setModeGroupsEnabled(form::EnablingRule mode, form::EnablingRule otherMode) {
+    // The two modes' frames with what they hold: the controls that the two
+    // modes' rules set apart. The mode choice itself, which both enable, is
+    // left as it is.
+    for (const form::Enabling& entry : form::EnablingOf(mode)) {
+        if (form::EnablingIn(otherMode, entry.control) != entry.enabled) {
+            window_.setControlEnabled(Control(entry.control), entry.enabled);
+        }
     }
 }
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/settings_saver.h"
+#include "form/enabling.h"
 #include "settings/desktop.h"
 #include "settings/registry.h"
 #include "settings/settings_window.h"
@@ -49,7 +50,7 @@ private:
 
     void applyTimeOfDayMode();
     void applyUptimeMode();
-    void setModeGroupsEnabled(bool timeOfDay);
+    void setModeGroupsEnabled(form::EnablingRule mode, form::EnablingRule otherMode);
     void showInactive();
 
     SettingsWindow& window_;

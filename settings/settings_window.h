@@ -1,32 +1,49 @@
 #pragma once
 
+#include <compare>
 #include <string>
+#include <string_view>
 
 namespace zelvar::settings {
 
-// The main window's controls whose enabling the settings load sets.
-enum class Control {
-    GroupBox1,
-    Label1,
-    Label2,
-    Label3,
-    hodina,
-    Minuta,
-    GroupBox2,
-    Label6,
-    Label7,
-    Label8,
-    Label9,
-    Label10,
-    Label11,
-    cas,
-    PoHod,
-    PoMin,
-    Label12,
-    OKolko,
-    Button1,
-    Button3,
+// A control of the main window whose enabling the settings load sets, by its
+// name in the form (form/main_window_form.h).
+class Control {
+public:
+    explicit constexpr Control(std::string_view name) : name_(name) {}
+    constexpr std::string_view name() const { return name_; }
+    friend constexpr auto operator<=>(const Control&, const Control&) = default;
+
+    // The ones the load names itself; the modes' frames and inputs come
+    // from the form's enabling rules.
+    static const Control GroupBox1, Label1, Label2, Label3, hodina, Minuta, GroupBox2, Label6,
+        Label7, Label8, Label9, Label10, Label11, cas, PoHod, PoMin, Label12, OKolko, Button1,
+        Button3;
+
+private:
+    std::string_view name_;
 };
+
+inline constexpr Control Control::GroupBox1{"GroupBox1"};
+inline constexpr Control Control::Label1{"Label1"};
+inline constexpr Control Control::Label2{"Label2"};
+inline constexpr Control Control::Label3{"Label3"};
+inline constexpr Control Control::hodina{"hodina"};
+inline constexpr Control Control::Minuta{"Minuta"};
+inline constexpr Control Control::GroupBox2{"GroupBox2"};
+inline constexpr Control Control::Label6{"Label6"};
+inline constexpr Control Control::Label7{"Label7"};
+inline constexpr Control Control::Label8{"Label8"};
+inline constexpr Control Control::Label9{"Label9"};
+inline constexpr Control Control::Label10{"Label10"};
+inline constexpr Control Control::Label11{"Label11"};
+inline constexpr Control Control::cas{"cas"};
+inline constexpr Control Control::PoHod{"PoHod"};
+inline constexpr Control Control::PoMin{"PoMin"};
+inline constexpr Control Control::Label12{"Label12"};
+inline constexpr Control Control::OKolko{"OKolko"};
+inline constexpr Control Control::Button1{"Button1"};
+inline constexpr Control Control::Button3{"Button3"};
 
 // The four spin boxes that hold the targets.
 enum class Spin { hodina, Minuta, PoHod, PoMin };

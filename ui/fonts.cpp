@@ -1,5 +1,7 @@
 #include "ui/fonts.h"
 
+#include "form/main_window_form.h"
+
 namespace zelvar::ui::fonts {
 
 namespace {
@@ -18,14 +20,14 @@ QFont liberationSans(int pixelSize, bool bold) {
 
 }  // namespace
 
+QFont fromForm(const form::Font& font) {
+    QFont result = liberationSans(form::PixelHeight(font), font.bold);
+    result.setUnderline(font.underline);
+    return result;
+}
+
 QFont windowFont() {
-    return liberationSans(11, false);
-}
-QFont boldWindowFont() {
-    return liberationSans(11, true);
-}
-QFont countdownFont() {
-    return liberationSans(12, true);
+    return fromForm(form::Form1().font);
 }
 
 }  // namespace zelvar::ui::fonts

@@ -14,8 +14,8 @@
 #include <utility>
 
 #include "controls/scrolling_text.h"
+#include "form/main_window_form.h"
 #include "generated/maker_data.h"
-#include "ui/application_title.h"
 #include "ui/exception_handler.h"
 #include "ui/fonts.h"
 #include "ui/label_placement.h"
@@ -30,15 +30,10 @@ namespace zelvar::ui {
 
 namespace {
 
-constexpr int kClientWidth = 446;
-constexpr int kClientHeight = 307;
 // Where the window stands until the settings place it.
-constexpr QPoint kDesignPosition{193, 107};
-
-void setAllEnabled(std::initializer_list<QWidget*> widgets, bool enabled) {
-    for (QWidget* widget : widgets) {
-        widget->setEnabled(enabled);
-    }
+QPoint DesignPosition() {
+    const form::Point position = form::Form1().designPosition.value_or(form::Point{});
+    return {position.x, position.y};
 }
 
 // Of the two radio buttons only the selected one is a tab stop; the arrow
@@ -59,14 +54,14 @@ TForm1::TForm1(TForm1Parts parts, core::ConfirmationDialog& confirmation)
       store_(*this, parts.desktop, parts.registry),
       scheduler_(
           {*this, store_, confirmation, parts.clock, parts.beeper, parts.messageBox, parts.shell}),
-      normalPosition_(kDesignPosition) {
-    setObjectName(QStringLiteral("Form1"));
+      normalPosition_(DesignPosition()) {
+    setObjectName(TextOf(form::Form1().name));
     // The boxes of the load below are modal to this window already.
     setMainWindow(this);
-    setWindowTitle(QString::fromUtf8(kApplicationTitle));
-    setFont(fonts::windowFont());
-    setFixedSize(kClientWidth, kClientHeight);
-    move(kDesignPosition);
+    setWindowTitle(TextOf(form::Form1().caption));
+    setFont(fonts::fromForm(form::Form1().font));
+    setFixedSize(ClientSizeOf(form::Form1()));
+    move(DesignPosition());
     setMouseTracking(true);
 
     CreateControls();
@@ -167,24 +162,15 @@ void TForm1::Button3Click() {
 }
 
 void TForm1::Vyp1Click() {
-    setAllEnabled({Vyp1, Vyp2, Label5, GroupBox1, Label1, Label2, Label3, hodina, Minuta}, true);
-    setAllEnabled({GroupBox2, Label11, cas, Label6, Label9, Label10, Label7, Label8, PoHod, PoMin},
-                  false);
+    widgets_.apply(form::EnablingRule::Vyp1Click);
 }
 
 void TForm1::Vyp2Click() {
-    setAllEnabled({Vyp1, Vyp2, Label5}, true);
-    setAllEnabled({GroupBox1, Label1, Label2, Label3, hodina, Minuta}, false);
-    setAllEnabled({GroupBox2, Label11, cas, Label6, Label9, Label10, Label7, Label8, PoHod, PoMin},
-                  true);
+    widgets_.apply(form::EnablingRule::Vyp2Click);
 }
 
 void TForm1::ZamkniVolby() {
-    // The frames keep their state: the one of the selected mode stays enabled
-    // with everything in it greyed.
-    setAllEnabled({Vyp1, Vyp2, Label5, Label1, Label2, Label3, hodina, Minuta, Label11, cas, Label6,
-                   Label9, Label10, Label7, Label8, PoHod, PoMin},
-                  false);
+    widgets_.apply(form::EnablingRule::ZamkniVolby);
 }
 
 void TForm1::FormClose() {
@@ -393,50 +379,7 @@ void TForm1::selectVyp2() {
 }
 
 QWidget* TForm1::control(settings::Control which) const {
-    using settings::Control;
-    switch (which) {
-        case Control::GroupBox1:
-            return GroupBox1;
-        case Control::Label1:
-            return Label1;
-        case Control::Label2:
-            return Label2;
-        case Control::Label3:
-            return Label3;
-        case Control::hodina:
-            return hodina;
-        case Control::Minuta:
-            return Minuta;
-        case Control::GroupBox2:
-            return GroupBox2;
-        case Control::Label6:
-            return Label6;
-        case Control::Label7:
-            return Label7;
-        case Control::Label8:
-            return Label8;
-        case Control::Label9:
-            return Label9;
-        case Control::Label10:
-            return Label10;
-        case Control::Label11:
-            return Label11;
-        case Control::cas:
-            return cas;
-        case Control::PoHod:
-            return PoHod;
-        case Control::PoMin:
-            return PoMin;
-        case Control::Label12:
-            return Label12;
-        case Control::OKolko:
-            return OKolko;
-        case Control::Button1:
-            return Button1;
-        case Control::Button3:
-            return Button3;
-    }
-    return nullptr;
+    return widgets_.widget(which.name());
 }
 
 TSpinEdit* TForm1::spin(settings::Spin which) const {

@@ -5,7 +5,6 @@
 #include <QString>
 #include <QWidget>
 #include <array>
-#include <initializer_list>
 #include <string>
 
 #include "core/beeper.h"
@@ -21,6 +20,7 @@
 #include "settings/registry.h"
 #include "settings/settings_store.h"
 #include "settings/settings_window.h"
+#include "ui/form_widgets.h"
 
 class QCheckBox;
 class QFrame;
@@ -228,6 +228,8 @@ private:
     bool closed_ = false;
     // A close asked for while the settings were being loaded.
     bool closeAfterLoad_ = false;
+    // The controls as the form makes them, found by their names.
+    FormWidgets widgets_;
 };
 
 }  // namespace zelvar::ui

@@ -1,5 +1,4 @@
-// The main window's controls as the window is laid out: client pixels
-// at 96 dpi, positions relative to the parent's outer corner.
+// The main window's controls, made from its form.
 #include <QCheckBox>
 #include <QFrame>
 #include <QGroupBox>
@@ -9,11 +8,8 @@
 #include <QTimer>
 #include <QToolButton>
 
-#include "controls/stav.h"
-#include "generated/maker_data.h"
-#include "ui/button.h"
-#include "ui/fonts.h"
-#include "ui/group_box.h"
+#include "controls/scrolling_text.h"
+#include "form/main_window_form.h"
 #include "ui/label_placement.h"
 #include "ui/link_label.h"
 #include "ui/main_window.h"
@@ -21,136 +17,57 @@
 
 namespace zelvar::ui {
 
-namespace {
-
-template <typename Widget>
-Widget* place(Widget* widget, const char* name, QRect geometry) {
-    widget->setObjectName(QString::fromLatin1(name));
-    widget->setGeometry(geometry);
-    return widget;
-}
-
-// A label sizes itself to its text, from its top-left corner.
-QLabel* label(QWidget* parent, const char* name, QPoint topLeft, const char* text) {
-    return makeLabel(*parent, QString::fromLatin1(name), QString::fromUtf8(text), topLeft);
-}
-
-QPushButton* button(QWidget* parent, const char* name, QRect geometry, const char* text) {
-    return place(new TButton(QString::fromUtf8(text), parent), name, geometry);
-}
-
-// The layout's widths are those of its original font; a caption that needs
-// more room in the installed one gets it, to the right, where the layout
-// leaves space beside every check box and radio button.
-template <typename Button>
-Button* captioned(QWidget* parent, const char* name, QRect geometry, const char* text) {
-    auto* button = place(new Button(QString::fromUtf8(text), parent), name, geometry);
-    button->resize(std::max(geometry.width(), button->sizeHint().width()), geometry.height());
-    return button;
-}
-
-QCheckBox* checkBox(QWidget* parent, const char* name, QRect geometry, const char* text) {
-    return captioned<QCheckBox>(parent, name, geometry, text);
-}
-
-QRadioButton* radio(QWidget* parent, const char* name, QRect geometry, const char* text) {
-    return captioned<QRadioButton>(parent, name, geometry, text);
-}
-
-QGroupBox* frame(QWidget* parent, const char* name, QRect geometry, const char* title) {
-    return place(new TGroupBox(QString::fromUtf8(title), parent), name, geometry);
-}
-
-// The spin box takes its accessible name from the label in front of it.
-TSpinEdit* spinEdit(core::Beeper& beeper, QWidget* parent, const char* name, QRect geometry,
-                    int maximum, QLabel* caption) {
-    auto* result = place(new TSpinEdit(beeper, 0, maximum, parent), name, geometry);
-    caption->setBuddy(result);
-    return result;
-}
-
-}  // namespace
-
 void TForm1::CreateControls() {
     // Made in the order the window declares them: it is also the order in
-    // which the focus chain starts, so Button1 comes first after the window.
-    Button1 = button(this, "Button1", {192, 272, 73, 25}, "Aktivovať");
-    Button2 = button(this, "Button2", {351, 272, 73, 25}, "Koniec");
+    // which the focus chain starts, so Button1 comes first after the window,
+    // and Aktivovat, made after the frame it lies over, is drawn above it.
+    widgets_ = FormWidgets::Build(form::Form1(), *this, &beeper_);
+    Button1 = widgets_.get<QPushButton>("Button1");
+    Button2 = widgets_.get<QPushButton>("Button2");
+    Timer = widgets_.get<QTimer>("Timer");
+    Button3 = widgets_.get<QPushButton>("Button3");
+    Label4 = widgets_.get<QLabel>("Label4");
+    Stav = widgets_.get<controls::TScrollingText>("Stav");
+    GroupBox = widgets_.get<QGroupBox>("GroupBox");
+    GroupBox2 = widgets_.get<QGroupBox>("GroupBox2");
+    Vyp1 = widgets_.get<QRadioButton>("Vyp1");
+    GroupBox1 = widgets_.get<QGroupBox>("GroupBox1");
+    Label1 = widgets_.get<QLabel>("Label1");
+    Label2 = widgets_.get<QLabel>("Label2");
+    hodina = widgets_.get<TSpinEdit>("hodina");
+    Label3 = widgets_.get<QLabel>("Label3");
+    Minuta = widgets_.get<TSpinEdit>("Minuta");
+    Vyp2 = widgets_.get<QRadioButton>("Vyp2");
+    Label5 = widgets_.get<QLabel>("Label5");
+    PoMin = widgets_.get<TSpinEdit>("PoMin");
+    Label6 = widgets_.get<QLabel>("Label6");
+    Label7 = widgets_.get<QLabel>("Label7");
+    Label8 = widgets_.get<QLabel>("Label8");
+    Aktivovat = widgets_.get<QCheckBox>("Aktivovat");
+    PoHod = widgets_.get<TSpinEdit>("PoHod");
+    Label9 = widgets_.get<QLabel>("Label9");
+    Label10 = widgets_.get<QLabel>("Label10");
+    Label11 = widgets_.get<QLabel>("Label11");
+    cas = widgets_.get<QLabel>("cas");
+    Label12 = widgets_.get<QLabel>("Label12");
+    OKolko = widgets_.get<QLabel>("OKolko");
+    web = widgets_.get<LinkLabel>("web");
+    Zvuk = widgets_.get<QCheckBox>("Zvuk");
+    Tray = widgets_.get<QCheckBox>("Tray");
+    Bevel1 = widgets_.get<QFrame>("Bevel1");
+    SpeedButton1 = widgets_.get<QToolButton>("SpeedButton1");
+    Enter = widgets_.get<QCheckBox>("Enter");
 
-    Timer = new QTimer(this);
-    Timer->setObjectName(QStringLiteral("Timer"));
     Timer->setTimerType(Qt::PreciseTimer);
-    Timer->setInterval(1000);
-
-    Button3 = button(this, "Button3", {272, 272, 73, 25}, "Deaktivovať");
-    Label4 = label(this, "Label4", {328, 248}, "Stav:");
-    Stav = controls::CreateStav(this);
-    GroupBox = frame(this, "GroupBox", {16, 16, 417, 209}, "Typ vypnutia");
-    GroupBox2 = frame(GroupBox, "GroupBox2", {152, 86, 233, 94}, "");
-    Vyp1 = radio(GroupBox, "Vyp1", {8, 24, 137, 17}, "Vypnutie v zadaný čas");
-    Vyp1->setChecked(true);
-    GroupBox1 = frame(GroupBox, "GroupBox1", {152, 13, 233, 68}, "");
-    Label1 = label(GroupBox1, "Label1", {16, 12}, "Čas vypnutia Windows:");
-    Label2 = label(GroupBox1, "Label2", {16, 44}, "Hodina:");
-    hodina = spinEdit(beeper_, GroupBox1, "hodina", {56, 35, 49, 22}, 23, Label2);
-    Label3 = label(GroupBox1, "Label3", {112, 44}, "Minúta:");
-    Minuta = spinEdit(beeper_, GroupBox1, "Minuta", {152, 35, 49, 22}, 59, Label3);
-    Vyp2 = radio(GroupBox, "Vyp2", {8, 96, 129, 17}, "Vypnutie za daný čas");
-    Label5 = label(GroupBox, "Label5", {24, 112}, "od spustenia Windows");
-    Label6 = label(GroupBox2, "Label6", {16, 34}, "Vypnúť PC po");
-    Label10 = label(GroupBox2, "Label10", {72, 58}, "a");
-    PoMin = spinEdit(beeper_, GroupBox2, "PoMin", {88, 52, 57, 22}, 59, Label10);
-    Label7 = label(GroupBox2, "Label7", {152, 58}, "minúte(ách)");
-    Label8 = label(GroupBox2, "Label8", {16, 74}, "od spustenia Windows.");
-    // Lies over the frame "Typ vypnutia", between Tray and Zvuk: made after
-    // the frame, it is drawn above it.
-    Aktivovat = checkBox(this, "Aktivovat", {24, 183, 129, 17}, "Aktivovať po spustení");
-    PoHod = spinEdit(beeper_, GroupBox2, "PoHod", {88, 26, 57, 22}, 99, Label6);
-    Label9 = label(GroupBox2, "Label9", {152, 34}, "hodine(ách)");
-    Label11 = label(GroupBox2, "Label11", {16, 10}, "Čas od spustenia Windows:");
-    cas = label(GroupBox2, "cas", {152, 10}, "0h 0m 0s");
+    // The schedule writes the two times every second.
     keepFittedWhenShown(*cas);
-    Label12 = label(this, "Label12", {16, 248}, "Zostávajúci čas do vypnutia počítača:");
-    OKolko = label(this, "OKolko", {200, 248}, "0h 0m 0s");
-    OKolko->setFont(fonts::boldWindowFont());
-    OKolko->adjustSize();
     keepFittedWhenShown(*OKolko);
-
-    // Arial 8 pt, as the flat button's: the window's font here.
-    web = new LinkLabel(QString::fromUtf8(maker::kWebName), fonts::windowFont(),
-                        QString::fromUtf8(maker::kWebAddress), this);
-    web->setObjectName(QStringLiteral("web"));
-    placeAutoSized(*web, {16, 278});
-
-    Zvuk = checkBox(GroupBox, "Zvuk", {8, 184, 121, 17}, "Gong pred vypnutím");
-    Tray = checkBox(GroupBox, "Tray", {8, 152, 129, 17}, "Spustiť v Traybar móde");
-
-    Bevel1 = place(new QFrame(GroupBox), "Bevel1", {8, 132, 129, 2});
-    Bevel1->setFrameShape(QFrame::HLine);
-    Bevel1->setFrameShadow(QFrame::Sunken);
-
-    SpeedButton1 = place(new QToolButton(this), "SpeedButton1", {107, 274, 70, 22});
-    SpeedButton1->setText(QString::fromUtf8("O programe..."));
-    SpeedButton1->setAutoRaise(true);
-    SpeedButton1->setFocusPolicy(Qt::NoFocus);
-
-    Enter = checkBox(GroupBox, "Enter", {8, 136, 105, 17}, "Potvrdiť vypnutie");
-    Enter->setToolTip(QString::fromUtf8("Počká 10s na stlačenie Zružiť a potom vypne."));
 }
 
 void TForm1::SetTabOrder() {
     // Over the whole window: the three buttons, then the frame "Typ vypnutia"
     // from the uptime inputs to the options, then Aktivovat.
-    const std::initializer_list<QWidget*> order = {Button1, Button2, Button3,  PoMin, PoHod,
-                                                   Vyp1,    hodina,  Minuta,   Vyp2,  Zvuk,
-                                                   Tray,    Enter,   Aktivovat};
-    QWidget* previous = nullptr;
-    for (QWidget* next : order) {
-        if (previous != nullptr) {
-            setTabOrder(previous, next);
-        }
-        previous = next;
-    }
+    widgets_.setTabOrder();
 }
 
 }  // namespace zelvar::ui

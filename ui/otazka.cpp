@@ -2,9 +2,10 @@
 
 #include <limits>
 
-#include "ui/button.h"
+#include "form/otazka_form.h"
 #include "ui/centre_on_screen.h"
 #include "ui/fonts.h"
+#include "ui/form_widgets.h"
 #include "ui/label_placement.h"
 
 namespace zelvar::ui {
@@ -15,40 +16,26 @@ constexpr std::int32_t kCountdownStart = 11;
 
 }  // namespace
 
-TOtazka::TOtazka(QWidget* parent) : FixedDialog(QSize(297, 124), parent) {
-    setObjectName(QStringLiteral("Otazka"));
-    setWindowTitle(QStringLiteral("Vypína sa..."));
-    setFont(fonts::windowFont());
+TOtazka::TOtazka(QWidget* parent) : FixedDialog(ClientSizeOf(form::Otazka()), parent) {
+    const form::Window& layout = form::Otazka();
+    setObjectName(TextOf(layout.name));
+    setWindowTitle(TextOf(layout.caption));
+    setFont(fonts::fromForm(layout.font));
 
-    Label1 =
-        makeLabel(*this, QStringLiteral("Label1"),
-                  QStringLiteral("Ak chcete zrušiť vypnutie, stlačte na Zrušiť...."), {40, 24});
-    Label2 = makeLabel(*this, QStringLiteral("Label2"), QStringLiteral("Čas do vypnutia počítača:"),
-                       {64, 48});
-    casdo = new QLabel(this);
-    casdo->setObjectName(QStringLiteral("casdo"));
-    casdo->setFont(fonts::countdownFont());
-    casdo->setText(QStringLiteral("0 s"));
-    placeAutoSized(*casdo, {192, 48});
+    const FormWidgets widgets = FormWidgets::Build(layout, *this);
+    Label1 = widgets.get<QLabel>("Label1");
+    Label2 = widgets.get<QLabel>("Label2");
+    casdo = widgets.get<QLabel>("casdo");
     keepFittedWhenShown(*casdo);
+    cancel = widgets.get<QLabel>("cancel");
+    Button1 = widgets.get<QPushButton>("Button1");
+    Timer1 = widgets.get<QTimer>("Timer1");
 
-    cancel = new QLabel(QStringLiteral("false"), this);
-    cancel->setObjectName(QStringLiteral("cancel"));
-    cancel->setGeometry(240, 80, 22, 13);
-    cancel->hide();
-
-    Button1 = new TButton(QStringLiteral("Zrušiť"), this);
-    Button1->setObjectName(QStringLiteral("Button1"));
-    Button1->setGeometry(104, 80, 75, 25);
     // Not the cancel button: Escape does nothing.
     connect(Button1, &QPushButton::clicked, this, [this] {
         Button1Click();
         reject();
     });
-
-    Timer1 = new QTimer(this);
-    Timer1->setObjectName(QStringLiteral("Timer1"));
-    Timer1->setInterval(1000);
     connect(Timer1, &QTimer::timeout, this, &TOtazka::Timer1Timer);
     Timer1->start();
 

@@ -6,10 +6,11 @@
 #include <ostream>
 #include <vector>
 
-#include "controls/fade_color.h"
 #include "controls/scrolling_text.h"
 #include "controls/stav.h"
+#include "form/fade_color.h"
 #include "tests/controls/scrolling_text_support.h"
+#include "tests/form/fade_cases.h"
 #include "tests/support/case_names.h"
 
 namespace zelvar::controls::testing {
@@ -248,31 +249,19 @@ TEST_F(FramesTest, PlacesTheTopRowByLayout) {
     }
 }
 
-struct FadeCase {
-    int EdgeFadeWidth;
-    // The fade step each of the ten columns ends with; 0 for the font colour.
-    std::array<int, 10> steps;
-};
-
 // The fade mask shows through the glyphs: every glyph pixel of every frame
 // of a cycle has its column's colour, and every column shows some glyph.
 TEST_F(FramesTest, GradesTheGlyphsInTheFadeColumns) {
-    const std::array<FadeCase, 6> cases{{
-        {0, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
-        {-3, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
-        {1, {1, 0, 0, 0, 0, 0, 0, 0, 0, 1}},
-        {8, {1, 2, 8, 7, 6, 6, 7, 8, 2, 1}},
-        {10, {10, 9, 8, 7, 6, 6, 7, 8, 9, 10}},
-        {25, {10, 9, 8, 7, 6, 6, 7, 8, 9, 10}},
-    }};
-    for (const FadeCase& c : cases) {
+    for (const form::testing::FadeCase& c : form::testing::kFadeCases) {
         ScrollingTextValues values = Marquee(10, 1);
         values.EdgeFadeWidth = c.EdgeFadeWidth;
         TScrollingText* control = Load(values);
         const auto columnColor = [&c](int x) {
             const int step = c.steps[static_cast<std::size_t>(x)];
             return step == 0 ? kBlack
-                             : FadeColor(clSilver, clBlack, step, c.EdgeFadeWidth, {}).resolve({});
+                             : Resolve(form::FadeColor(clSilver, clBlack, step, c.EdgeFadeWidth,
+                                                       PaletteColors(QPalette())),
+                                       QPalette());
         };
         std::array<bool, 10> shown{};
         const int start = control->ScrollPos();
@@ -314,8 +303,8 @@ TEST_F(FramesTest, ShowsTheFontColourWhateverTheKey) {
         for (int tick = 0; tick < 20; ++tick) {
             control->ScrollTick();
         }
-        const QRgb glyph = c.font.resolve(window_->palette());
-        const QRgb background = c.background.resolve(window_->palette());
+        const QRgb glyph = Resolve(c.font, window_->palette());
+        const QRgb background = Resolve(c.background, window_->palette());
         EXPECT_TRUE(SameImage(ScreenFrame(*control),
                               ExpectedFrame(
                                   neaktivne_, control->size(), control->ScrollPos() + 74, kStavTop,

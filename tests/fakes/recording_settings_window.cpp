@@ -113,14 +113,8 @@ void RecordingSettingsWindow::Button1Click() {
     }
 }
 
-const char* RecordingSettingsWindow::name(Control control) {
-    // In the order of the enumeration.
-    constexpr const char* kNames[] = {
-        "GroupBox1", "Label1", "Label2",  "Label3", "hodina",  "Minuta",  "GroupBox2",
-        "Label6",    "Label7", "Label8",  "Label9", "Label10", "Label11", "cas",
-        "PoHod",     "PoMin",  "Label12", "OKolko", "Button1", "Button3",
-    };
-    return kNames[static_cast<std::size_t>(control)];
+std::string RecordingSettingsWindow::name(Control control) {
+    return std::string(control.name());
 }
 
 const char* RecordingSettingsWindow::name(Spin spin) {

@@ -42,7 +42,7 @@ public:
     void setAktivne(bool active) override;
     void Button1Click() override;
 
-    static const char* name(settings::Control control);
+    static std::string name(settings::Control control);
     static const char* name(settings::Spin spin);
     static const char* name(settings::Option option);
 

@@ -39,6 +39,24 @@ private:
     int seen_ = 0;
 };
 
+// Tells whether the application has said that it quits (aboutToQuit, sent
+// each time its loop ends), for as long as the watch lives. The application
+// outlives every test: a connection of its own that wrote into a test's local
+// flag would go on writing, at each later end of the loop, into whatever
+// stack memory then lies where the flag was.
+class QuitWatch {
+public:
+    QuitWatch() {
+        QObject::connect(qApp, &QCoreApplication::aboutToQuit, &context_, [this] { quit_ = true; });
+    }
+
+    bool quit() const { return quit_; }
+
+private:
+    QObject context_;
+    bool quit_ = false;
+};
+
 // Runs `body` inside the application's own event loop, as the program's
 // handlers run, and returns once it has finished. Only there does the
 // application's quit reach the windows.

@@ -12,6 +12,7 @@ namespace zelvar::ui {
 namespace {
 
 using zelvar::testing::ModalWatch;
+using zelvar::testing::QuitWatch;
 using zelvar::testing::runInApplicationLoop;
 
 class NestedLoops : public zelvar::testing::ProgramTest {
@@ -50,13 +51,12 @@ TEST_F(NestedLoops, QuitWhileTheDialogIsOpenLaunchesTheCommandThenEndsTheProgram
     });
     QElapsedTimer elapsed;
     elapsed.start();
-    bool programEnded = false;
+    const QuitWatch programEnded;
     QTimer::singleShot(0, &form(), [this] { form().TimerTimer(); });
-    QObject::connect(qApp, &QCoreApplication::aboutToQuit, [&] { programEnded = true; });
     QApplication::exec();
 
     EXPECT_EQ(watch.timesSeen(), 1);
-    EXPECT_TRUE(programEnded);
+    EXPECT_TRUE(programEnded.quit());
     EXPECT_TRUE(form().wasClosed());
     EXPECT_FALSE(launchedBeforeQuit) << "the wait ends first";
     EXPECT_EQ(windows->Otazka.cancelCaption(), "false");
@@ -109,12 +109,11 @@ TEST_F(NestedLoops, TheScheduleFiresWhileTheAboutBoxIsOpen) {
 
 TEST_F(NestedLoops, QuitWhileTheAboutBoxIsOpenEndsTheProgram) {
     ModalWatch<TAboutBox> about([&](TAboutBox&) { form().Button2Click(); });
-    bool programEnded = false;
-    QObject::connect(qApp, &QCoreApplication::aboutToQuit, [&] { programEnded = true; });
+    const QuitWatch programEnded;
     QTimer::singleShot(0, &form(), [this] { form().Oprograme1Click(); });
     QApplication::exec();
     EXPECT_EQ(about.timesSeen(), 1);
-    EXPECT_TRUE(programEnded);
+    EXPECT_TRUE(programEnded.quit());
     EXPECT_TRUE(form().wasClosed());
     EXPECT_EQ(registry.text("Hodina"), "22");
 }

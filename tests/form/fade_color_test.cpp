@@ -1,15 +1,18 @@
-#include "controls/fade_color.h"
+#include "form/fade_color.h"
 
 #include <gtest/gtest.h>
-#include <QPalette>
 #include <array>
+#include <string>
 #include <vector>
 
-#include "controls/errors.h"
-#include "controls/mul_div.h"
+#include "form/errors.h"
+#include "form/mul_div.h"
+#include "tests/form/fixed_colours.h"
 
-namespace zelvar::controls {
+namespace zelvar::form {
 namespace {
+
+using testing::FixedColours;
 
 struct MulDivCase {
     std::int32_t a, b, c, result;
@@ -36,10 +39,11 @@ TEST(MulDiv, RoundsToNearestWithHalvesAwayFromZero) {
 std::vector<int> GreyLevels(int count) {
     std::vector<int> levels;
     for (int index = 1; index <= count; ++index) {
-        const QRgb rgb = FadeColor(clSilver, clBlack, index, count, QPalette()).resolve({});
-        EXPECT_EQ(qRed(rgb), qGreen(rgb));
-        EXPECT_EQ(qRed(rgb), qBlue(rgb));
-        levels.push_back(qRed(rgb));
+        const TColor rgb = FadeColor(clSilver, clBlack, index, count, FixedColours());
+        EXPECT_FALSE(rgb.isSystem());
+        EXPECT_EQ(rgb.red(), rgb.green());
+        EXPECT_EQ(rgb.red(), rgb.blue());
+        levels.push_back(rgb.red());
     }
     return levels;
 }
@@ -54,30 +58,28 @@ TEST(FadeColor, GradesEachChannelOnItsOwn) {
     const TColor from = TColor::Rgb(0, 255, 10);
     const TColor to = TColor::Rgb(255, 0, 10);
     // 127.5 rounds up, -127.5 down.
-    EXPECT_EQ(FadeColor(from, to, 2, 3, QPalette()), TColor::Rgb(128, 127, 10));
-    EXPECT_EQ(FadeColor(from, to, 1, 3, QPalette()), from);
-    EXPECT_EQ(FadeColor(from, to, 3, 3, QPalette()), to);
+    EXPECT_EQ(FadeColor(from, to, 2, 3, FixedColours()), TColor::Rgb(128, 127, 10));
+    EXPECT_EQ(FadeColor(from, to, 1, 3, FixedColours()), from);
+    EXPECT_EQ(FadeColor(from, to, 3, 3, FixedColours()), to);
 }
 
-TEST(FadeColor, ResolvesSystemColoursInTheGivenPalette) {
-    QPalette palette;
-    palette.setColor(QPalette::Window, QColor(200, 100, 0));
-    palette.setColor(QPalette::WindowText, QColor(0, 0, 200));
-    EXPECT_EQ(FadeColor(clBtnFace, clWindowText, 1, 2, palette), TColor::Rgb(200, 100, 0));
-    EXPECT_EQ(FadeColor(clBtnFace, clWindowText, 2, 2, palette), TColor::Rgb(0, 0, 200));
-    palette.setColor(QPalette::Window, QColor(10, 20, 30));
-    EXPECT_EQ(FadeColor(clBtnFace, clWindowText, 1, 2, palette), TColor::Rgb(10, 20, 30));
+TEST(FadeColor, ResolvesSystemColoursAsTheyAreNow) {
+    const FixedColours colours(TColor::Rgb(200, 100, 0), TColor::Rgb(0, 0, 200));
+    EXPECT_EQ(FadeColor(clBtnFace, clWindowText, 1, 2, colours), TColor::Rgb(200, 100, 0));
+    EXPECT_EQ(FadeColor(clBtnFace, clWindowText, 2, 2, colours), TColor::Rgb(0, 0, 200));
+    const FixedColours changed(TColor::Rgb(10, 20, 30), TColor::Rgb(0, 0, 200));
+    EXPECT_EQ(FadeColor(clBtnFace, clWindowText, 1, 2, changed), TColor::Rgb(10, 20, 30));
 }
 
 TEST(FadeColor, ASingleStepIsTheStartColour) {
-    EXPECT_EQ(FadeColor(clSilver, clBlack, 1, 1, QPalette()), clSilver);
+    EXPECT_EQ(FadeColor(clSilver, clBlack, 1, 1, FixedColours()), clSilver);
 }
 
 TEST(FadeColor, RefusesAnIndexOutsideTheSteps) {
     const std::array<std::array<int, 2>, 5> cases{{{0, 10}, {11, 10}, {-1, 10}, {1, 0}, {2, 1}}};
     for (const auto& [index, count] : cases) {
         try {
-            FadeColor(clSilver, clBlack, index, count, QPalette());
+            FadeColor(clSilver, clBlack, index, count, FixedColours());
             ADD_FAILURE() << "no error for index " << index << " of " << count;
         } catch (const ERangeError& error) {
             EXPECT_EQ(std::string(error.what()),
@@ -87,4 +89,4 @@ TEST(FadeColor, RefusesAnIndexOutsideTheSteps) {
 }
 
 }  // namespace
-}  // namespace zelvar::controls
+}  // namespace zelvar::form

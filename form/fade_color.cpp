@@ -1,11 +1,11 @@
-#include "controls/fade_color.h"
+#include "form/fade_color.h"
 
 #include <string>
 
-#include "controls/errors.h"
-#include "controls/mul_div.h"
+#include "form/errors.h"
+#include "form/mul_div.h"
 
-namespace zelvar::controls {
+namespace zelvar::form {
 
 namespace {
 
@@ -17,16 +17,16 @@ std::uint8_t fadeChannel(int from, int to, int ColorIndex, int ColorCount) {
 }  // namespace
 
 TColor FadeColor(TColor FromColor, TColor ToColor, int ColorIndex, int ColorCount,
-                 const QPalette& palette) {
+                 const SystemColors& system) {
     if (ColorIndex < 1 || ColorIndex > ColorCount) {
         throw ERangeError("ColorIndex can't be less than 1 or greater than " +
                           std::to_string(ColorCount));
     }
-    const QRgb from = FromColor.resolve(palette);
-    const QRgb to = ToColor.resolve(palette);
-    return TColor::Rgb(fadeChannel(qRed(from), qRed(to), ColorIndex, ColorCount),
-                       fadeChannel(qGreen(from), qGreen(to), ColorIndex, ColorCount),
-                       fadeChannel(qBlue(from), qBlue(to), ColorIndex, ColorCount));
+    const TColor from = Resolve(FromColor, system);
+    const TColor to = Resolve(ToColor, system);
+    return TColor::Rgb(fadeChannel(from.red(), to.red(), ColorIndex, ColorCount),
+                       fadeChannel(from.green(), to.green(), ColorIndex, ColorCount),
+                       fadeChannel(from.blue(), to.blue(), ColorIndex, ColorCount));
 }
 
-}  // namespace zelvar::controls
+}  // namespace zelvar::form

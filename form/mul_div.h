@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-namespace zelvar::controls {
+namespace zelvar::form {
 
 // a * b / c on the exact 64-bit product, rounded to the nearest integer with
 // an exact half going away from zero, as the Windows MulDiv does; also like
@@ -10,4 +10,4 @@ namespace zelvar::controls {
 // graded with this rounding, so their levels depend on it.
 std::int32_t MulDiv(std::int32_t a, std::int32_t b, std::int32_t c);
 
-}  // namespace zelvar::controls
+}  // namespace zelvar::form

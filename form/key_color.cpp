@@ -1,6 +1,6 @@
-#include "controls/key_color.h"
+#include "form/key_color.h"
 
-namespace zelvar::controls {
+namespace zelvar::form {
 
 TColor KeyColor(TColor BackgroundColor, TColor FontColor) {
     if (BackgroundColor == clGreen || (FontColor == clGreen && BackgroundColor != clRed)) {
@@ -9,4 +9,4 @@ TColor KeyColor(TColor BackgroundColor, TColor FontColor) {
     return clGreen;
 }
 
-}  // namespace zelvar::controls
+}  // namespace zelvar::form

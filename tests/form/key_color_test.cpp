@@ -1,9 +1,9 @@
-#include "controls/key_color.h"
+#include "form/key_color.h"
 
 #include <gtest/gtest.h>
 #include <array>
 
-namespace zelvar::controls {
+namespace zelvar::form {
 namespace {
 
 struct KeyCase {
@@ -33,4 +33,4 @@ TEST(KeyColor, IsChosenFromTheStoredColoursAndDiffersFromTheBackground) {
 }
 
 }  // namespace
-}  // namespace zelvar::controls
+}  // namespace zelvar::form

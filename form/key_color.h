@@ -1,8 +1,8 @@
 #pragma once
 
-#include "controls/color.h"
+#include "form/color.h"
 
-namespace zelvar::controls {
+namespace zelvar::form {
 
 // The colour the text is drawn in on its picture, told apart from the
 // background by exact equality. It is chosen from the stored colours, never
@@ -11,4 +11,4 @@ namespace zelvar::controls {
 // reaches that picture, so the key may equal it.
 TColor KeyColor(TColor BackgroundColor, TColor FontColor);
 
-}  // namespace zelvar::controls
+}  // namespace zelvar::form

@@ -1,9 +1,9 @@
-#include "controls/mul_div.h"
+#include "form/mul_div.h"
 
 #include <cstdlib>
 #include <limits>
 
-namespace zelvar::controls {
+namespace zelvar::form {
 
 std::int32_t MulDiv(std::int32_t a, std::int32_t b, std::int32_t c) {
     if (c == 0) {
@@ -22,4 +22,4 @@ std::int32_t MulDiv(std::int32_t a, std::int32_t b, std::int32_t c) {
     return static_cast<std::int32_t>(quotient);
 }
 
-}  // namespace zelvar::controls
+}  // namespace zelvar::form
