@@ -22,6 +22,20 @@ void dispatchPending() {
     }
 }
 
+// The activation of a window goes through the X server and its window
+// manager, which answer in their own time, more so on a loaded machine: the
+// messages are dispatched until the condition holds or some seconds passed.
+template <typename Condition>
+bool dispatchUntil(Condition condition) {
+    const ULONGLONG deadline = GetTickCount64() + 5000;
+    dispatchPending();
+    while (!condition() && GetTickCount64() < deadline) {
+        MsgWaitForMultipleObjects(0, nullptr, FALSE, 20, QS_ALLINPUT);
+        dispatchPending();
+    }
+    return condition();
+}
+
 HWND makeTopLevel(const wchar_t* caption) {
     static const ATOM windowClass = [] {
         WNDCLASSEXW description{};
@@ -71,7 +85,8 @@ protected:
         EXPECT_TRUE(IsWindowVisible(window_));
         EXPECT_FALSE(IsIconic(window_));
         EXPECT_FALSE(minimize_->isMinimized());
-        EXPECT_EQ(GetForegroundWindow(), window_);
+        EXPECT_TRUE(dispatchUntil([this] { return GetForegroundWindow() == window_; }))
+            << "the restored window is in front";
     }
 
     FakePresence presence_;
@@ -116,8 +131,7 @@ TEST_F(MinimizeToTrayTest, ARestoreOfAWindowThatIsNotMinimizedDoesNothing) {
     const HWND other = makeTopLevel(L"other");
     ShowWindow(other, SW_SHOWNORMAL);
     SetForegroundWindow(other);
-    dispatchPending();
-    ASSERT_EQ(GetForegroundWindow(), other);
+    ASSERT_TRUE(dispatchUntil([other] { return GetForegroundWindow() == other; }));
 
     minimize_->restore();
     dispatchPending();
