@@ -18,8 +18,6 @@ namespace {
 constexpr std::uint32_t kDefaultBeep = 0;
 
 constexpr UINT_PTR kSubclassId = 0x5A53;  // one subclass of this kind per window
-// The repeat of a held arrow, a timer of the up-down window beside its own.
-constexpr UINT_PTR kRepeatTimer = 0x5A53;
 
 // Characters that would change the text: everything printable, and the
 // control characters of Backspace, Ctrl+V, Ctrl+X, Ctrl+Y and Ctrl+Z.
@@ -221,6 +219,11 @@ LRESULT TSpinEdit::arrowsMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         }
         case WM_TIMER:
             if (wParam == kRepeatTimer) {
+                // A tick already on its way when the arrow was let go.
+                if (pressed_ == Arrow::None) {
+                    KillTimer(arrows_, kRepeatTimer);
+                    return 0;
+                }
                 SetTimer(arrows_, kRepeatTimer, kRepeatMs, nullptr);
                 if (pointerOnArrow_) {
                     step(pressed_);

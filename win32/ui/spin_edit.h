@@ -29,6 +29,9 @@ class TSpinEdit {
 public:
     static constexpr int kFirstRepeatMs = 400;
     static constexpr int kRepeatMs = 100;
+    // The repeat of a held arrow: a timer of the arrows' window beside the
+    // up-down's own.
+    static constexpr UINT_PTR kRepeatTimer = 0x5A53;
 
     // The box fills bounds (in the parent's client pixels), the arrows at
     // its right edge inside them.

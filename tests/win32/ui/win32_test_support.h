@@ -1,0 +1,93 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "win32/platform/windows_api.h"
+
+namespace zelvar::win32::ui::testing {
+
+// Everything the thread's queue holds now, the posts of what it dispatches
+// included; no waiting.
+void DispatchPending();
+
+// The X server and its window manager answer in their own time, more so on
+// a loaded machine: the messages are dispatched until the condition holds or
+// some seconds have passed. Answers the condition.
+bool DispatchUntil(const std::function<bool()>& condition, DWORD milliseconds = 5000);
+
+// A shown top-level window of the button face's colour with the client size,
+// whose procedure hands WM_NOTIFY to the handler (a parent's part for a spin
+// box) and everything else to DefWindowProcW.
+class TestWindow {
+public:
+    TestWindow(int width, int height);
+    ~TestWindow();
+    TestWindow(const TestWindow&) = delete;
+    TestWindow& operator=(const TestWindow&) = delete;
+    HWND handle() const { return window_; }
+    std::function<std::optional<LRESULT>(const NMHDR&)> notify;
+
+private:
+    static LRESULT CALLBACK procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    HWND window_ = nullptr;
+};
+
+// A point of a window's client area as a mouse message carries it.
+LPARAM PointAt(int x, int y);
+
+// The pixels a window shows, read back from its device context: rows of
+// 0x00RRGGBB, top row first.
+struct Picture {
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint32_t> pixels;
+    std::uint32_t at(int x, int y) const {
+        return pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) +
+                      static_cast<std::size_t>(x)];
+    }
+};
+Picture ScreenPicture(HWND window);
+
+// Closes the message boxes that the thread opens while this lives, each
+// once it is shown, and keeps their captions and texts: a test of a handler
+// that shows one would wait on it for ever. Runs a thread of its own.
+class BoxCloser {
+public:
+    BoxCloser();
+    ~BoxCloser();
+    BoxCloser(const BoxCloser&) = delete;
+    BoxCloser& operator=(const BoxCloser&) = delete;
+    // "caption: text" of each box closed so far.
+    std::vector<std::string> boxes() const;
+
+private:
+    struct State;
+    State* state_;
+};
+
+// The items of a popup menu as it was shown.
+struct MenuItem {
+    UINT command = 0;
+    std::string caption;
+    bool enabled = false;
+};
+
+// Reads the popup menus that the thread shows while this lives, and closes
+// each with Escape. Runs a thread of its own.
+class MenuCloser {
+public:
+    MenuCloser();
+    ~MenuCloser();
+    MenuCloser(const MenuCloser&) = delete;
+    MenuCloser& operator=(const MenuCloser&) = delete;
+    std::vector<std::vector<MenuItem>> menus() const;
+
+private:
+    struct State;
+    State* state_;
+};
+
+}  // namespace zelvar::win32::ui::testing
