@@ -5,20 +5,15 @@
 # EPOCH and readable by all, without the extra fields in which zip keeps
 # owners and access times, the dates in UTC: the same files make the same
 # archive on any machine and in any time zone.
-get_filename_component(output_name "${OUTPUT}" NAME)
+include("${CMAKE_CURRENT_LIST_DIR}/dated_copy.cmake")
 set(stage "${OUTPUT}.files")
 file(REMOVE_RECURSE "${stage}")
 file(MAKE_DIRECTORY "${stage}")
-file(COPY_FILE "${PROGRAM}" "${stage}/Zelvar.exe")
-file(COPY_FILE "${README}" "${stage}/README.txt")
-set(names Zelvar.exe README.txt)
-file(CHMOD "${stage}/Zelvar.exe" "${stage}/README.txt"
-     PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)
-execute_process(COMMAND touch --no-create "--date=@${EPOCH}" ${names}
-                WORKING_DIRECTORY "${stage}" COMMAND_ERROR_IS_FATAL ANY)
+zelvar_dated_copy("${PROGRAM}" "${stage}/Zelvar.exe" "${EPOCH}")
+zelvar_dated_copy("${README}" "${stage}/README.txt" "${EPOCH}")
 # zip adds to an archive that is there.
 file(REMOVE "${OUTPUT}")
 execute_process(COMMAND ${CMAKE_COMMAND} -E env TZ=UTC
-                        "${ZIP}" -X -D -q -9 "${OUTPUT}" ${names}
+                        "${ZIP}" -X -D -q -9 "${OUTPUT}" Zelvar.exe README.txt
                 WORKING_DIRECTORY "${stage}" COMMAND_ERROR_IS_FATAL ANY)
 file(REMOVE_RECURSE "${stage}")

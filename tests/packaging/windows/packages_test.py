@@ -1,8 +1,8 @@
 #!/usr/bin/python3
 """The Windows packages as the build leaves them: the portable archive holds
-Zelvar.exe and README.txt and is made the same again from the same files,
-SHA256SUMS checks both packages with sha256sum, and the installer is a
-64-bit program with its own version block in Slovak.
+Zelvar.exe and README.txt, SHA256SUMS checks both packages with sha256sum,
+the installer is a 64-bit program with its own version block in Slovak, and
+the same files make the same packages again.
 """
 import json
 import os
@@ -29,7 +29,7 @@ def version_block(path):
     rc = subprocess.run([EXPECTED["windres"], "--target=pe-x86-64", "-i", path, "-O", "rc"],
                         capture_output=True, check=True).stdout.decode("ascii")
     values = {}
-    for name, _, text in re.findall(r'VALUE "(\w+)", (L?)"((?:[^"]|"")*)"', rc):
+    for name, text in re.findall(r'VALUE "(\w+)", L?"((?:[^"]|"")*)"', rc):
         values[name] = decode_rc_string(text)
     translation = re.search(r'VALUE "Translation", (0x[0-9a-fA-F]+), (\d+)', rc)
     return values, (int(translation.group(1), 16), int(translation.group(2)))
@@ -85,7 +85,7 @@ class PortableArchive(unittest.TestCase):
             again = os.path.join(folder, "again.zip")
             subprocess.run([EXPECTED["cmake"], "-DZIP=" + EXPECTED["zip"], "-DOUTPUT=" + again,
                             "-DPROGRAM=" + program, "-DREADME=" + readme,
-                            "-DEPOCH=" + EXPECTED["archive_epoch"],
+                            "-DEPOCH=" + EXPECTED["epoch"],
                             "-P", EXPECTED["archive_script"]],
                            check=True, env=dict(os.environ, TZ="Asia/Tokyo"))
             self.assertEqual(read_bytes(again), read_bytes(EXPECTED["archive"]))
@@ -116,6 +116,16 @@ class Sums(unittest.TestCase):
 
 
 class Installer(unittest.TestCase):
+    def test_the_same_program_makes_the_same_installer_at_another_time(self):
+        with tempfile.TemporaryDirectory() as folder:
+            program = shutil.copy(PROGRAM, os.path.join(folder, "Zelvar.exe"))
+            os.utime(program, (int(EXPECTED["epoch"]),) * 2)
+            again = os.path.join(folder, "again.exe")
+            subprocess.run(EXPECTED["makensis_command"].split("\n") + [
+                "-DZELVAR_OUTFILE=" + again, "-DZELVAR_PROGRAM=" + program,
+                EXPECTED["installer_script"]], check=True, capture_output=True)
+            self.assertEqual(read_bytes(again), read_bytes(EXPECTED["installer"]))
+
     def test_it_is_a_64_bit_windows_program(self):
         # The PE header: "PE\0\0", then the machine, 0x8664 for x86-64.
         data = read_bytes(EXPECTED["installer"])
