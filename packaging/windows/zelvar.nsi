@@ -14,6 +14,7 @@
 ; The build's data (version, maker, icon) come from the generated header
 ; that ZELVAR_INSTALLER_DATA names, the program from ZELVAR_PROGRAM, and the
 ; installer is written to ZELVAR_OUTFILE.
+
 ; x86-64 and Unicode, as Zelvar.exe: the Slovak texts need Unicode, and a
 ; 64-bit installer needs no 32-bit Windows layer (nor Wine's).
 Unicode true

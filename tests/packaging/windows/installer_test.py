@@ -94,8 +94,8 @@ class InstallerOnWine(unittest.TestCase):
         return os.path.exists(self.on_disk(path))
 
     def install(self, *options):
-        code, output = self.desktop.run([INSTALLER, "/S", *options], timeout=TIMEOUT)
-        return code
+        """Runs the installer without questions; answers its exit status."""
+        return self.desktop.run([INSTALLER, "/S", *options], timeout=TIMEOUT)[0]
 
     def uninstall_entry(self):
         """The values of the uninstall entry, or None without one."""
