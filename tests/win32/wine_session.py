@@ -167,7 +167,12 @@ class WineSession:
             # Started first, so that the boot and every program use it: the
             # programs then start in a fraction of a second.
             self._call([WINESERVER, "-p"], "wineserver.log", START_TIMEOUT)
-        self._call([WINE, "wineboot", "-i"], "wineboot.log", BOOT_TIMEOUT)
+        # Plain wineboot: on a prefix that does not exist yet Wine runs the
+        # first boot by itself, and "wineboot -i" would boot it a second
+        # time, with a second services.exe. The two then keep stopping each
+        # other's RpcSs, and every program that uses COM (a shortcut, an
+        # installer) waits ten seconds for it.
+        self._call([WINE, "wineboot"], "wineboot.log", BOOT_TIMEOUT)
         if fonts:
             # Wine does not look into /usr/share/wine/fonts by itself.
             target = os.path.join(self.prefix, "drive_c", "windows", "Fonts")
