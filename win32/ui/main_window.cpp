@@ -117,11 +117,7 @@ TForm1::TForm1(TForm1Parts parts, core::ConfirmationDialog& confirmation)
         parts.created(Handle());
     }
     const UINT dpi = DpiOf(window_);
-    if (dpi != systemDpi) {
-        const SIZE atDpi = OuterSize(ClientSizeAt(dpi), kStyle, kExtendedStyle, dpi);
-        SetWindowPos(window_, nullptr, 0, 0, atDpi.cx, atDpi.cy,
-                     SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-    }
+    setClientSize(dpi, nullptr);
     // The controls in their form's order, the Timer ticking from here on.
     controls_.Build(Form(), window_, dpi, BuildMakerData(), &beeper_);
     addTooltips();
@@ -471,13 +467,23 @@ void TForm1::fitToDpi(UINT dpi, const RECT* suggested) {
         return;
     }
     controls_.setDpi(dpi);
-    const SIZE outer = OuterSize(ClientSizeAt(dpi), kStyle, kExtendedStyle, dpi);
-    if (suggested) {
-        SetWindowPos(window_, nullptr, suggested->left, suggested->top, outer.cx, outer.cy,
-                     SWP_NOZORDER | SWP_NOACTIVATE);
-    } else {
-        SetWindowPos(window_, nullptr, 0, 0, outer.cx, outer.cy,
-                     SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    setClientSize(dpi, suggested);
+}
+
+void TForm1::setClientSize(UINT dpi, const RECT* suggested) {
+    const SIZE client = ClientSizeAt(dpi);
+    const SIZE outer = OuterSize(client, kStyle, kExtendedStyle, dpi);
+    const UINT flags = SWP_NOZORDER | SWP_NOACTIVATE | (suggested ? 0U : UINT{SWP_NOMOVE});
+    const int left = suggested ? suggested->left : 0;
+    const int top = suggested ? suggested->top : 0;
+    SetWindowPos(window_, nullptr, left, top, outer.cx, outer.cy, flags);
+    // The frame the system gives the window may differ from what it
+    // answered for the style at the DPI: the client area decides.
+    RECT area{};
+    GetClientRect(window_, &area);
+    if (area.right != client.cx || area.bottom != client.cy) {
+        SetWindowPos(window_, nullptr, left, top, outer.cx + client.cx - area.right,
+                     outer.cy + client.cy - area.bottom, flags);
     }
 }
 

@@ -182,6 +182,8 @@ private:
     void keepNormalPosition();
     void moveToNormalPosition();
     void fitToDpi(UINT dpi, const RECT* suggested);
+    // The layout's client size at the DPI; at the suggested place, if any.
+    void setClientSize(UINT dpi, const RECT* suggested);
     void addTooltips();
     std::string_view spinName(settings::Spin spin) const;
     std::string_view optionName(settings::Option option) const;
