@@ -119,8 +119,23 @@ bool TSpinEdit::isEnabled() const {
 void TSpinEdit::setBounds(const RECT& bounds) {
     SetWindowPos(edit_, nullptr, bounds.left, bounds.top, bounds.right - bounds.left,
                  bounds.bottom - bounds.top, SWP_NOZORDER | SWP_NOACTIVATE);
-    // Setting the buddy again puts the arrows back inside the new bounds.
+    // Setting the buddy again narrows the box and puts the arrows at its
+    // right, over its border.
     SendMessageW(arrows_, UDM_SETBUDDY, reinterpret_cast<WPARAM>(edit_), 0);
+    // The pair then ends a little short of the bounds: it is moved out to
+    // their right edge, the box widened as much.
+    RECT arrows{};
+    GetWindowRect(arrows_, &arrows);
+    MapWindowPoints(HWND_DESKTOP, GetParent(arrows_), reinterpret_cast<POINT*>(&arrows), 2);
+    const int shortBy = bounds.right - arrows.right;
+    if (shortBy != 0) {
+        RECT box{};
+        GetWindowRect(edit_, &box);
+        SetWindowPos(edit_, nullptr, 0, 0, box.right - box.left + shortBy,
+                     bounds.bottom - bounds.top, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+        SetWindowPos(arrows_, nullptr, arrows.left + shortBy, arrows.top, 0, 0,
+                     SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    }
 }
 
 void TSpinEdit::setFont(HFONT font) {

@@ -13,7 +13,7 @@ import subprocess
 import time
 import unittest
 
-from wine_desktop import WineDesktop, best_match, count_near, pixels, wait_until
+from wine_desktop import WineDesktop, best_match, pixels, tray_picture_kind, wait_until
 
 PROBE = os.environ["ZELVAR_TRAY_PROBE"]
 HELPER = os.environ["ZELVAR_TRAY_HELPER"]
@@ -26,9 +26,6 @@ LOG = "probe.log"
 MENU = "menu Obnoviť|-|O programe...|-|Aktivovať|Deaktivovať|-|Koniec"
 HINT = "Zostávajúci čas 1h 2m 3s"
 TIMEOUT = 20.0
-
-RED = (220, 0, 0)
-YELLOW = (255, 224, 0)
 
 desktop = None
 
@@ -52,14 +49,7 @@ def picture_of(icon, name):
     return pixels(desktop.screenshot(icon, os.path.join(SHOTS, name)))
 
 
-def kind_of(picture):
-    """Which of the two pictures the icon shows, by their main colours."""
-    red, yellow = count_near(picture, RED), count_near(picture, YELLOW)
-    if red > 40 and yellow < 5:
-        return "cross"
-    if yellow > 40 and red < 5:
-        return "exclamation"
-    return "neither"
+kind_of = tray_picture_kind
 
 
 class TrayOnAWineDesktop(unittest.TestCase):
