@@ -205,12 +205,14 @@ void FormControls::make(const form::Control& control, Made& made, core::Beeper* 
 
 void FormControls::arrangeChildren() {
     // From the top: the controls that take the focus in tab order, the other
-    // controls, and the frames, inner ones above outer ones.
+    // controls, each above the ones made before it (a label that its font
+    // makes wider than the layout's box, at a high DPI, goes beneath the
+    // time it announces), and the frames, inner ones above outer ones.
     std::vector<const form::Control*> order = form::TabOrder(*form_);
-    for (const form::Control& control : form_->controls) {
-        if (form::IsVisual(control.kind) && !form::TakesFocus(control.kind) &&
-            !form::IsContainer(control.kind)) {
-            order.push_back(&control);
+    for (auto control = form_->controls.rbegin(); control != form_->controls.rend(); ++control) {
+        if (form::IsVisual(control->kind) && !form::TakesFocus(control->kind) &&
+            !form::IsContainer(control->kind)) {
+            order.push_back(&*control);
         }
     }
     std::vector<const form::Control*> frames;

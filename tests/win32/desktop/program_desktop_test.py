@@ -412,6 +412,30 @@ class Start(ProgramTest):
         self.wait_for(lambda: self.read()["zoomed"], "the window maximized")
 
 
+class Dpi(ProgramTest):
+    def test_at_a_higher_dpi_the_layout_and_its_fonts_scale(self):
+        code, output = self.desktop.run(["reg", "add", "HKCU\\Control Panel\\Desktop", "/v",
+                                         "LogPixels", "/t", "REG_DWORD", "/d", "144", "/f"],
+                                        timeout=TIMEOUT)
+        self.assertEqual(code, 0, output)
+        window = self.start_shown()
+
+        def scaled(value):
+            # MulDiv(value, 144, 96), half away from zero.
+            return int(value * 3 / 2 + (0.5 if value >= 0 else -0.5))
+
+        self.assertEqual(self.desktop.client_size(window), (scaled(446), scaled(307)))
+        controls = self.controls()
+        for name, _, _, left, top, width, height, font in LAYOUT:
+            if name in ("Button1", "Button2", "Button3", "GroupBox", "GroupBox1", "GroupBox2",
+                        "Stav", "SpeedButton1"):
+                with self.subTest(control=name):
+                    self.assertEqual(controls[name]["window_rect"],
+                                     [scaled(left), scaled(top), scaled(width), scaled(height)])
+                    if font is not None:
+                        self.assertEqual(controls[name]["font"]["height"], scaled(font[1]))
+
+
 class PowerOff(ProgramTest):
     # The session's wineserver ends with its last program.
     persistent = False
