@@ -22,15 +22,8 @@ constexpr wchar_t kWindowClass[] = L"ZelvarFixedDialog";
 // The application's icon at 96 dpi.
 constexpr int kIconSize = 32;
 
-// A dialog frame: the title bar with the close box only. Under Wine the
-// window manager draws the frame and offers to minimize every window, and
-// Wine reports a minimize only to a window with a minimize box; with the
-// style the wait learns of it and undoes it (ModalWait), without it the
-// dialog would vanish from the screen unseen. The box is the window
-// manager's to draw there, so the style shows nothing more.
 DWORD dialogStyle() {
-    return WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN |
-           (RunsUnderWine() ? WS_MINIMIZEBOX : 0);
+    return DialogFrameStyle(RunsUnderWine());
 }
 
 constexpr DWORD kDialogExtendedStyle = WS_EX_DLGMODALFRAME | WS_EX_CONTROLPARENT;
@@ -63,6 +56,12 @@ std::wstring windowText(HWND window) {
 }
 
 }  // namespace
+
+DWORD DialogFrameStyle(bool underWine) {
+    // Without the box under Wine the dialog would vanish from the screen
+    // unseen, the window it blocks with it.
+    return WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN | (underWine ? WS_MINIMIZEBOX : 0);
+}
 
 FixedDialog::FixedDialog(const form::Window& form, HWND owner,
                          std::initializer_list<std::string_view> madeByTheDialog)
@@ -184,9 +183,7 @@ void FixedDialog::makeControls(std::initializer_list<std::string_view> madeByThe
 }
 
 void FixedDialog::layout() {
-    const SIZE frame = FrameSizeFor(form_.clientSize, dialogStyle(), kDialogExtendedStyle, dpi_);
-    SetWindowPos(window_, nullptr, 0, 0, frame.cx, frame.cy,
-                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    sizeToClient();
     for (const form::Control& item : form_.controls) {
         HWND child = control(item.name);
         if (!child) {
@@ -217,6 +214,22 @@ void FixedDialog::layout() {
         }
     }
     InvalidateRect(window_, nullptr, TRUE);
+}
+
+void FixedDialog::sizeToClient() {
+    const SIZE frame = FrameSizeFor(form_.clientSize, dialogStyle(), kDialogExtendedStyle, dpi_);
+    SetWindowPos(window_, nullptr, 0, 0, frame.cx, frame.cy,
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    // The frame as the window has it, should it differ from the one worked
+    // out for the DPI.
+    RECT client{};
+    GetClientRect(window_, &client);
+    const int wider = ScaledToDpi(form_.clientSize.width, dpi_) - client.right;
+    const int higher = ScaledToDpi(form_.clientSize.height, dpi_) - client.bottom;
+    if (wider != 0 || higher != 0) {
+        SetWindowPos(window_, nullptr, 0, 0, frame.cx + wider, frame.cy + higher,
+                     SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    }
 }
 
 void FixedDialog::fitLabel(const form::Control& label) {

@@ -14,6 +14,14 @@ namespace zelvar::win32::ui {
 
 class ModalWait;
 
+// The style of the dialog frame: the title bar with the close box only.
+// Under Wine the window manager draws the frame and offers to minimize
+// every window, but Wine reports a minimize only to a window with a
+// minimize box; there the style has one, so that the wait learns of the
+// minimize and undoes it (ModalWait). The box is the window manager's to
+// draw there, so the style shows nothing more.
+DWORD DialogFrameStyle(bool underWine);
+
 // A small dialog of the program made from its form: a dialog frame with the
 // close box only, fixed size, the form's client size scaled to the DPI, the
 // window's background and font, and a child window per control (labels
@@ -77,6 +85,7 @@ private:
     LRESULT handle(UINT message, WPARAM wParam, LPARAM lParam);
     void makeControls(std::initializer_list<std::string_view> madeByTheDialog);
     void layout();
+    void sizeToClient();
     void fitLabel(const form::Control& label);
     void placeOnScreen();
     void focusFirstControl();
