@@ -121,9 +121,7 @@ void LinkLabel::setDpi(int dpi) {
     InvalidateRect(window_, nullptr, TRUE);
 }
 
-void LinkLabel::paint() {
-    PAINTSTRUCT painting;
-    HDC dc = BeginPaint(window_, &painting);
+void LinkLabel::paint(HDC dc) {
     RECT client{};
     GetClientRect(window_, &client);
     HBRUSH background = CreateSolidBrush(ColorRefOf(form_.colour));
@@ -135,7 +133,6 @@ void LinkLabel::paint() {
     DrawTextW(dc, text_.c_str(), static_cast<int>(text_.size()), &client,
               DT_SINGLELINE | DT_NOPREFIX | DT_LEFT | DT_TOP);
     SelectObject(dc, old);
-    EndPaint(window_, &painting);
 }
 
 void LinkLabel::mouseMoved() {
@@ -175,8 +172,14 @@ LRESULT CALLBACK LinkLabel::windowProcedure(HWND window, UINT message, WPARAM wP
 
 LRESULT LinkLabel::handle(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
-        case WM_PAINT:
-            paint();
+        case WM_PAINT: {
+            PAINTSTRUCT painting;
+            paint(BeginPaint(window_, &painting));
+            EndPaint(window_, &painting);
+            return 0;
+        }
+        case WM_PRINTCLIENT:
+            paint(reinterpret_cast<HDC>(wParam));
             return 0;
         case WM_ERASEBKGND:
             return 1;  // the painting fills it

@@ -67,7 +67,7 @@ private:
     static LRESULT CALLBACK windowProcedure(HWND window, UINT message, WPARAM wParam,
                                             LPARAM lParam);
     LRESULT handle(UINT message, WPARAM wParam, LPARAM lParam);
-    void paint();
+    void paint(HDC dc);
     void mouseMoved();
     void clicked();
 

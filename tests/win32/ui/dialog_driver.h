@@ -12,7 +12,9 @@
 namespace zelvar::win32::support {
 
 // Posts actions that the next loop to take the thread's messages runs, in
-// the order posted, each from a message of its own.
+// the order posted, each from a message of its own. A dialog that the
+// actions failed to close is closed after a while, so that the test fails
+// instead of hanging.
 class InsideTheWait {
 public:
     InsideTheWait() {
@@ -20,8 +22,12 @@ public:
                                   nullptr);
         SetWindowLongPtrW(window_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
         SetWindowLongPtrW(window_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&procedure));
+        timer_ = SetTimer(nullptr, 0, 20000, &InsideTheWait::onTimeout);
     }
-    ~InsideTheWait() { DestroyWindow(window_); }
+    ~InsideTheWait() {
+        KillTimer(nullptr, timer_);
+        DestroyWindow(window_);
+    }
     InsideTheWait(const InsideTheWait&) = delete;
     InsideTheWait& operator=(const InsideTheWait&) = delete;
 
@@ -47,7 +53,21 @@ private:
         return DefWindowProcW(window, message, wParam, lParam);
     }
 
+    static BOOL CALLBACK closeDialog(HWND window, LPARAM /*unused*/) {
+        wchar_t name[32] = {};
+        GetClassNameW(window, name, 32);
+        if (lstrcmpW(name, L"ZelvarFixedDialog") == 0 && IsWindowVisible(window)) {
+            PostMessageW(window, WM_CLOSE, 0, 0);
+        }
+        return TRUE;
+    }
+    static void CALLBACK onTimeout(HWND /*window*/, UINT /*message*/, UINT_PTR /*id*/,
+                                   DWORD /*time*/) {
+        EnumThreadWindows(GetCurrentThreadId(), &InsideTheWait::closeDialog, 0);
+    }
+
     HWND window_ = nullptr;
+    UINT_PTR timer_ = 0;
     std::deque<std::function<void()>> actions_;
     int ran_ = 0;
 };
