@@ -73,13 +73,16 @@ private:
 };
 
 // A shown top-level window that stands for the main window, the dialogs'
-// owner.
+// owner, with the main window's client size.
 class MainStandIn {
 public:
     MainStandIn() {
-        window_ = CreateWindowExW(0, L"STATIC", L"main stand-in",
-                                  WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX, 40, 60,
-                                  300, 200, nullptr, nullptr, nullptr, nullptr);
+        const DWORD style = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
+        RECT frame{0, 0, 446, 307};
+        AdjustWindowRect(&frame, style, FALSE);
+        window_ =
+            CreateWindowExW(0, L"STATIC", L"main stand-in", style, 40, 60, frame.right - frame.left,
+                            frame.bottom - frame.top, nullptr, nullptr, nullptr, nullptr);
         ShowWindow(window_, SW_SHOWNORMAL);
     }
     ~MainStandIn() {
