@@ -13,6 +13,7 @@
 #include "win32/ui/maker_data.h"
 #include "win32/ui/modal_wait.h"
 #include "win32/ui/runs_under_wine.h"
+#include "win32/ui/window_class.h"
 
 namespace zelvar::win32::ui {
 
@@ -27,22 +28,6 @@ DWORD dialogStyle() {
 }
 
 constexpr DWORD kDialogExtendedStyle = WS_EX_DLGMODALFRAME | WS_EX_CONTROLPARENT;
-
-void registerWindowClass(WNDPROC procedure) {
-    static const bool registered = [procedure] {
-        WNDCLASSEXW windowClass{};
-        windowClass.cbSize = sizeof(windowClass);
-        windowClass.lpfnWndProc = procedure;
-        windowClass.hInstance = GetModuleHandleW(nullptr);
-        windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-        windowClass.lpszClassName = kWindowClass;
-        if (!RegisterClassExW(&windowClass) && GetLastError() != ERROR_CLASS_ALREADY_EXISTS) {
-            throw std::runtime_error("the dialogs' window class cannot be registered");
-        }
-        return true;
-    }();
-    (void)registered;
-}
 
 HMENU idOf(const form::Window& form, const form::Control& control) {
     return reinterpret_cast<HMENU>(static_cast<INT_PTR>(form::ControlId(form, control.name)));
@@ -66,7 +51,7 @@ DWORD DialogFrameStyle(bool underWine) {
 FixedDialog::FixedDialog(const form::Window& form, HWND owner,
                          std::initializer_list<std::string_view> madeByTheDialog)
     : form_(form), owner_(owner) {
-    registerWindowClass(&FixedDialog::windowProcedure);
+    RegisterWindowClass(kWindowClass, &ObjectWindowProcedure<FixedDialog>, IDC_ARROW);
     if (form_.colour.isSystem()) {
         background_ = GetSysColorBrush(static_cast<int>(form_.colour.systemColor()));
     } else {
@@ -348,22 +333,8 @@ void FixedDialog::forget() {
         texts_[name] = platform::ToUtf8(windowText(child));
     }
     controls_.clear();
+    SetWindowLongPtrW(window_, GWLP_USERDATA, 0);
     window_ = nullptr;
-}
-
-LRESULT CALLBACK FixedDialog::windowProcedure(HWND window, UINT message, WPARAM wParam,
-                                              LPARAM lParam) {
-    if (message == WM_NCCREATE) {
-        auto* made = static_cast<FixedDialog*>(
-            reinterpret_cast<const CREATESTRUCTW*>(lParam)->lpCreateParams);
-        made->window_ = window;
-        SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(made));
-    }
-    auto* self = reinterpret_cast<FixedDialog*>(GetWindowLongPtrW(window, GWLP_USERDATA));
-    if (!self) {
-        return DefWindowProcW(window, message, wParam, lParam);
-    }
-    return self->handle(message, wParam, lParam);
 }
 
 LRESULT FixedDialog::handle(UINT message, WPARAM wParam, LPARAM lParam) {

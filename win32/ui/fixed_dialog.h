@@ -80,8 +80,8 @@ protected:
     virtual void dpiChanged(int /*dpi*/) {}
 
 private:
-    static LRESULT CALLBACK windowProcedure(HWND window, UINT message, WPARAM wParam,
-                                            LPARAM lParam);
+    template <typename Owner>
+    friend LRESULT CALLBACK ObjectWindowProcedure(HWND, UINT, WPARAM, LPARAM);
     LRESULT handle(UINT message, WPARAM wParam, LPARAM lParam);
     void makeControls(std::initializer_list<std::string_view> madeByTheDialog);
     void layout();

@@ -12,6 +12,7 @@
 #include "win32/ui/error_box.h"
 #include "win32/ui/guarded.h"
 #include "win32/ui/maker_data.h"
+#include "win32/ui/window_class.h"
 
 namespace zelvar::win32::ui {
 
@@ -19,19 +20,12 @@ namespace {
 
 constexpr wchar_t kWindowClass[] = L"ZelvarLinkLabel";
 
-void registerWindowClass(WNDPROC procedure) {
-    static const bool registered = [procedure] {
+void registerClasses() {
+    static const bool registered = [] {
+        // The tooltips' class.
         INITCOMMONCONTROLSEX controls{sizeof(controls), ICC_WIN95_CLASSES};
         InitCommonControlsEx(&controls);
-        WNDCLASSEXW windowClass{};
-        windowClass.cbSize = sizeof(windowClass);
-        windowClass.lpfnWndProc = procedure;
-        windowClass.hInstance = GetModuleHandleW(nullptr);
-        windowClass.hCursor = LoadCursorW(nullptr, IDC_HAND);
-        windowClass.lpszClassName = kWindowClass;
-        if (!RegisterClassExW(&windowClass) && GetLastError() != ERROR_CLASS_ALREADY_EXISTS) {
-            throw std::runtime_error("the links' window class cannot be registered");
-        }
+        RegisterWindowClass(kWindowClass, &ObjectWindowProcedure<LinkLabel>, IDC_HAND);
         return true;
     }();
     (void)registered;
@@ -56,7 +50,7 @@ LinkLabel::LinkLabel(HWND parent, const form::Window& form, std::string_view nam
       shell_(shell),
       address_(std::move(address)),
       colour_(linkFont(form, control_).colour) {
-    registerWindowClass(&LinkLabel::windowProcedure);
+    registerClasses();
     const form::MakerData maker = BuildMakerData();
     text_ = platform::ToUtf16(form::TextOf(control_.caption, maker));
     tip_ = platform::ToUtf16(form::TextOf(control_.hint, maker));
@@ -153,21 +147,6 @@ void LinkLabel::clicked() {
             open();
         }
     });
-}
-
-LRESULT CALLBACK LinkLabel::windowProcedure(HWND window, UINT message, WPARAM wParam,
-                                            LPARAM lParam) {
-    if (message == WM_NCCREATE) {
-        auto* made =
-            static_cast<LinkLabel*>(reinterpret_cast<const CREATESTRUCTW*>(lParam)->lpCreateParams);
-        made->window_ = window;
-        SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(made));
-    }
-    auto* self = reinterpret_cast<LinkLabel*>(GetWindowLongPtrW(window, GWLP_USERDATA));
-    if (!self) {
-        return DefWindowProcW(window, message, wParam, lParam);
-    }
-    return self->handle(message, wParam, lParam);
 }
 
 LRESULT LinkLabel::handle(UINT message, WPARAM wParam, LPARAM lParam) {

@@ -11,11 +11,10 @@ X tells where the window manager shows them.
 """
 import os
 import re
-import subprocess
 import time
 import unittest
 
-from wine_desktop import WineDesktop, wait_until
+from wine_desktop import Probe, start_desktop, wait_until
 
 PROBE = os.environ["ZELVAR_DIALOG_PROBE"]
 HELPER = os.environ["ZELVAR_TRAY_HELPER"]
@@ -35,12 +34,7 @@ desktop = None
 
 def setUpModule():
     global desktop
-    desktop = WineDesktop(FOLDER, control_reader=READER)
-    try:
-        desktop.start(tray=True)
-    except BaseException:
-        desktop.close()
-        raise
+    desktop = start_desktop(FOLDER, control_reader=READER)
     os.makedirs(SHOTS, exist_ok=True)
 
 
@@ -72,31 +66,17 @@ def win32_frame(caption):
 
 
 class DialogsOnAWineDesktop(unittest.TestCase):
-    def setUp(self):
-        self.log_name = "probe-%s.log" % self._testMethodName
-        self.probe = None
-
     def start_probe(self, *arguments):
-        self.probe = desktop.start_program([PROBE, *arguments], self.log_name)
-        self.addCleanup(self.end_probe)
+        self.probe = Probe(desktop, [PROBE, *arguments], "probe-%s.log" % self._testMethodName,
+                           HELPER, MAIN)
+        self.addCleanup(self.probe.end)
         self.wait_for_line("waiting")
 
-    def end_probe(self):
-        print("probe log:\n" + desktop.log(self.log_name))
-        if self.probe.poll() is None:
-            desktop.run([HELPER, "close", MAIN], timeout=TIMEOUT)
-            try:
-                self.probe.wait(TIMEOUT)
-            except subprocess.TimeoutExpired:
-                self.probe.kill()
-                self.probe.wait(TIMEOUT)
-                raise
-
     def lines(self):
-        return desktop.log(self.log_name).splitlines()
+        return self.probe.lines()
 
     def wait_for_line(self, line, count=1):
-        desktop.wait_for_line(self.log_name, line, count)
+        self.probe.wait_for_line(line, count)
 
     def shown_normally(self, window):
         return (desktop.map_state(window) == "IsViewable" and
@@ -225,7 +205,7 @@ class DialogsOnAWineDesktop(unittest.TestCase):
         desktop.click_at(left + width // 2, top + height - 8)
         self.wait_for_line("Koniec1Click")
         self.wait_for_line("ended")
-        self.assertEqual(self.probe.wait(TIMEOUT), 0)
+        self.assertEqual(self.probe.process.wait(TIMEOUT), 0)
         lines = self.lines()
         self.assertIn("answer false", lines)
         self.assertLess(lines.index("answer false"), lines.index("ended"))

@@ -96,14 +96,8 @@ protected:
     HWND ok() const { return box.control("Button1"); }
     HWND link() const { return box.mailLink().window(); }
 
-    // Shows the box and runs whileShown inside its wait; the action must end
-    // the wait, or post one that does. Answers the modal result.
     form::ModalResult showAndAct(std::function<void()> whileShown) {
-        const int before = inside.ran();
-        inside.post(std::move(whileShown));
-        const form::ModalResult result = box.ShowModal();
-        EXPECT_GT(inside.ran(), before) << "the action ran inside the wait";
-        return result;
+        return support::showAndAct(box, inside, std::move(whileShown));
     }
 
     fakes::EventLog log;

@@ -6,6 +6,9 @@
 // to the dialog's controls as the keyboard and the mouse deliver them.
 #include <deque>
 #include <functional>
+#include <type_traits>
+
+#include <gtest/gtest.h>
 
 #include "win32/platform/windows_api.h"
 
@@ -71,6 +74,25 @@ private:
     std::deque<std::function<void()>> actions_;
     int ran_ = 0;
 };
+
+// Shows the dialog and runs whileShown inside its wait; the action must end
+// the wait, or post one that does. Answers what ShowModal answers.
+template <typename Dialog>
+auto showAndAct(Dialog& dialog, InsideTheWait& inside, std::function<void()> whileShown) {
+    const int before = inside.ran();
+    inside.post(std::move(whileShown));
+    const auto ranInside = [&] {
+        EXPECT_GT(inside.ran(), before) << "the action ran inside the wait";
+    };
+    if constexpr (std::is_void_v<decltype(dialog.ShowModal())>) {
+        dialog.ShowModal();
+        ranInside();
+    } else {
+        const auto result = dialog.ShowModal();
+        ranInside();
+        return result;
+    }
+}
 
 // A shown top-level window that stands for the main window, the dialogs'
 // owner, with the main window's client size.

@@ -36,13 +36,8 @@ protected:
             dialog.Timer1Timer();
         }
     }
-    // Shows the dialog and runs whileShown inside its wait; the action must
-    // end the wait, or post one that does.
     void showAndAct(std::function<void()> whileShown) {
-        const int before = inside.ran();
-        inside.post(std::move(whileShown));
-        dialog.ShowModal();
-        EXPECT_GT(inside.ran(), before) << "the action ran inside the wait";
+        support::showAndAct(dialog, inside, std::move(whileShown));
     }
 
     MainStandIn main;
