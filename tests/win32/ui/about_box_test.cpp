@@ -342,6 +342,20 @@ TEST_F(AboutBoxTest, AFailedLinkShowsTheErrorBoxAndTheBoxStaysOpen) {
     }
 }
 
+TEST_F(AboutBoxTest, TheProgramEndingWhileTheErrorBoxIsOpenEndsBothWaits) {
+    shell.result = 2;
+    std::vector<SeenBox> seen;
+    const form::ModalResult result = showAndAct([&] {
+        BoxWatch watch([](const SeenBox&) { PostQuitMessage(0); });
+        box.Label4Click();
+        seen = watch.seen();
+    });
+    EXPECT_EQ(seen.size(), 1U);
+    EXPECT_EQ(result, form::ModalResult::Cancel);
+    EXPECT_FALSE(IsWindowVisible(box.window()));
+    EXPECT_TRUE(support::takeQuit()) << "for the program's own loop";
+}
+
 TEST(AboutBox, AnErrorOpeningTheMailLinkIsShownAndTheBoxStaysOpen) {
     struct RefusingShell : core::Shell {
         std::uintptr_t ShellExecute(const core::ShellRequest& /*request*/) override {
