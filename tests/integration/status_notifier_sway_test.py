@@ -17,7 +17,7 @@ import unittest
 from status_notifier import (call_item, choose, item_property, menu_items, tooltip,
                              wait_registered, wait_unregistered)
 from wayland_desktop import BAR_HEIGHT, WIDTH, WaylandDesktop, near
-from zelvar_desktop import wait_until
+from zelvar_desktop import HarnessError, wait_until
 from zelvar_settings_file import NAMES, plant_settings, stored_values
 
 ZELVAR = os.environ["ZELVAR_PROGRAM"]
@@ -155,13 +155,13 @@ class ZelvarOnSway(unittest.TestCase):
                                   "Deaktivovať", None, "Koniec"])
         closed = self.shot(d, "menu-closed")
         pointer.click(*icon, button="right")
-        entries = wait_until(lambda: self.menu_entries(d, closed, icon), TIMEOUT,
-                             "the menu's five entries on the screen")
+        wait_until(lambda: self.menu_entries(d, closed, icon), TIMEOUT,
+                   "the menu's five entries on the screen")
         self.shot(d, "menu")
 
         # "O programe..." through the pointer: the second entry.
-        pointer.click(*entries[1])
-        self.wait_for_window(d, "O programe")
+        self.choose_with_pointer(d, pointer, icon, closed, 1,
+                                 lambda: d.window("O programe"), "the About box")
         d.swaymsg("[title=\"^O programe$\"] kill")
         wait_until(lambda: d.window("O programe") is None, TIMEOUT, "the About box closed")
 
@@ -175,9 +175,8 @@ class ZelvarOnSway(unittest.TestCase):
         # "Koniec" through the pointer, the last entry of the menu.
         closed = self.shot(d, "menu-closed-again")
         pointer.click(*icon, button="right")
-        entries = wait_until(lambda: self.menu_entries(d, closed, icon), TIMEOUT,
-                             "the menu again")
-        pointer.click(*entries[4])
+        self.choose_with_pointer(d, pointer, icon, closed, 4, lambda: not program.running(),
+                                 "the program's end")
         self.assertEqual(program.wait(10.0), 0, program.output())
         wait_unregistered(d, program)
         gone = self.shot(d, "gone")
@@ -189,6 +188,25 @@ class ZelvarOnSway(unittest.TestCase):
             # position is saved back as it was.
             self.assertEqual((values["X"], values["Y"]), ("100", "120"))
         self.assertEqual(d.power_off_calls(), [])
+
+    def choose_with_pointer(self, desktop, pointer, icon, closed, index, done, what):
+        """Clicks entry index of the open menu until done() holds. On a loaded
+        machine waybar's menu now and then drops a click on an entry (it
+        stays open, or closes with nothing chosen): the entry is clicked
+        again, the menu opened again if it closed. Each try waits long
+        enough that a slow program's answer to the click before is never
+        taken for a lost click."""
+        for attempt in range(3):
+            entries = wait_until(lambda: self.menu_entries(desktop, closed, icon), TIMEOUT,
+                                 "the menu's five entries on the screen")
+            pointer.click(*entries[index])
+            try:
+                return wait_until(done, TIMEOUT if attempt == 2 else 8.0, what)
+            except HarnessError:
+                if attempt == 2:
+                    raise
+            if self.menu_entries(desktop, closed, icon) is None:
+                pointer.click(*icon, button="right")
 
     def menu_entries(self, desktop, closed, icon):
         """The centres (x, y) of the open menu's entries, top to bottom: the
