@@ -38,8 +38,8 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."
 from tray_host import TrayDesktop  # noqa: E402
 from zelvar_desktop import Desktop, HarnessError, wait_until  # noqa: E402
 
-__all__ = ["WineDesktop", "HarnessError", "wait_until", "pixels", "best_match",
-           "colour_distance", "mean_difference", "count_near", "tray_picture_kind",
+__all__ = ["WineDesktop", "Probe", "start_desktop", "HarnessError", "wait_until", "pixels",
+           "best_match", "colour_distance", "mean_difference", "count_near", "tray_picture_kind",
            "windows_path"]
 
 TIMEOUT = 20.0
@@ -177,6 +177,45 @@ class WineDesktop(WineSession):
 
     def minimize(self, window):
         self.x("xdotool", "windowminimize", window)
+
+
+def start_desktop(folder, control_reader=None):
+    """A WineDesktop with its tray, started, for a test module's tests; a
+    start that fails leaves nothing behind."""
+    desktop = WineDesktop(folder, control_reader=control_reader)
+    try:
+        desktop.start(tray=True)
+    except BaseException:
+        desktop.close()
+        raise
+    return desktop
+
+
+class Probe:
+    """A probe program on the desktop, its output in a log of its own. end()
+    prints the log, asks the window captioned title to close (through
+    tray_helper.exe close TITLE) and kills the probe if it does not end."""
+
+    def __init__(self, desktop, argv, log_name, helper, title):
+        self.desktop, self.log_name, self.helper, self.title = desktop, log_name, helper, title
+        self.process = desktop.start_program(argv, log_name)
+
+    def lines(self):
+        return self.desktop.log(self.log_name).splitlines()
+
+    def wait_for_line(self, line, count=1):
+        self.desktop.wait_for_line(self.log_name, line, count)
+
+    def end(self):
+        print("probe log:\n" + self.desktop.log(self.log_name))
+        if self.process.poll() is None:
+            self.desktop.run([self.helper, "close", self.title], timeout=TIMEOUT)
+            try:
+                self.process.wait(TIMEOUT)
+            except subprocess.TimeoutExpired:
+                self.process.kill()
+                self.process.wait(TIMEOUT)
+                raise
 
 
 # -- pictures -----------------------------------------------------------------

@@ -4,49 +4,53 @@ namespace zelvar::win32::ui {
 
 namespace {
 
-// Found at run time: the program also runs on Windows that lack them, and
-// the build targets the oldest of those.
+// Looked up at run time: the program runs on Windows 7 too, where user32
+// has neither.
+using GetDpiForWindowFunction = UINT(WINAPI*)(HWND);
+using AdjustForDpiFunction = BOOL(WINAPI*)(LPRECT, DWORD, BOOL, DWORD, UINT);
+
 template <typename Function>
 Function user32Function(const char* name) {
-    HMODULE user32 = GetModuleHandleW(L"user32.dll");
-    return user32
-               ? reinterpret_cast<Function>(reinterpret_cast<void*>(GetProcAddress(user32, name)))
-               : nullptr;
+    return reinterpret_cast<Function>(
+        reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(L"user32.dll"), name)));
 }
 
-using GetDpiForWindowFunction = UINT(WINAPI*)(HWND);
-using AdjustWindowRectExForDpiFunction = BOOL(WINAPI*)(RECT*, DWORD, BOOL, DWORD, UINT);
+int screenDpi() {
+    HDC screen = GetDC(nullptr);
+    const int dpi = GetDeviceCaps(screen, LOGPIXELSY);
+    ReleaseDC(nullptr, screen);
+    return dpi > 0 ? dpi : kDesignDpi;
+}
 
 }  // namespace
 
-UINT SystemDpi() {
-    HDC screen = GetDC(nullptr);
-    const int dpi = screen ? GetDeviceCaps(screen, LOGPIXELSY) : 0;
-    if (screen) {
-        ReleaseDC(nullptr, screen);
-    }
-    return dpi > 0 ? static_cast<UINT>(dpi) : kLayoutDpi;
-}
-
-UINT DpiOf(HWND window) {
+int DpiOf(HWND window) {
     static const auto getDpiForWindow = user32Function<GetDpiForWindowFunction>("GetDpiForWindow");
-    if (getDpiForWindow && window) {
-        if (const UINT dpi = getDpiForWindow(window)) {
-            return dpi;
+    if (window && getDpiForWindow) {
+        const UINT dpi = getDpiForWindow(window);
+        if (dpi > 0) {
+            return static_cast<int>(dpi);
         }
     }
-    return SystemDpi();
+    return screenDpi();
 }
 
-int Scaled(int value, UINT dpi) {
-    return MulDiv(value, static_cast<int>(dpi), static_cast<int>(kLayoutDpi));
+int ScaledToDpi(int designPixels, int dpi) {
+    return MulDiv(designPixels, dpi, kDesignDpi);
 }
 
-SIZE OuterSize(SIZE client, DWORD style, DWORD extendedStyle, UINT dpi) {
+RECT ScaledBounds(const form::Bounds& bounds, int dpi) {
+    return {ScaledToDpi(bounds.left, dpi), ScaledToDpi(bounds.top, dpi),
+            ScaledToDpi(bounds.right(), dpi), ScaledToDpi(bounds.bottom(), dpi)};
+}
+
+SIZE FrameSizeFor(form::Size clientSize, DWORD style, DWORD extendedStyle, int dpi) {
     static const auto adjustForDpi =
-        user32Function<AdjustWindowRectExForDpiFunction>("AdjustWindowRectExForDpi");
-    RECT frame{0, 0, client.cx, client.cy};
-    if (!adjustForDpi || !adjustForDpi(&frame, style, FALSE, extendedStyle, dpi)) {
+        user32Function<AdjustForDpiFunction>("AdjustWindowRectExForDpi");
+    RECT frame{0, 0, ScaledToDpi(clientSize.width, dpi), ScaledToDpi(clientSize.height, dpi)};
+    if (adjustForDpi) {
+        adjustForDpi(&frame, style, FALSE, extendedStyle, static_cast<UINT>(dpi));
+    } else {
         AdjustWindowRectEx(&frame, style, FALSE, extendedStyle);
     }
     return {frame.right - frame.left, frame.bottom - frame.top};

@@ -1,24 +1,27 @@
 #pragma once
 
+#include "form/control.h"
+#include "form/window.h"
+
 #include "win32/platform/windows_api.h"
 
 namespace zelvar::win32::ui {
 
-// The layout counts in pixels at 96 dots per inch; a window shows it at the
-// DPI of its monitor.
-inline constexpr UINT kLayoutDpi = 96;
+// The windows are laid out in pixels at 96 dpi; each is shown at the DPI of
+// the monitor it is on (the program is per-monitor DPI aware).
+inline constexpr int kDesignDpi = 96;
 
-// The DPI of the window's monitor: GetDpiForWindow where Windows has it (a
-// per-monitor aware program, Windows 10 on), else the system's.
-UINT DpiOf(HWND window);
-// The DPI of the whole screen, for a window that does not exist yet.
-UINT SystemDpi();
+// The DPI a window is shown at: GetDpiForWindow where Windows has it (10,
+// version 1607 on), else the screen's LOGPIXELSY. A null window: the screen's.
+int DpiOf(HWND window);
 
-// A length of the layout at a DPI, as Windows scales them (MulDiv).
-int Scaled(int value, UINT dpi);
+// Pixels at 96 dpi as pixels at dpi, rounded as MulDiv rounds.
+int ScaledToDpi(int designPixels, int dpi);
+RECT ScaledBounds(const form::Bounds& bounds, int dpi);
 
-// The outer size of a window of the style whose client area is client, at a
-// DPI: AdjustWindowRectExForDpi where Windows has it.
-SIZE OuterSize(SIZE client, DWORD style, DWORD extendedStyle, UINT dpi);
+// The size of a window's frame around a client area of the form's size at
+// dpi, for the window's style: AdjustWindowRectExForDpi where Windows has
+// it, else AdjustWindowRectEx.
+SIZE FrameSizeFor(form::Size clientSize, DWORD style, DWORD extendedStyle, int dpi);
 
 }  // namespace zelvar::win32::ui

@@ -7,9 +7,8 @@
 #include "win32/platform/utf16.h"
 #include "win32/resources/resource_ids.h"
 #include "win32/ui/button_keys.h"
-#include "win32/ui/dpi.h"
+#include "win32/ui/colours.h"
 #include "win32/ui/speed_button.h"
-#include "win32/ui/system_colors.h"
 
 #include <commctrl.h>
 
@@ -53,17 +52,6 @@ int DepthOf(const form::Window& window, const form::Control& control) {
     return depth;
 }
 
-SIZE TextExtent(HWND control, HFONT font, const std::wstring& text) {
-    HDC dc = GetDC(control);
-    HGDIOBJ old = SelectObject(dc, font);
-    RECT area{0, 0, 0, 0};
-    DrawTextW(dc, text.empty() ? L" " : text.c_str(), -1, &area,
-              DT_CALCRECT | DT_SINGLELINE | DT_NOPREFIX | DT_LEFT);
-    SelectObject(dc, old);
-    ReleaseDC(control, dc);
-    return {text.empty() ? 0 : area.right - area.left, area.bottom - area.top};
-}
-
 std::wstring WindowText(HWND window) {
     const int length = GetWindowTextLengthW(window);
     std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
@@ -99,19 +87,28 @@ HWND MakeChild(HWND window, const wchar_t* className, const std::wstring& text, 
 
 }  // namespace
 
-void FormControls::Build(const form::Window& form, HWND window, UINT dpi,
-                         const form::MakerData& maker, core::Beeper* beeper) {
+void FormControls::Build(const form::Window& form, HWND window, int dpi,
+                         const form::MakerData& maker, core::Beeper* beeper,
+                         std::initializer_list<std::string_view> madeByTheWindow) {
     form_ = &form;
     window_ = window;
     dpi_ = dpi;
     maker_ = maker;
-    windowFont_ = FormFont(form.font, dpi);
     made_.clear();
     made_.resize(form.controls.size());
     for (std::size_t index = 0; index < form.controls.size(); ++index) {
-        make(form.controls[index], made_[index], beeper);
+        const form::Control& control = form.controls[index];
+        if (std::find(madeByTheWindow.begin(), madeByTheWindow.end(), control.name) ==
+            madeByTheWindow.end()) {
+            make(control, made_[index], beeper);
+        }
     }
     arrangeChildren();
+}
+
+FormFont FormControls::fontFor(const form::Control& control) const {
+    return FormFont::ForText(control.font.value_or(form_->font), dpi_,
+                             Wide(form::TextOf(control.caption, maker_)));
 }
 
 void FormControls::destroy() {
@@ -127,8 +124,13 @@ void FormControls::destroy() {
 void FormControls::make(const form::Control& control, Made& made, core::Beeper* beeper) {
     const int id = form::ControlId(*form_, control.name);
     const std::wstring caption = Wide(form::TextOf(control.caption, maker_));
+    if (control.kind == form::Kind::Timer) {
+        made.timerOn = SetTimer(window_, static_cast<UINT_PTR>(id),
+                                static_cast<UINT>(control.interval), nullptr) != 0;
+        return;
+    }
+    made.font = fontFor(control);
     if (control.font) {
-        made.font.emplace(*control.font, dpi_);
         made.colour = control.font->colour;
     }
     switch (control.kind) {
@@ -187,8 +189,6 @@ void FormControls::make(const form::Control& control, Made& made, core::Beeper* 
                          0);
             break;
         case form::Kind::Timer:
-            made.timerOn = SetTimer(window_, static_cast<UINT_PTR>(id),
-                                    static_cast<UINT>(control.interval), nullptr) != 0;
             return;
     }
     if (control.kind == form::Kind::RadioButton || control.kind == form::Kind::CheckBox) {
@@ -227,6 +227,9 @@ void FormControls::arrangeChildren() {
     order.insert(order.end(), frames.begin(), frames.end());
     for (const form::Control* control : order) {
         const Made& entry = made_[form::IndexOf(*form_, control->name)];
+        if (entry.window == nullptr) {
+            continue;
+        }
         const UINT flags = SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE;
         SetWindowPos(entry.window, HWND_BOTTOM, 0, 0, 0, 0, flags);
         // A spin edit's arrows stay right beneath its box.
@@ -238,9 +241,7 @@ void FormControls::arrangeChildren() {
 
 RECT FormControls::placeOf(const form::Control& control) const {
     const form::Bounds bounds = WindowBoundsOf(*form_, control);
-    const int left = Scaled(bounds.left, dpi_);
-    const int top = Scaled(bounds.top, dpi_);
-    return {left, top, left + Scaled(bounds.width, dpi_), top + Scaled(bounds.height, dpi_)};
+    return ScaledBounds(bounds, dpi_);
 }
 
 void FormControls::place(const form::Control& control, Made& made) {
@@ -251,28 +252,24 @@ void FormControls::place(const form::Control& control, Made& made) {
     }
     RECT area = placeOf(control);
     if (made.spin) {
-        made.spin->setFont(fontOf(made));
+        made.spin->setFont(made.font.get());
         made.spin->setBounds(area);
         return;
     }
-    SendMessageW(made.window, WM_SETFONT, reinterpret_cast<WPARAM>(fontOf(made)), FALSE);
+    SendMessageW(made.window, WM_SETFONT, reinterpret_cast<WPARAM>(made.font.get()), FALSE);
     if (control.kind == form::Kind::Label && control.visible) {
-        const SIZE extent = TextExtent(made.window, fontOf(made), WindowText(made.window));
+        const SIZE extent = TextSize(made.font.get(), WindowText(made.window));
         area.right = area.left + extent.cx;
         area.bottom = area.top + extent.cy;
     } else if (control.kind == form::Kind::CheckBox || control.kind == form::Kind::RadioButton) {
         // The layout's width is its own font's; a caption that needs more
         // room in the one installed gets it, to the right.
-        const SIZE extent = TextExtent(made.window, fontOf(made), WindowText(made.window));
-        area.right = std::max(area.right, area.left + extent.cx + Scaled(kCheckRoom, dpi_));
+        const SIZE extent = TextSize(made.font.get(), WindowText(made.window));
+        area.right = std::max(area.right, area.left + extent.cx + ScaledToDpi(kCheckRoom, dpi_));
     }
     SetWindowPos(made.window, nullptr, area.left, area.top, area.right - area.left,
                  area.bottom - area.top, SWP_NOZORDER | SWP_NOACTIVATE);
     InvalidateRect(made.window, nullptr, TRUE);
-}
-
-HFONT FormControls::fontOf(const Made& made) const {
-    return made.font ? made.font->handle() : windowFont_.handle();
 }
 
 const FormControls::Made& FormControls::made(std::string_view name) const {
@@ -435,21 +432,18 @@ std::optional<LRESULT> FormControls::notify(const NMHDR& header) {
     return std::nullopt;
 }
 
-void FormControls::setDpi(UINT dpi) {
+void FormControls::setDpi(int dpi) {
     if (dpi == dpi_) {
         return;
     }
     dpi_ = dpi;
-    windowFont_ = FormFont(form_->font, dpi);
     for (std::size_t index = 0; index < made_.size(); ++index) {
         const form::Control& control = form_->controls[index];
         Made& entry = made_[index];
         if (entry.window == nullptr) {
             continue;
         }
-        if (control.font) {
-            entry.font.emplace(*control.font, dpi);
-        }
+        entry.font = fontFor(control);
         place(control, entry);
     }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <string>
@@ -11,6 +12,7 @@
 #include "form/enabling.h"
 #include "form/maker_text.h"
 #include "form/window.h"
+#include "win32/ui/dpi.h"
 #include "win32/ui/form_font.h"
 #include "win32/ui/scrolling_text.h"
 #include "win32/ui/spin_edit.h"
@@ -36,23 +38,25 @@ namespace zelvar::win32::ui {
 // children. A frame's enabling therefore does not reach what it holds; the
 // enabling rules set those one by one anyway.
 //
-// Positions and fonts are the layout's, at 96 dpi, scaled to the window's DPI.
+// Positions and fonts are the layout's, at 96 dpi, scaled to the window's DPI;
+// a control's font is the one that shows its caption (FormFont::ForText).
 class FormControls {
 public:
     FormControls() = default;
     FormControls(const FormControls&) = delete;
     FormControls& operator=(const FormControls&) = delete;
 
-    // Makes the controls on window (whose form it is) at dpi. A spin edit
-    // beeps through beeper, which must then be given and outlive this.
-    void Build(const form::Window& form, HWND window, UINT dpi, const form::MakerData& maker,
-               core::Beeper* beeper);
+    // Makes the controls on window (whose form it is) at dpi, but for those
+    // the window makes itself. A spin edit beeps through beeper, which must
+    // then be given and outlive this.
+    void Build(const form::Window& form, HWND window, int dpi, const form::MakerData& maker,
+               core::Beeper* beeper, std::initializer_list<std::string_view> madeByTheWindow = {});
     // Destroys the controls before their window goes.
     void destroy();
 
     const form::Window& form() const { return *form_; }
     HWND window() const { return window_; }
-    UINT dpi() const { return dpi_; }
+    int dpi() const { return dpi_; }
 
     // The control's window (a spin edit's EDIT). Throws std::out_of_range
     // for a name the form lacks, std::logic_error for one without a window.
@@ -90,7 +94,7 @@ public:
     std::optional<LRESULT> notify(const NMHDR& header);
 
     // Lays the controls out again at another DPI, with fonts of that size.
-    void setDpi(UINT dpi);
+    void setDpi(int dpi);
 
     // A control's rectangle in the window's client area at the DPI: its
     // layout's place there, scaled.
@@ -101,8 +105,8 @@ private:
         HWND window = nullptr;
         std::unique_ptr<TSpinEdit> spin;
         std::unique_ptr<TScrollingText> scrolling;
-        // The control's own font at the DPI; none: the window's.
-        std::optional<FormFont> font;
+        // The control's font at the DPI, the window's unless it has its own.
+        FormFont font;
         form::TColor colour = form::clWindowText;
         bool timerOn = false;
     };
@@ -110,15 +114,14 @@ private:
     void make(const form::Control& control, Made& made, core::Beeper* beeper);
     void arrangeChildren();
     void place(const form::Control& control, Made& made);
-    HFONT fontOf(const Made& made) const;
+    FormFont fontFor(const form::Control& control) const;
     const Made& made(std::string_view name) const;
     Made& made(std::string_view name);
 
     const form::Window* form_ = nullptr;
     HWND window_ = nullptr;
-    UINT dpi_ = 96;
+    int dpi_ = kDesignDpi;
     form::MakerData maker_{};
-    FormFont windowFont_;
     std::vector<Made> made_;
     // The radio buttons of each parent, for their arrow keys.
     std::vector<std::unique_ptr<std::vector<HWND>>> radioGroups_;

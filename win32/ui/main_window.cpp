@@ -3,18 +3,18 @@
 #include <stdexcept>
 #include <utility>
 
-#include "core/open_address.h"
 #include "form/lookup.h"
 #include "form/main_window_form.h"
 #include "generated/maker_data.h"
 #include "win32/platform/utf16.h"
 #include "win32/resources/resource_ids.h"
+#include "win32/ui/bare_surface.h"
 #include "win32/ui/dpi.h"
-#include "win32/ui/exception_guard.h"
+#include "win32/ui/guarded.h"
 #include "win32/ui/maker_data.h"
 #include "win32/ui/modal_owner.h"
 #include "win32/ui/tray_images.h"
-#include "win32/ui/window_object.h"
+#include "win32/ui/window_class.h"
 
 #include <commctrl.h>
 
@@ -59,9 +59,12 @@ POINT DesignPosition() {
     return {position.x, position.y};
 }
 
-SIZE ClientSizeAt(UINT dpi) {
-    return {Scaled(Form().clientSize.width, dpi), Scaled(Form().clientSize.height, dpi)};
+SIZE ClientSizeAt(int dpi) {
+    return {ScaledToDpi(Form().clientSize.width, dpi), ScaledToDpi(Form().clientSize.height, dpi)};
 }
+
+// The controls the window makes itself.
+constexpr std::string_view kWeb = "web";
 
 }  // namespace
 
@@ -71,22 +74,22 @@ class TForm1::TrayCommands : public TrayIconEvents {
 public:
     explicit TrayCommands(TForm1& form) : form_(form) {}
     void Obnovi1Click() override {
-        Guarded([this] { form_.Obnovi1Click(); });
+        RunGuarded(modalOwner(), [this] { form_.Obnovi1Click(); });
     }
     void Oprograme1Click() override {
-        Guarded([this] { form_.Oprograme1Click(); });
+        RunGuarded(modalOwner(), [this] { form_.Oprograme1Click(); });
     }
     void Aktivova1Click() override {
-        Guarded([this] { form_.Button1Click(); });
+        RunGuarded(modalOwner(), [this] { form_.Button1Click(); });
     }
     void Deaktivova1Click() override {
-        Guarded([this] { form_.Button3Click(); });
+        RunGuarded(modalOwner(), [this] { form_.Button3Click(); });
     }
     void Koniec1Click() override {
-        Guarded([this] { form_.Button2Click(); });
+        RunGuarded(modalOwner(), [this] { form_.Button2Click(); });
     }
     void OnDblClick() override {
-        Guarded([this] { form_.TrayIcon1DblClick(); });
+        RunGuarded(modalOwner(), [this] { form_.TrayIcon1DblClick(); });
     }
 
 private:
@@ -102,8 +105,8 @@ TForm1::TForm1(TForm1Parts parts, core::ConfirmationDialog& confirmation)
           {*this, store_, confirmation, parts.clock, parts.beeper, parts.messageBox, parts.shell}),
       normalPosition_(DesignPosition()) {
     registerWindowClass(&ObjectWindowProcedure<TForm1>);
-    const UINT systemDpi = SystemDpi();
-    const SIZE outer = OuterSize(ClientSizeAt(systemDpi), kStyle, kExtendedStyle, systemDpi);
+    const int screenDpi = DpiOf(nullptr);
+    const SIZE outer = FrameSizeFor(Form().clientSize, kStyle, kExtendedStyle, screenDpi);
     // Hidden, at the design position until the settings place it.
     window_ = CreateWindowExW(kExtendedStyle, kClassName, platform::ToUtf16(Form().caption).c_str(),
                               kStyle, normalPosition_.x, normalPosition_.y, outer.cx, outer.cy,
@@ -116,10 +119,14 @@ TForm1::TForm1(TForm1Parts parts, core::ConfirmationDialog& confirmation)
     if (parts.created) {
         parts.created(Handle());
     }
-    const UINT dpi = DpiOf(window_);
+    const int dpi = DpiOf(window_);
     setClientSize(dpi, nullptr);
     // The controls in their form's order, the Timer ticking from here on.
-    controls_.Build(Form(), window_, dpi, BuildMakerData(), &beeper_);
+    controls_.Build(Form(), window_, dpi, BuildMakerData(), &beeper_, {kWeb});
+    web_ = std::make_unique<LinkLabel>(window_, Form(), kWeb, shell_,
+                                       zelvar::ui::maker::kWebAddress, dpi);
+    web_->onMouseMove = [this] { webMouseMove(); };
+    web_->onClick = [this] { webClick(); };
     addTooltips();
     // The icon enters the tray while the window is made, before the load may
     // ask for a start in the tray.
@@ -128,10 +135,10 @@ TForm1::TForm1(TForm1Parts parts, core::ConfirmationDialog& confirmation)
     minimizeToTray_ = std::make_unique<MinimizeToTray>(window_, *trayIcon_);
 
     // An error of the load ends the load, not the creation of the window.
-    Guarded([this] { FormCreate(); });
+    RunGuarded(window_, [this] { FormCreate(); });
     // A save or a close that the tray asked for while the load waited in a
     // box of its own comes now, so that it saves what the load has read.
-    Guarded([this] { store_.saveAfterLoad(); });
+    RunGuarded(window_, [this] { store_.saveAfterLoad(); });
     if (std::exchange(closeAfterLoad_, false)) {
         close();
     }
@@ -141,6 +148,7 @@ TForm1::~TForm1() {
     forgetMainWindow(window_);
     minimizeToTray_.reset();
     trayIcon_.reset();
+    web_.reset();
     controls_.destroy();
     if (tooltips_) {
         DestroyWindow(tooltips_);
@@ -159,7 +167,8 @@ void TForm1::addTooltips() {
         return;
     }
     for (const form::Control& control : Form().controls) {
-        if (control.hint.empty() || !form::IsVisual(control.kind)) {
+        // The link shows its own.
+        if (control.hint.empty() || !form::IsVisual(control.kind) || control.name == kWeb) {
             continue;
         }
         std::wstring text = platform::ToUtf16(form::TextOf(control.hint, BuildMakerData()));
@@ -224,18 +233,19 @@ void TForm1::ReadWinDir() {
 }
 
 void TForm1::webClick() {
-    (void)core::OpenAddress(shell_, zelvar::ui::maker::kWebAddress);
+    web_->open();
 }
 
 void TForm1::webMouseMove() {
-    controls_.setFontColour("web", form::clBlack);
+    web_->setColour(form::clBlack);
 }
 
 void TForm1::FormMouseMove() {
-    controls_.setFontColour("web", form::clBlue);
+    web_->setColour(form::clBlue);
 }
 
 void TForm1::SpeedButton1Click() {
+    // The About box throws when it is open already.
     if (aboutBox_) {
         aboutBox_();
     }
@@ -269,11 +279,9 @@ void TForm1::close() {
         closeAfterLoad_ = true;
         return;
     }
-    try {
-        FormClose();
-    } catch (const std::exception& error) {
-        // The close is abandoned; the window stays as it is.
-        HandleException(error);
+    // A save that fails is shown, and the close is abandoned: the window
+    // stays as it is.
+    if (!RunGuarded(modalOwner(), [this] { FormClose(); })) {
         return;
     }
     wasClosed_ = true;
@@ -294,9 +302,18 @@ void TForm1::endSession() {
 
 // --- Messages ----------------------------------------------------------------
 
-LRESULT TForm1::handleMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    // Its first messages come before CreateWindowExW has answered.
-    window_ = window;
+LRESULT TForm1::handle(UINT message, WPARAM wParam, LPARAM lParam) {
+    LRESULT result = 0;
+    if (RunGuarded(modalOwner(), [&] { result = handleMessage(message, wParam, lParam); })) {
+        return result;
+    }
+    // A message whose handler failed: the failure has been shown. A close
+    // never gets here (it is never the default, which would destroy the
+    // window).
+    return message == WM_CLOSE ? 0 : DefWindowProcW(window_, message, wParam, lParam);
+}
+
+LRESULT TForm1::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
         case WM_COMMAND:
             if (lParam != 0) {
@@ -316,7 +333,7 @@ LRESULT TForm1::handleMessage(HWND window, UINT message, WPARAM wParam, LPARAM l
             // The title bar's close button, the system menu, Alt+F4, the
             // taskbar: the same close as Koniec. Never the default, which
             // would destroy the window.
-            Guarded([this] { close(); });
+            close();
             return 0;
         case WM_QUERYENDSESSION:
             return TRUE;
@@ -354,15 +371,13 @@ LRESULT TForm1::handleMessage(HWND window, UINT message, WPARAM wParam, LPARAM l
         case WM_WINDOWPOSCHANGED:
             keepNormalPosition();
             break;
-        case WM_MOUSEMOVE: {
+        case WM_MOUSEMOVE:
             // Moves over a control that takes none (a label, a frame) come
             // here too; only the bare window surface counts.
-            const POINT at{static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))};
-            if (ChildWindowFromPointEx(window_, at, CWP_SKIPINVISIBLE) == window_) {
+            if (IsOverBareSurface(window_, lParam)) {
                 FormMouseMove();
             }
             return 0;
-        }
         case WM_CTLCOLORSTATIC:
         case WM_CTLCOLOREDIT:
             if (auto answer = controls_.controlColour(reinterpret_cast<HWND>(lParam),
@@ -376,7 +391,7 @@ LRESULT TForm1::handleMessage(HWND window, UINT message, WPARAM wParam, LPARAM l
             }
             break;
         case WM_DPICHANGED:
-            fitToDpi(HIWORD(wParam), reinterpret_cast<const RECT*>(lParam));
+            fitToDpi(static_cast<int>(HIWORD(wParam)), reinterpret_cast<const RECT*>(lParam));
             return 0;
         default:
             break;
@@ -462,17 +477,18 @@ void TForm1::keepNormalPosition() {
     normalPosition_ = position();
 }
 
-void TForm1::fitToDpi(UINT dpi, const RECT* suggested) {
+void TForm1::fitToDpi(int dpi, const RECT* suggested) {
     if (dpi == controls_.dpi() && suggested == nullptr) {
         return;
     }
     controls_.setDpi(dpi);
+    web_->setDpi(dpi);
     setClientSize(dpi, suggested);
 }
 
-void TForm1::setClientSize(UINT dpi, const RECT* suggested) {
+void TForm1::setClientSize(int dpi, const RECT* suggested) {
     const SIZE client = ClientSizeAt(dpi);
-    const SIZE outer = OuterSize(client, kStyle, kExtendedStyle, dpi);
+    const SIZE outer = FrameSizeFor(Form().clientSize, kStyle, kExtendedStyle, dpi);
     const UINT flags = SWP_NOZORDER | SWP_NOACTIVATE | (suggested ? 0U : UINT{SWP_NOMOVE});
     const int left = suggested ? suggested->left : 0;
     const int top = suggested ? suggested->top : 0;

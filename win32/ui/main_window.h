@@ -19,6 +19,7 @@
 #include "settings/settings_store.h"
 #include "settings/settings_window.h"
 #include "win32/ui/form_controls.h"
+#include "win32/ui/link_label.h"
 #include "win32/ui/minimize_to_tray.h"
 #include "win32/ui/tray_icon.h"
 
@@ -160,11 +161,15 @@ public:
     void setTop(int top) override;
     void setAktivne(bool active) override;
 
-    // Its window's messages (see ObjectWindowProcedure).
-    LRESULT handleMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    // The web link, which it makes itself.
+    const LinkLabel& web() const { return *web_; }
 
 private:
     class TrayCommands;
+    template <typename Owner>
+    friend LRESULT CALLBACK ObjectWindowProcedure(HWND, UINT, WPARAM, LPARAM);
+    LRESULT handle(UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT handleMessage(UINT message, WPARAM wParam, LPARAM lParam);
 
     void command(HWND control, WORD code);
     // Every way of closing the window: saves, hides it and ends the program.
@@ -181,9 +186,9 @@ private:
     POINT position() const;
     void keepNormalPosition();
     void moveToNormalPosition();
-    void fitToDpi(UINT dpi, const RECT* suggested);
+    void fitToDpi(int dpi, const RECT* suggested);
     // The layout's client size at the DPI; at the suggested place, if any.
-    void setClientSize(UINT dpi, const RECT* suggested);
+    void setClientSize(int dpi, const RECT* suggested);
     void addTooltips();
     std::string_view spinName(settings::Spin spin) const;
     std::string_view optionName(settings::Option option) const;
@@ -195,6 +200,7 @@ private:
     core::Scheduler scheduler_;
     HWND window_ = nullptr;
     FormControls controls_;
+    std::unique_ptr<LinkLabel> web_;
     std::unique_ptr<TrayCommands> trayCommands_;
     std::unique_ptr<TTrayIcon> trayIcon_;
     std::unique_ptr<MinimizeToTray> minimizeToTray_;

@@ -7,10 +7,11 @@
 
 #include "form/errors.h"
 #include "win32/platform/utf16.h"
-#include "win32/ui/dpi.h"
-#include "win32/ui/exception_guard.h"
-#include "win32/ui/system_colors.h"
-#include "win32/ui/window_object.h"
+#include "win32/ui/colours.h"
+#include "win32/ui/form_font.h"
+#include "win32/ui/guarded.h"
+#include "win32/ui/modal_owner.h"
+#include "win32/ui/window_class.h"
 
 namespace zelvar::win32::ui {
 
@@ -27,22 +28,6 @@ bool Store(T& field, const T& value) {
     return true;
 }
 
-void registerWindowClass(WNDPROC procedure) {
-    static const bool registered = [procedure] {
-        WNDCLASSEXW windowClass{};
-        windowClass.cbSize = sizeof(windowClass);
-        windowClass.lpfnWndProc = procedure;
-        windowClass.hInstance = GetModuleHandleW(nullptr);
-        windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-        windowClass.lpszClassName = TScrollingText::kClassName;
-        if (!RegisterClassExW(&windowClass) && GetLastError() != ERROR_CLASS_ALREADY_EXISTS) {
-            throw std::runtime_error("the status text's window class cannot be registered");
-        }
-        return true;
-    }();
-    (void)registered;
-}
-
 // A 32-bit top-down DIB's header for a picture: its memory as it is, rows of
 // 0x00RRGGBB pixels without padding.
 BITMAPINFO BitmapInfoOf(const form::PixelBuffer& picture) {
@@ -55,6 +40,28 @@ BITMAPINFO BitmapInfoOf(const form::PixelBuffer& picture) {
     info.bmiHeader.biCompression = BI_RGB;
     return info;
 }
+
+// The window's font for the glyphs, at the DPI, drawn without smoothing so
+// that every glyph pixel is exactly the colour it is drawn in (a scaled
+// font at a higher DPI may be an outline one). Deleted with the object.
+class GlyphFont {
+public:
+    GlyphFont(const form::Font& font, int dpi, const std::wstring& text) {
+        LOGFONTW description = FormFont::ForText(font, dpi, text).description();
+        description.lfQuality = NONANTIALIASED_QUALITY;
+        font_ = CreateFontIndirectW(&description);
+        if (!font_) {
+            throw form::EOutOfResources("Out of system resources");
+        }
+    }
+    ~GlyphFont() { DeleteObject(font_); }
+    GlyphFont(const GlyphFont&) = delete;
+    GlyphFont& operator=(const GlyphFont&) = delete;
+    HFONT get() const { return font_; }
+
+private:
+    HFONT font_ = nullptr;
+};
 
 // The text's extent in the font, in device pixels.
 SIZE MeasureText(const std::wstring& text, HFONT font) {
@@ -123,12 +130,12 @@ void DrawGlyphs(form::ScrollPictures& pictures, const std::wstring& text, HFONT 
 
 }  // namespace
 
-TScrollingText::TScrollingText(HWND parent, int id, const form::Font& font, UINT dpi)
-    : FFontDescription(font), FFont(font, dpi, NONANTIALIASED_QUALITY), FDpi(dpi) {
-    registerWindowClass(&ObjectWindowProcedure<TScrollingText>);
+TScrollingText::TScrollingText(HWND parent, int id, const form::Font& font, int dpi)
+    : FFontDescription(font), FDpi(dpi) {
+    RegisterWindowClass(kClassName, &ObjectWindowProcedure<TScrollingText>, IDC_ARROW);
     window_ = CreateWindowExW(
         0, kClassName, platform::ToUtf16(FText).c_str(), WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS, 0,
-        0, Scaled(FBounds.width, dpi), Scaled(FBounds.height, dpi), parent,
+        0, ScaledToDpi(FBounds.width, dpi), ScaledToDpi(FBounds.height, dpi), parent,
         reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), GetModuleHandleW(nullptr), this);
     if (!window_) {
         throw std::runtime_error("the status text cannot be made");
@@ -148,7 +155,7 @@ TScrollingText::~TScrollingText() {
 
 std::unique_ptr<TScrollingText> TScrollingText::Load(HWND parent, int id,
                                                      const form::Control& control,
-                                                     const form::Font& font, UINT dpi) {
+                                                     const form::Font& font, int dpi) {
     auto made = std::make_unique<TScrollingText>(parent, id, font, dpi);
     const form::ScrollingTextValues& stored = control.scrolling;
     made->BeginLoading();
@@ -225,16 +232,12 @@ void TScrollingText::setTextDirection(TTextDirection value) {
     RebuildImages();
 }
 
-void TScrollingText::setBounds(const form::Bounds& bounds, UINT dpi) {
-    const bool fontChanged = dpi != FDpi;
+void TScrollingText::setBounds(const form::Bounds& bounds, int dpi) {
     FBounds = bounds;
     FDpi = dpi;
-    if (fontChanged) {
-        FFont = FormFont(FFontDescription, FDpi, NONANTIALIASED_QUALITY);
-    }
-    SetWindowPos(window_, nullptr, Scaled(bounds.left, dpi), Scaled(bounds.top, dpi),
-                 Scaled(bounds.width, dpi), Scaled(bounds.height, dpi),
-                 SWP_NOZORDER | SWP_NOACTIVATE);
+    const RECT place = ScaledBounds(bounds, dpi);
+    SetWindowPos(window_, nullptr, place.left, place.top, place.right - place.left,
+                 place.bottom - place.top, SWP_NOZORDER | SWP_NOACTIVATE);
     if (!FLoading) {
         RebuildImages();
     }
@@ -242,7 +245,6 @@ void TScrollingText::setBounds(const form::Bounds& bounds, UINT dpi) {
 
 void TScrollingText::setFont(const form::Font& font) {
     FFontDescription = font;
-    FFont = FormFont(FFontDescription, FDpi, NONANTIALIASED_QUALITY);
     RebuildImages();
 }
 
@@ -276,9 +278,10 @@ void TScrollingText::CatchUp(std::int64_t ticks) {
 }
 
 void TScrollingText::RebuildImages() {
-    const double scale = static_cast<double>(FDpi) / kLayoutDpi;
+    const double scale = static_cast<double>(FDpi) / kDesignDpi;
     const std::wstring text = platform::ToUtf16(FText);
-    const SIZE extent = MeasureText(text, FFont.handle());
+    const GlyphFont font(FFontDescription, FDpi, text);
+    const SIZE extent = MeasureText(text, font.get());
     // Built aside first, so that a picture that cannot be made leaves the old
     // ones in place.
     form::ScrollPictures pictures =
@@ -291,8 +294,8 @@ void TScrollingText::RebuildImages() {
                                        .background = FBackgroundColor,
                                        .font = FFontColor,
                                        .EdgeFadeWidth = FEdgeFadeWidth},
-                                      GdiSystemColors());
-    DrawGlyphs(pictures, text, FFont.handle());
+                                      WindowsSystemColors());
+    DrawGlyphs(pictures, text, font.get());
     FPictures = std::move(pictures);
     FScrollPos = form::KeepCovered(FScrollPos, Geometry());
 }
@@ -372,9 +375,15 @@ void TScrollingText::WakeUp() {
     }
 }
 
-LRESULT TScrollingText::handleMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    // Its first messages come before CreateWindowExW has answered.
-    window_ = window;
+LRESULT TScrollingText::handle(UINT message, WPARAM wParam, LPARAM lParam) {
+    LRESULT result = 0;
+    if (RunGuarded(modalOwner(), [&] { result = handleMessage(message, wParam, lParam); })) {
+        return result;
+    }
+    return DefWindowProcW(window_, message, wParam, lParam);
+}
+
+LRESULT TScrollingText::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
         case WM_TIMER:
             if (wParam == kScrollTimer) {
@@ -390,7 +399,7 @@ LRESULT TScrollingText::handleMessage(HWND window, UINT message, WPARAM wParam, 
             HDC dc = BeginPaint(window_, &paint);
             // Whatever brings the control back on the screen paints it; the
             // position it slept through comes first.
-            Guarded([this] { WakeUp(); });
+            RunGuarded(modalOwner(), [this] { WakeUp(); });
             Paint(dc);
             EndPaint(window_, &paint);
             return 0;

@@ -9,7 +9,7 @@
 #include "form/scroll_pictures.h"
 #include "form/scroll_position.h"
 #include "form/scrolling_text_values.h"
-#include "win32/ui/form_font.h"
+#include "win32/ui/dpi.h"
 
 #include "win32/platform/windows_api.h"
 
@@ -45,7 +45,7 @@ public:
     // A control with the defaults, at the default size, a child of parent
     // with the id, in the font (the parent's) at the DPI. Its timer ticks
     // from here on.
-    TScrollingText(HWND parent, int id, const form::Font& font, UINT dpi);
+    TScrollingText(HWND parent, int id, const form::Font& font, int dpi);
     ~TScrollingText();
     TScrollingText(const TScrollingText&) = delete;
     TScrollingText& operator=(const TScrollingText&) = delete;
@@ -54,7 +54,7 @@ public:
     // properties it gives; the rest keep their defaults. Then the end of
     // loading puts the text at its start position.
     static std::unique_ptr<TScrollingText> Load(HWND parent, int id, const form::Control& control,
-                                                const form::Font& font, UINT dpi);
+                                                const form::Font& font, int dpi);
 
     HWND handle() const { return window_; }
 
@@ -81,7 +81,7 @@ public:
     // The bounds in the layout's pixels, placed at a DPI; a change rebuilds
     // the pictures (outside loading).
     const form::Bounds& Bounds() const { return FBounds; }
-    void setBounds(const form::Bounds& bounds, UINT dpi);
+    void setBounds(const form::Bounds& bounds, int dpi);
     // The font the text is drawn in, at the DPI of the bounds.
     void setFont(const form::Font& font);
 
@@ -109,12 +109,13 @@ public:
     // Whether the timer runs: not while asleep, nor with no period.
     bool TimerActive() const { return FTimerActive; }
     bool Asleep() const { return FAsleep; }
-    UINT Dpi() const { return FDpi; }
-
-    // Its window's messages (see ObjectWindowProcedure).
-    LRESULT handleMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    int Dpi() const { return FDpi; }
 
 private:
+    template <typename Owner>
+    friend LRESULT CALLBACK ObjectWindowProcedure(HWND, UINT, WPARAM, LPARAM);
+    LRESULT handle(UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT handleMessage(UINT message, WPARAM wParam, LPARAM lParam);
     // Composes a frame and copies it onto the control.
     void Paint(HDC dc);
     void PaintNow();
@@ -130,8 +131,7 @@ private:
 
     HWND window_ = nullptr;
     form::Font FFontDescription;
-    FormFont FFont;
-    UINT FDpi = 96;
+    int FDpi = kDesignDpi;
     form::Bounds FBounds{0, 0, form::scrolling_text_defaults::Width,
                          form::scrolling_text_defaults::Height};
     std::string FText{form::scrolling_text_defaults::Text};

@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "win32/ui/button_keys.h"
+#include "win32/ui/window_class.h"
 
 namespace zelvar::win32::ui {
 
@@ -18,7 +19,7 @@ struct State {
 };
 
 State& stateOf(HWND button) {
-    return *reinterpret_cast<State*>(GetWindowLongPtrW(button, 0));
+    return *reinterpret_cast<State*>(GetWindowLongPtrW(button, GWLP_USERDATA));
 }
 
 bool pointerInside(HWND button) {
@@ -79,15 +80,15 @@ LRESULT CALLBACK procedure(HWND button, UINT message, WPARAM wParam, LPARAM lPar
         if (!state) {
             return FALSE;
         }
-        SetWindowLongPtrW(button, 0, reinterpret_cast<LONG_PTR>(state));
+        SetWindowLongPtrW(button, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(state));
     }
-    if (GetWindowLongPtrW(button, 0) == 0) {
+    if (GetWindowLongPtrW(button, GWLP_USERDATA) == 0) {
         return DefWindowProcW(button, message, wParam, lParam);
     }
     switch (message) {
         case WM_NCDESTROY:
-            delete reinterpret_cast<State*>(GetWindowLongPtrW(button, 0));
-            SetWindowLongPtrW(button, 0, 0);
+            delete reinterpret_cast<State*>(GetWindowLongPtrW(button, GWLP_USERDATA));
+            SetWindowLongPtrW(button, GWLP_USERDATA, 0);
             break;
         case WM_SETFONT:
             stateOf(button).font = reinterpret_cast<HFONT>(wParam);
@@ -168,27 +169,10 @@ LRESULT CALLBACK procedure(HWND button, UINT message, WPARAM wParam, LPARAM lPar
     return DefWindowProcW(button, message, wParam, lParam);
 }
 
-void registerWindowClass() {
-    static const bool registered = [] {
-        WNDCLASSEXW windowClass{};
-        windowClass.cbSize = sizeof(windowClass);
-        windowClass.lpfnWndProc = &procedure;
-        windowClass.cbWndExtra = sizeof(LONG_PTR);
-        windowClass.hInstance = GetModuleHandleW(nullptr);
-        windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-        windowClass.lpszClassName = kSpeedButtonClass;
-        if (!RegisterClassExW(&windowClass) && GetLastError() != ERROR_CLASS_ALREADY_EXISTS) {
-            throw std::runtime_error("the flat button's window class cannot be registered");
-        }
-        return true;
-    }();
-    (void)registered;
-}
-
 }  // namespace
 
 HWND CreateSpeedButton(HWND parent, int id, const wchar_t* caption, const RECT& bounds) {
-    registerWindowClass();
+    RegisterWindowClass(kSpeedButtonClass, &procedure, IDC_ARROW);
     HWND button = CreateWindowExW(
         0, kSpeedButtonClass, caption, WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_GROUP,
         bounds.left, bounds.top, bounds.right - bounds.left, bounds.bottom - bounds.top, parent,

@@ -7,7 +7,8 @@
 #include <string>
 
 #include "win32/platform/utf16.h"
-#include "win32/ui/exception_guard.h"
+#include "win32/ui/guarded.h"
+#include "win32/ui/modal_owner.h"
 
 namespace zelvar::win32::ui {
 
@@ -31,15 +32,16 @@ bool shiftDown() {
     return (GetKeyState(VK_SHIFT) & 0x8000) != 0;
 }
 
+// A message of the box or its arrows, handled guarded: when the handler
+// fails (the beep), the failure is shown and the control's own handling
+// takes the message.
 template <typename Body>
 LRESULT guardedOr(Body body, HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     LRESULT result = 0;
-    bool done = false;
-    Guarded([&] {
-        result = body();
-        done = true;
-    });
-    return done ? result : DefSubclassProc(window, message, wParam, lParam);
+    if (RunGuarded(modalOwner(), [&] { result = body(); })) {
+        return result;
+    }
+    return DefSubclassProc(window, message, wParam, lParam);
 }
 
 }  // namespace

@@ -3,15 +3,21 @@
 #include "core/deferred_confirmation_dialog.h"
 #include "win32/ui/main_window.h"
 
+// After the headers of the program's seams, whose names the API's macros
+// would rename.
+#include "win32/ui/about_box.h"
+#include "win32/ui/otazka.h"
+
 namespace zelvar::win32::ui {
 
 // What the program's windows work with, from the platform or from a test.
 using StartupParts = TForm1Parts;
 
 // The program's windows, made in the order of start-up: the main window
-// (which loads the settings while it is made), then the dialogs; then the
-// system directory is read. All live until the program ends, hidden between
-// showings.
+// (which loads the settings while it is made), the About box and the
+// confirmation dialog; then the system directory is read. All live until
+// the program ends, hidden between showings; the two dialogs are owned by
+// the main window and modal to it alone.
 class ZelvarWindows {
 private:
     // The main window's schedule needs the confirmation dialog, which is
@@ -33,6 +39,8 @@ public:
     void ShowMainWindow(int showCommand);
 
     TForm1 Form1;
+    TAboutBox AboutBox;
+    TOtazka Otazka;
 };
 
 // The message loop, until WM_QUIT: every message of the main window and its

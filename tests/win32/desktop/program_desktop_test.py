@@ -68,7 +68,7 @@ LAYOUT = [
     ("Label12", "Static", "Zostávajúci čas do vypnutia počítača:", 16, 248, 181, 13,
      SANS_SERIF),
     ("OKolko", "Static", "0h 0m 0s", 200, 248, 51, 13, TAHOMA_BOLD),
-    ("web", "Static", None, 16, 278, 80, 14, ARIAL_UNDERLINED),
+    ("web", "ZelvarLinkLabel", None, 16, 278, 80, 14, ARIAL_UNDERLINED),
     ("Zvuk", "Button", "Gong pred vypnutím", 24, 200, 121, 17, SANS_SERIF),
     ("Tray", "Button", "Spustiť v Traybar móde", 24, 168, 129, 17, SANS_SERIF),
     ("Bevel1", "Static", "", 24, 148, 129, 2, None),
@@ -430,8 +430,10 @@ class Dpi(ProgramTest):
             if name in ("Button1", "Button2", "Button3", "GroupBox", "GroupBox1", "GroupBox2",
                         "Stav", "SpeedButton1"):
                 with self.subTest(control=name):
+                    # The edges scale, as Windows scales a layout.
                     self.assertEqual(controls[name]["window_rect"],
-                                     [scaled(left), scaled(top), scaled(width), scaled(height)])
+                                     [scaled(left), scaled(top), scaled(left + width) - scaled(left),
+                                      scaled(top + height) - scaled(top)])
                     if font is not None:
                         self.assertEqual(controls[name]["font"]["height"], scaled(font[1]))
 

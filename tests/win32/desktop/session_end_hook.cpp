@@ -5,8 +5,8 @@
 //   WM_ENDSESSION 1 CLASS          as it is told (wParam, 1: the session ends)
 // The log file's path comes as the name of a global atom, the wParam of the
 // message "Zelvar.SessionEndWatch.Log" to a window of the thread (Wine hands
-// a hook no data of another process, such as WM_COPYDATA's). Every line goes straight to the file: the program is ended
-// right after the last message.
+// a hook no data of another process, such as WM_COPYDATA's). Every line goes straight to the file:
+// the program is ended right after the last message.
 #include <string>
 
 #include "win32/platform/utf16.h"
@@ -44,8 +44,8 @@ extern "C" __declspec(dllexport) LRESULT CALLBACK
             wchar_t path[MAX_PATH] = {};
             if (logFile == INVALID_HANDLE_VALUE &&
                 GlobalGetAtomNameW(static_cast<ATOM>(call->wParam), path, MAX_PATH)) {
-                logFile = CreateFileW(path, GENERIC_WRITE, FILE_SHARE_READ, nullptr,
-                                      CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+                logFile = CreateFileW(path, GENERIC_WRITE, FILE_SHARE_READ, nullptr, CREATE_ALWAYS,
+                                      FILE_ATTRIBUTE_NORMAL, nullptr);
                 logLine("watching");
             }
         } else if (call->message == WM_QUERYENDSESSION) {

@@ -9,11 +9,10 @@ ends it. Screenshots of the icon and the menu are left in
 win32-tray-screenshots/ of the folder the test runs in.
 """
 import os
-import subprocess
 import time
 import unittest
 
-from wine_desktop import WineDesktop, best_match, pixels, tray_picture_kind, wait_until
+from wine_desktop import Probe, best_match, pixels, start_desktop, tray_picture_kind, wait_until
 
 PROBE = os.environ["ZELVAR_TRAY_PROBE"]
 HELPER = os.environ["ZELVAR_TRAY_HELPER"]
@@ -32,12 +31,7 @@ desktop = None
 
 def setUpModule():
     global desktop
-    desktop = WineDesktop(FOLDER, control_reader=READER)
-    try:
-        desktop.start(tray=True)
-    except BaseException:
-        desktop.close()
-        raise
+    desktop = start_desktop(FOLDER, control_reader=READER)
     os.makedirs(SHOTS, exist_ok=True)
 
 
@@ -53,34 +47,21 @@ kind_of = tray_picture_kind
 
 
 class TrayOnAWineDesktop(unittest.TestCase):
-    def setUp(self):
-        self.log_name = "probe-%s.log" % self._testMethodName
-        self.probe = None
-
     def start_probe(self, *arguments):
-        self.probe = desktop.start_program([PROBE, *arguments], self.log_name)
-        self.addCleanup(self.end_probe)
+        # The icon leaves with the program that ends normally.
+        self.addCleanup(lambda: wait_until(lambda: not desktop.tray_icons(), TIMEOUT,
+                                           "the icon gone"))
+        self.probe = Probe(desktop, [PROBE, *arguments], "probe-%s.log" % self._testMethodName,
+                           HELPER, TITLE)
+        self.addCleanup(self.probe.end)
         self.wait_for_line("started, icon shown")
         return wait_until(lambda: desktop.tray_icons(), TIMEOUT, "the icon in the tray")[0]
 
-    def end_probe(self):
-        print("probe log:\n" + desktop.log(self.log_name))
-        if self.probe.poll() is None:
-            desktop.run([HELPER, "close", TITLE], timeout=TIMEOUT)
-            try:
-                self.probe.wait(TIMEOUT)
-            except subprocess.TimeoutExpired:
-                self.probe.kill()
-                self.probe.wait(TIMEOUT)
-                raise
-        # The icon leaves with the program that ends normally.
-        wait_until(lambda: not desktop.tray_icons(), TIMEOUT, "the icon gone")
-
     def lines(self):
-        return desktop.log(self.log_name).splitlines()
+        return self.probe.lines()
 
     def wait_for_line(self, line, count=1):
-        desktop.wait_for_line(self.log_name, line, count)
+        self.probe.wait_for_line(line, count)
 
     def wait_shown(self, window):
         wait_until(lambda: desktop.map_state(window) == "IsViewable" and
@@ -169,7 +150,7 @@ class TrayOnAWineDesktop(unittest.TestCase):
                      if window["class"] == "#32768"], TIMEOUT, "the menu")[0]
         desktop.click_at(left + width // 2, top + height - 8)
         self.wait_for_line("Koniec1Click")
-        self.assertEqual(self.probe.wait(TIMEOUT), 0)
+        self.assertEqual(self.probe.process.wait(TIMEOUT), 0)
         self.assertEqual(len(menus), 1)
 
     def test_only_a_double_click_restores_a_minimized_window_with_its_focus(self):

@@ -12,16 +12,17 @@
 #include "form/enabling.h"
 #include "form/lookup.h"
 #include "form/main_window_form.h"
-#include "generated/maker_data.h"
 #include "tests/fakes/event_log.h"
 #include "tests/fakes/fake_clock.h"
 #include "tests/fakes/fake_confirmation_dialog.h"
 #include "tests/fakes/fake_desktop.h"
 #include "tests/fakes/in_memory_registry.h"
 #include "tests/fakes/recording_platform.h"
+#include "tests/win32/support/box_watch.h"
 #include "tests/win32/ui/win32_test_support.h"
 #include "win32/platform/utf16.h"
 #include "win32/ui/main_window.h"
+#include "win32/ui/maker_data.h"
 
 #include "win32/platform/windows_api.h"
 
@@ -30,15 +31,15 @@
 namespace zelvar::win32::ui {
 namespace {
 
-using testing::BoxCloser;
-using testing::DispatchPending;
+using support::BoxWatch;
+using testing::dispatchPending;
 using testing::DispatchUntil;
 
 class MainWindowTest : public ::testing::Test {
 protected:
     void TearDown() override {
         form_.reset();
-        DispatchPending();
+        dispatchPending();
     }
 
     // The settings a user has after a first close: nothing armed.
@@ -113,7 +114,7 @@ protected:
                 TranslateMessage(&msg);
                 DispatchMessageW(&msg);
             }
-            DispatchPending();
+            dispatchPending();
         }
     }
 
@@ -123,6 +124,13 @@ protected:
             EXPECT_EQ(IsWindowEnabled(form().control(entry.control)) != FALSE, entry.enabled)
                 << entry.control;
         }
+    }
+
+    // The one box shown: the exception box with the message.
+    static void expectTheBox(const BoxWatch& boxes, const std::string& message) {
+        ASSERT_EQ(boxes.seen().size(), 1U);
+        EXPECT_EQ(boxes.seen().front().caption, "Zelvar");
+        EXPECT_EQ(boxes.seen().front().texts, std::vector<std::string>{message});
     }
 
     void tick() { SendMessageW(form().handle(), WM_TIMER, form().controls().timerId("Timer"), 0); }
@@ -372,10 +380,9 @@ TEST_F(MainWindowTest, AFailingSaveKeepsTheWindowOpenWithItsMessage) {
     showActive();
     registry_.refusedWrites = {"Vyp"};
     {
-        const BoxCloser boxes;
+        const BoxWatch boxes;
         click("Button2");
-        EXPECT_EQ(boxes.boxes(),
-                  (std::vector<std::string>{"Zelvar: Failed to set data for 'Vyp'"}));
+        expectTheBox(boxes, "Failed to set data for 'Vyp'");
     }
     EXPECT_EQ(closes_, 0);
     EXPECT_FALSE(form().wasClosed());
@@ -390,10 +397,9 @@ TEST_F(MainWindowTest, AnErrorOfAHandlerIsShownAndTheProgramGoesOn) {
     click("Button1");
     registry_.refusedWrites = {"Vyp"};
     {
-        const BoxCloser boxes;
+        const BoxWatch boxes;
         tick();
-        EXPECT_EQ(boxes.boxes(),
-                  (std::vector<std::string>{"Zelvar: Failed to set data for 'Vyp'"}));
+        expectTheBox(boxes, "Failed to set data for 'Vyp'");
     }
     EXPECT_TRUE(shell_.requests.empty()) << "the sequence ended at the save";
     // Past the target minute the ticks go on as ever.
@@ -450,7 +456,7 @@ TEST_F(MainWindowTest, TheTrayMenuRunsTheHandlersAlsoWithTheButtonsDisabledAndTh
     start();
     const auto command = [&](TTrayIcon::Command which) {
         PostMessageW(form().TrayIcon1().window(), TTrayIcon::kCommandMessage, which, 0);
-        DispatchPending();
+        dispatchPending();
     };
     command(TTrayIcon::kAktivova1);
     EXPECT_TRUE(form().scheduleState().Aktivne);
@@ -469,9 +475,9 @@ TEST_F(MainWindowTest, TheLinkTurnsBlackUnderThePointerAndBlueOnlyOverTheBareWin
     plantSavedSettings();
     start();
     showActive();
-    EXPECT_EQ(form().controls().fontColour("web"), form::clBlue);
+    EXPECT_EQ(form().web().colour(), form::clBlue);
     form().webMouseMove();
-    EXPECT_EQ(form().controls().fontColour("web"), form::clBlack);
+    EXPECT_EQ(form().web().colour(), form::clBlack);
     // Over a label, over a frame: it stays black.
     for (const char* over : {"Label12", "GroupBox"}) {
         RECT box{};
@@ -479,52 +485,53 @@ TEST_F(MainWindowTest, TheLinkTurnsBlackUnderThePointerAndBlueOnlyOverTheBareWin
         POINT at{box.left + 2, box.bottom - 2};
         ScreenToClient(form().handle(), &at);
         SendMessageW(form().handle(), WM_MOUSEMOVE, 0, MAKELPARAM(at.x, at.y));
-        EXPECT_EQ(form().controls().fontColour("web"), form::clBlack) << over;
+        EXPECT_EQ(form().web().colour(), form::clBlack) << over;
     }
     SendMessageW(form().handle(), WM_MOUSEMOVE, 0, MAKELPARAM(5, 300));
-    EXPECT_EQ(form().controls().fontColour("web"), form::clBlue);
+    EXPECT_EQ(form().web().colour(), form::clBlue);
 }
 
 TEST_F(MainWindowTest, OnlyTheLinkAndEnterHaveTooltipsWithTheirTexts) {
     plantSavedSettings();
     start();
-    // The tooltips belong to the window, a top-level window of its own.
+    // The tooltips, top-level windows of their own: the window's, and the
+    // link's own.
     struct Search {
-        HWND owner;
-        HWND found = nullptr;
-    } search{form().handle()};
+        std::vector<HWND> found;
+    } search;
     EnumThreadWindows(
         GetCurrentThreadId(),
         [](HWND window, LPARAM context) {
-            auto& wanted = *reinterpret_cast<Search*>(context);
             wchar_t className[32] = {};
             GetClassNameW(window, className, 32);
-            if (std::wstring(className) == TOOLTIPS_CLASSW &&
-                GetWindow(window, GW_OWNER) == wanted.owner) {
-                wanted.found = window;
+            if (std::wstring(className) == TOOLTIPS_CLASSW) {
+                reinterpret_cast<Search*>(context)->found.push_back(window);
             }
             return TRUE;
         },
         reinterpret_cast<LPARAM>(&search));
-    HWND tooltips = search.found;
-    ASSERT_NE(tooltips, nullptr);
-    ASSERT_EQ(SendMessageW(tooltips, TTM_GETTOOLCOUNT, 0, 0), 2);
     std::vector<std::string> tips;
-    for (int index = 0; index < 2; ++index) {
-        wchar_t tip[128] = {};
-        TTTOOLINFOW tool{};
-        tool.cbSize = sizeof(tool);
-        tool.lpszText = tip;
-        SendMessageW(tooltips, TTM_ENUMTOOLSW, static_cast<WPARAM>(index),
-                     reinterpret_cast<LPARAM>(&tool));
-        const form::Control* control =
-            form().controls().controlOf(reinterpret_cast<HWND>(tool.uId));
-        tips.push_back(std::string(control ? control->name : "?") + " " + platform::ToUtf8(tip));
+    for (HWND tooltips : search.found) {
+        const auto count = static_cast<int>(SendMessageW(tooltips, TTM_GETTOOLCOUNT, 0, 0));
+        for (int index = 0; index < count; ++index) {
+            wchar_t tip[128] = {};
+            TTTOOLINFOW tool{};
+            tool.cbSize = sizeof(tool);
+            tool.lpszText = tip;
+            SendMessageW(tooltips, TTM_ENUMTOOLSW, static_cast<WPARAM>(index),
+                         reinterpret_cast<LPARAM>(&tool));
+            const HWND control =
+                (tool.uFlags & TTF_IDISHWND) ? reinterpret_cast<HWND>(tool.uId) : tool.hwnd;
+            const form::Control* found = form().controls().controlOf(control);
+            const std::string name = control == form().web().window() ? "web"
+                                     : found                          ? std::string(found->name)
+                                                                      : "?";
+            tips.push_back(name + " " + platform::ToUtf8(tip));
+        }
     }
     std::sort(tips.begin(), tips.end());
-    EXPECT_EQ(tips,
-              (std::vector<std::string>{"Enter Počká 10s na stlačenie Zružiť a potom vypne.",
-                                        std::string("web ") + zelvar::ui::maker::kWebAddress}));
+    EXPECT_EQ(tips, (std::vector<std::string>{"Enter Počká 10s na stlačenie Zružiť a potom vypne.",
+                                              "web " + std::string(BuildMakerData().webAddress)}));
 }
 
 TEST_F(MainWindowTest, AtAnotherDpiTheLayoutAndTheFontsScale) {
@@ -548,7 +555,7 @@ TEST_F(MainWindowTest, AtAnotherDpiTheLayoutAndTheFontsScale) {
                sizeof(font), &font);
     EXPECT_EQ(font.lfHeight, MulDiv(-11, 144, 96));
     EXPECT_STREQ(font.lfFaceName, L"MS Sans Serif");
-    EXPECT_EQ(form().controls().scrollingText("Stav").Dpi(), 144U);
+    EXPECT_EQ(form().controls().scrollingText("Stav").Dpi(), 144);
 }
 
 }  // namespace

@@ -15,9 +15,9 @@
 #include "form/main_window_form.h"
 #include "tests/win32/ui/win32_test_support.h"
 #include "win32/platform/utf16.h"
+#include "win32/ui/colours.h"
 #include "win32/ui/form_font.h"
 #include "win32/ui/scrolling_text.h"
-#include "win32/ui/system_colors.h"
 
 #include "win32/platform/windows_api.h"
 
@@ -25,7 +25,7 @@ namespace zelvar::win32::ui {
 namespace {
 
 using form::TTextDirection;
-using testing::DispatchPending;
+using testing::dispatchPending;
 using testing::Picture;
 using testing::ScreenPicture;
 using testing::TestWindow;
@@ -44,18 +44,20 @@ std::wstring WindowText(HWND window) {
 }
 
 std::uint32_t PixelOf(form::TColor colour) {
-    return form::PixelOf(colour, GdiSystemColors()) & form::kColourBits;
+    return form::PixelOf(colour, WindowsSystemColors()) & form::kColourBits;
 }
 
 // The glyphs of a text as GDI draws them in the window's font, black on
 // white, without smoothing: which device pixels of its extent they cover.
 class Glyphs {
 public:
-    Glyphs(const std::string& text, UINT dpi) {
-        const FormFont font(form::Form1().font, dpi, NONANTIALIASED_QUALITY);
+    Glyphs(const std::string& text, int dpi) {
         const std::wstring wide = platform::ToUtf16(text);
+        LOGFONTW description = FormFont::ForText(form::Form1().font, dpi, wide).description();
+        description.lfQuality = NONANTIALIASED_QUALITY;
+        HFONT font = CreateFontIndirectW(&description);
         HDC dc = CreateCompatibleDC(nullptr);
-        HGDIOBJ oldFont = SelectObject(dc, font.handle());
+        HGDIOBJ oldFont = SelectObject(dc, font);
         SIZE extent{};
         GetTextExtentPoint32W(dc, wide.c_str(), static_cast<int>(wide.size()), &extent);
         width_ = extent.cx;
@@ -80,6 +82,7 @@ public:
         SelectObject(dc, oldFont);
         DeleteObject(section);
         DeleteDC(dc);
+        DeleteObject(font);
     }
 
     int width() const { return width_; }
@@ -97,14 +100,14 @@ private:
 
 class ScrollingTextTest : public ::testing::Test {
 protected:
-    std::unique_ptr<TScrollingText> Load(const form::Control& control, UINT dpi = 96) {
+    std::unique_ptr<TScrollingText> Load(const form::Control& control, int dpi = 96) {
         auto made = TScrollingText::Load(window_.handle(), 300, control, form::Form1().font, dpi);
         // At the window's top-left corner, whatever the layout says.
         form::Bounds bounds = control.bounds;
         bounds.left = 0;
         bounds.top = 0;
         made->setBounds(bounds, dpi);
-        DispatchPending();
+        dispatchPending();
         return made;
     }
 
@@ -139,7 +142,7 @@ protected:
                                   : kWidth - 1 - column < 10 ? kWidth - column
                                                              : 0;
                     pixel = k > 0 ? PixelOf(form::FadeColor(form::clBtnFace, form::clWindowText, k,
-                                                            10, GdiSystemColors()))
+                                                            10, WindowsSystemColors()))
                                   : PixelOf(form::clWindowText);
                 }
                 expected.pixels.push_back(pixel);
@@ -325,7 +328,7 @@ TEST_F(ScrollingTextTest, TheTimerSleepsWhileTheWindowIsHiddenOrMinimizedAndWake
     ASSERT_TRUE(stav->TimerActive());
     for (const int hide : {SW_HIDE, SW_MINIMIZE}) {
         ShowWindow(window_.handle(), hide);
-        DispatchPending();
+        dispatchPending();
         const int position = stav->ScrollPos();
         stav->ScrollTick();
         EXPECT_TRUE(stav->Asleep()) << hide;

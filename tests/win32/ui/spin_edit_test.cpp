@@ -17,7 +17,7 @@
 namespace zelvar::win32::ui {
 namespace {
 
-using testing::DispatchPending;
+using testing::dispatchPending;
 using testing::PointAt;
 using testing::TestWindow;
 
@@ -32,11 +32,11 @@ protected:
         window_.notify = [this](const NMHDR& header) { return spin_->notify(header); };
         other_ = CreateWindowExW(0, L"BUTTON", L"other", WS_CHILD | WS_VISIBLE | WS_TABSTOP, 80, 10,
                                  60, 24, window_.handle(), nullptr, nullptr, nullptr);
-        DispatchPending();
+        dispatchPending();
     }
     void TearDown() override {
         spin_.reset();
-        DispatchPending();
+        dispatchPending();
     }
 
     std::string text() const {

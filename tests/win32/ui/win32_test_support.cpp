@@ -9,20 +9,12 @@
 
 namespace zelvar::win32::ui::testing {
 
-void DispatchPending() {
-    MSG message;
-    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
-        TranslateMessage(&message);
-        DispatchMessageW(&message);
-    }
-}
-
 bool DispatchUntil(const std::function<bool()>& condition, DWORD milliseconds) {
     const ULONGLONG deadline = GetTickCount64() + milliseconds;
-    DispatchPending();
+    dispatchPending();
     while (!condition() && GetTickCount64() < deadline) {
         MsgWaitForMultipleObjects(0, nullptr, FALSE, 20, QS_ALLINPUT);
-        DispatchPending();
+        dispatchPending();
     }
     return condition();
 }
@@ -52,7 +44,7 @@ TestWindow::TestWindow(int width, int height) {
 TestWindow::~TestWindow() {
     SetWindowLongPtrW(window_, GWLP_USERDATA, 0);
     DestroyWindow(window_);
-    DispatchPending();
+    dispatchPending();
 }
 
 LRESULT CALLBACK TestWindow::procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -100,70 +92,6 @@ Picture ScreenPicture(HWND window) {
     DeleteDC(memory);
     DeleteObject(section);
     return picture;
-}
-
-struct BoxCloser::State {
-    DWORD thread = GetCurrentThreadId();
-    std::atomic<bool> stop{false};
-    mutable std::mutex mutex;
-    std::vector<std::string> boxes;
-    std::set<HWND> closed;
-    std::thread watcher;
-};
-
-namespace {
-
-BOOL CALLBACK closeBox(HWND window, LPARAM context) {
-    auto& found = *reinterpret_cast<std::vector<HWND>*>(context);
-    wchar_t className[16] = {};
-    GetClassNameW(window, className, 16);
-    if (std::wstring(className) == L"#32770" && IsWindowVisible(window)) {
-        found.push_back(window);
-    }
-    return TRUE;
-}
-
-std::string textOf(HWND window) {
-    wchar_t text[512] = {};
-    SendMessageTimeoutW(window, WM_GETTEXT, 512, reinterpret_cast<LPARAM>(text), SMTO_BLOCK, 2000,
-                        nullptr);
-    return platform::ToUtf8(text);
-}
-
-}  // namespace
-
-BoxCloser::BoxCloser() : state_(new State) {
-    state_->watcher = std::thread([state = state_] {
-        while (!state->stop) {
-            std::vector<HWND> boxes;
-            EnumThreadWindows(state->thread, &closeBox, reinterpret_cast<LPARAM>(&boxes));
-            for (HWND box : boxes) {
-                if (state->closed.count(box)) {
-                    continue;
-                }
-                // The message is the box's static text, id 0xFFFF.
-                const std::string line = textOf(box) + ": " + textOf(GetDlgItem(box, 0xFFFF));
-                {
-                    const std::lock_guard<std::mutex> lock(state->mutex);
-                    state->boxes.push_back(line);
-                }
-                state->closed.insert(box);
-                PostMessageW(box, WM_COMMAND, IDOK, 0);
-            }
-            Sleep(20);
-        }
-    });
-}
-
-BoxCloser::~BoxCloser() {
-    state_->stop = true;
-    state_->watcher.join();
-    delete state_;
-}
-
-std::vector<std::string> BoxCloser::boxes() const {
-    const std::lock_guard<std::mutex> lock(state_->mutex);
-    return state_->boxes;
 }
 
 struct MenuCloser::State {

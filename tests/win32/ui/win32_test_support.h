@@ -1,17 +1,18 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "tests/win32/ui/dialog_driver.h"
+
 #include "win32/platform/windows_api.h"
 
 namespace zelvar::win32::ui::testing {
 
-// Everything the thread's queue holds now, the posts of what it dispatches
-// included; no waiting.
-void DispatchPending();
+using support::dispatchPending;
 
 // The X server and its window manager answer in their own time, more so on
 // a loaded machine: the messages are dispatched until the condition holds or
@@ -50,23 +51,6 @@ struct Picture {
     }
 };
 Picture ScreenPicture(HWND window);
-
-// Closes the message boxes that the thread opens while this lives, each
-// once it is shown, and keeps their captions and texts: a test of a handler
-// that shows one would wait on it for ever. Runs a thread of its own.
-class BoxCloser {
-public:
-    BoxCloser();
-    ~BoxCloser();
-    BoxCloser(const BoxCloser&) = delete;
-    BoxCloser& operator=(const BoxCloser&) = delete;
-    // "caption: text" of each box closed so far.
-    std::vector<std::string> boxes() const;
-
-private:
-    struct State;
-    State* state_;
-};
 
 // The items of a popup menu as it was shown.
 struct MenuItem {

@@ -7,12 +7,12 @@
 namespace zelvar::win32::ui {
 
 // The system colours as Windows has them now (GetSysColor).
-class GdiSystemColors : public form::SystemColors {
+class WindowsSystemColors : public form::SystemColors {
 public:
     form::TColor colour(form::SystemColor color) const override;
 };
 
-// A colour of the layout as GDI takes it, system colours resolved now.
-COLORREF ColorRefOf(form::TColor colour);
+// A colour of the form as GDI takes it; a system colour is looked up now.
+COLORREF ColorRefOf(form::TColor color);
 
 }  // namespace zelvar::win32::ui

@@ -1,0 +1,203 @@
+#include "win32/ui/link_label.h"
+
+#include <stdexcept>
+#include <utility>
+
+#include <commctrl.h>
+
+#include "form/lookup.h"
+#include "win32/platform/utf16.h"
+#include "win32/ui/colours.h"
+#include "win32/ui/dpi.h"
+#include "win32/ui/error_box.h"
+#include "win32/ui/guarded.h"
+#include "win32/ui/maker_data.h"
+#include "win32/ui/window_class.h"
+
+namespace zelvar::win32::ui {
+
+namespace {
+
+constexpr wchar_t kWindowClass[] = L"ZelvarLinkLabel";
+
+void registerClasses() {
+    static const bool registered = [] {
+        // The tooltips' class.
+        INITCOMMONCONTROLSEX controls{sizeof(controls), ICC_WIN95_CLASSES};
+        InitCommonControlsEx(&controls);
+        RegisterWindowClass(kWindowClass, &ObjectWindowProcedure<LinkLabel>, IDC_HAND);
+        return true;
+    }();
+    (void)registered;
+}
+
+form::Font linkFont(const form::Window& form, const form::Control& control) {
+    form::Font font = control.font.value_or(form.font);
+    font.underline = true;
+    return font;
+}
+
+HWND topLevelOf(HWND window) {
+    return GetAncestor(window, GA_ROOT);
+}
+
+}  // namespace
+
+LinkLabel::LinkLabel(HWND parent, const form::Window& form, std::string_view name,
+                     core::Shell& shell, std::string address, int dpi)
+    : form_(form),
+      control_(form::ControlNamed(form, name)),
+      shell_(shell),
+      address_(std::move(address)),
+      colour_(linkFont(form, control_).colour) {
+    registerClasses();
+    const form::MakerData maker = BuildMakerData();
+    text_ = platform::ToUtf16(form::TextOf(control_.caption, maker));
+    tip_ = platform::ToUtf16(form::TextOf(control_.hint, maker));
+    window_ = CreateWindowExW(
+        0, kWindowClass, text_.c_str(), WS_CHILD | (control_.visible ? WS_VISIBLE : 0), 0, 0, 0, 0,
+        parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(form::ControlId(form, name))),
+        GetModuleHandleW(nullptr), this);
+    if (!window_) {
+        throw std::runtime_error("a link cannot be made");
+    }
+    if (!tip_.empty()) {
+        // Shown for the link alone, also while its window is not active.
+        tooltip_ = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr,
+                                   WS_POPUP | TTS_NOPREFIX | TTS_ALWAYSTIP, CW_USEDEFAULT,
+                                   CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, parent, nullptr,
+                                   GetModuleHandleW(nullptr), nullptr);
+        TTTOOLINFOW tool{};
+        // The size every version of the common controls takes.
+        tool.cbSize = TTTOOLINFOW_V2_SIZE;
+        tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
+        tool.hwnd = parent;
+        tool.uId = reinterpret_cast<UINT_PTR>(window_);
+        tool.lpszText = tip_.data();
+        SendMessageW(tooltip_, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
+    }
+    setDpi(dpi);
+}
+
+LinkLabel::~LinkLabel() {
+    if (tooltip_ && IsWindow(tooltip_)) {
+        DestroyWindow(tooltip_);
+    }
+    if (IsWindow(window_)) {
+        SetWindowLongPtrW(window_, GWLP_USERDATA, 0);
+        DestroyWindow(window_);
+    }
+}
+
+void LinkLabel::setColour(form::TColor colour) {
+    if (colour == colour_) {
+        return;
+    }
+    colour_ = colour;
+    if (window_) {
+        InvalidateRect(window_, nullptr, TRUE);
+    }
+}
+
+void LinkLabel::open() {
+    OpenLink(shell_, address_, window_ ? topLevelOf(window_) : nullptr);
+}
+
+void LinkLabel::setDpi(int dpi) {
+    if (!window_) {
+        return;
+    }
+    font_ = FormFont::ForText(linkFont(form_, control_), dpi, text_);
+    const RECT box = ScaledBounds(control_.bounds, dpi);
+    const SIZE size = TextSize(font_.get(), text_);
+    SetWindowPos(window_, nullptr, box.left, box.top, size.cx, size.cy,
+                 SWP_NOZORDER | SWP_NOACTIVATE);
+    InvalidateRect(window_, nullptr, TRUE);
+}
+
+void LinkLabel::paint(HDC dc) {
+    RECT client{};
+    GetClientRect(window_, &client);
+    HBRUSH background = CreateSolidBrush(ColorRefOf(form_.colour));
+    FillRect(dc, &client, background);
+    DeleteObject(background);
+    const HGDIOBJ old = SelectObject(dc, font_.get());
+    SetBkMode(dc, TRANSPARENT);
+    SetTextColor(dc, ColorRefOf(colour_));
+    DrawTextW(dc, text_.c_str(), static_cast<int>(text_.size()), &client,
+              DT_SINGLELINE | DT_NOPREFIX | DT_LEFT | DT_TOP);
+    SelectObject(dc, old);
+}
+
+void LinkLabel::mouseMoved() {
+    RunGuarded(topLevelOf(window_), [this] {
+        if (onMouseMove) {
+            onMouseMove();
+        } else {
+            setColour(form::clBlack);
+        }
+    });
+}
+
+void LinkLabel::clicked() {
+    RunGuarded(topLevelOf(window_), [this] {
+        if (onClick) {
+            onClick();
+        } else {
+            open();
+        }
+    });
+}
+
+LRESULT LinkLabel::handle(UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+        case WM_PAINT: {
+            PAINTSTRUCT painting;
+            paint(BeginPaint(window_, &painting));
+            EndPaint(window_, &painting);
+            return 0;
+        }
+        case WM_PRINTCLIENT:
+            paint(reinterpret_cast<HDC>(wParam));
+            return 0;
+        case WM_ERASEBKGND:
+            return 1;  // the painting fills it
+        case WM_GETFONT:
+            return reinterpret_cast<LRESULT>(font_.get());
+        case WM_MOUSEMOVE:
+            mouseMoved();
+            return 0;
+        case WM_LBUTTONDOWN:
+            // The release counts only after a press on the link.
+            pressed_ = true;
+            SetCapture(window_);
+            return 0;
+        case WM_LBUTTONUP: {
+            const bool wasPressed = std::exchange(pressed_, false);
+            if (GetCapture() == window_) {
+                ReleaseCapture();
+            }
+            RECT client{};
+            GetClientRect(window_, &client);
+            const POINT point{static_cast<short>(LOWORD(lParam)),
+                              static_cast<short>(HIWORD(lParam))};
+            if (wasPressed && PtInRect(&client, point)) {
+                clicked();
+            }
+            return 0;
+        }
+        case WM_CAPTURECHANGED:
+            pressed_ = false;
+            return 0;
+        case WM_DESTROY:
+            // Gone with its window.
+            SetWindowLongPtrW(window_, GWLP_USERDATA, 0);
+            window_ = nullptr;
+            return 0;
+        default:
+            break;
+    }
+    return DefWindowProcW(window_, message, wParam, lParam);
+}
+
+}  // namespace zelvar::win32::ui

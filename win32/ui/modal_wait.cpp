@@ -1,0 +1,280 @@
+#include "win32/ui/modal_wait.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include <commctrl.h>
+
+namespace zelvar::win32::ui {
+
+namespace {
+
+struct Waiting {
+    HWND dialog;
+    HWND owner;
+    // The owner was enabled when a wait on it began: the last wait on it
+    // to end enables it again.
+    bool disabledOwner;
+};
+
+// The waits that run, the first one begun first. All on the one GUI thread.
+std::vector<Waiting>& waits() {
+    static std::vector<Waiting> running;
+    return running;
+}
+
+std::vector<Waiting>::iterator waitOf(HWND dialog) {
+    auto& running = waits();
+    return std::find_if(running.begin(), running.end(),
+                        [dialog](const Waiting& wait) { return wait.dialog == dialog; });
+}
+
+// Asks a waiting dialog to come forward once the owner's own handling of
+// its restore or activation is over, or the dialog's own minimize is.
+UINT bringForwardMessage() {
+    static const UINT message = RegisterWindowMessageW(L"Zelvar.ModalWait.BringForward");
+    return message;
+}
+
+// One subclass of the dialog per wait; the owner's are told apart by the
+// dialog that waits on it.
+constexpr UINT_PTR kDialogSubclass = 0x5A57;
+
+bool onScreen(HWND window) {
+    return window && IsWindowVisible(window) && !IsIconic(window);
+}
+
+bool isPushButton(HWND window) {
+    wchar_t className[16] = {};
+    GetClassNameW(window, className, 16);
+    if (CompareStringOrdinal(className, -1, L"Button", -1, TRUE) != CSTR_EQUAL) {
+        return false;
+    }
+    const auto type = static_cast<DWORD>(GetWindowLongW(window, GWL_STYLE)) & BS_TYPEMASK;
+    return type == BS_PUSHBUTTON || type == BS_DEFPUSHBUTTON;
+}
+
+void press(HWND button) {
+    SendMessageW(GetParent(button), WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(button), BN_CLICKED),
+                 reinterpret_cast<LPARAM>(button));
+}
+
+bool held(int key) {
+    return (GetKeyState(key) & 0x8000) != 0;
+}
+
+// A held key repeats its WM_KEYDOWN with the key's previous state, down.
+bool isRepeat(const MSG& message) {
+    return (message.lParam & (LPARAM{1} << 30)) != 0;
+}
+
+wchar_t upper(wchar_t character) {
+    // CharUpperW takes a single character in the low word of its pointer.
+    return static_cast<wchar_t>(reinterpret_cast<std::uintptr_t>(
+        CharUpperW(reinterpret_cast<LPWSTR>(static_cast<std::uintptr_t>(character)))));
+}
+
+// The letter that "&" underlines in a caption ("&&" is an ampersand), or 0.
+wchar_t accessKeyOf(const std::wstring& caption) {
+    for (std::size_t index = 0; index + 1 < caption.size(); ++index) {
+        if (caption[index] == L'&') {
+            if (caption[index + 1] != L'&') {
+                return caption[index + 1];
+            }
+            ++index;
+        }
+    }
+    return 0;
+}
+
+struct AccessKeySearch {
+    wchar_t key;
+    HWND found = nullptr;
+};
+
+BOOL CALLBACK findAccessKey(HWND control, LPARAM context) {
+    auto& search = *reinterpret_cast<AccessKeySearch*>(context);
+    if (isPushButton(control) && IsWindowVisible(control) && IsWindowEnabled(control)) {
+        std::wstring caption(static_cast<std::size_t>(GetWindowTextLengthW(control)) + 1, L'\0');
+        caption.resize(static_cast<std::size_t>(
+            GetWindowTextW(control, caption.data(), static_cast<int>(caption.size()))));
+        const wchar_t key = accessKeyOf(caption);
+        if (key != 0 && upper(key) == search.key) {
+            search.found = control;
+            return FALSE;
+        }
+    }
+    return TRUE;
+}
+
+}  // namespace
+
+ModalWait::ModalWait(HWND dialog, HWND owner) : dialog_(dialog), owner_(owner) {
+    bool disabledOwner = false;
+    if (owner_) {
+        disabledOwner = IsWindowEnabled(owner_) != FALSE;
+        EnableWindow(owner_, FALSE);
+        SetWindowSubclass(owner_, &ModalWait::ownerSubclass, reinterpret_cast<UINT_PTR>(dialog_),
+                          reinterpret_cast<DWORD_PTR>(dialog_));
+    }
+    SetWindowSubclass(dialog_, &ModalWait::dialogSubclass, kDialogSubclass,
+                      reinterpret_cast<DWORD_PTR>(owner_));
+    waits().push_back({dialog_, owner_, disabledOwner});
+}
+
+ModalWait::~ModalWait() {
+    end();
+}
+
+bool ModalWait::run(const std::function<bool()>& ended) {
+    MSG message;
+    while (!ended()) {
+        const BOOL got = GetMessageW(&message, nullptr, 0, 0);
+        if (got == 0) {
+            // For the waits around this one and the program's own loop.
+            PostQuitMessage(static_cast<int>(message.wParam));
+            return false;
+        }
+        if (got == -1) {
+            return true;
+        }
+        if (!TranslateDialogKey(message)) {
+            TranslateMessage(&message);
+            DispatchMessageW(&message);
+        }
+    }
+    return true;
+}
+
+void ModalWait::end() {
+    const auto mine = waitOf(dialog_);
+    if (mine == waits().end()) {
+        return;
+    }
+    const bool disabledOwner = mine->disabledOwner;
+    waits().erase(mine);
+    if (IsWindow(dialog_)) {
+        RemoveWindowSubclass(dialog_, &ModalWait::dialogSubclass, kDialogSubclass);
+    }
+    if (!owner_ || !IsWindow(owner_)) {
+        return;
+    }
+    RemoveWindowSubclass(owner_, &ModalWait::ownerSubclass, reinterpret_cast<UINT_PTR>(dialog_));
+    const bool wasActive = IsWindow(dialog_) && GetForegroundWindow() == dialog_;
+    auto other = std::find_if(waits().begin(), waits().end(),
+                              [this](const Waiting& wait) { return wait.owner == owner_; });
+    if (other != waits().end()) {
+        // Another dialog still waits on the owner: it keeps it disabled and
+        // takes the activation.
+        other->disabledOwner = other->disabledOwner || disabledOwner;
+        if (wasActive) {
+            BringWaitingWindowsForward(owner_);
+        }
+        return;
+    }
+    if (disabledOwner) {
+        EnableWindow(owner_, TRUE);
+    }
+    if (wasActive && onScreen(owner_)) {
+        SetForegroundWindow(owner_);
+    }
+}
+
+bool ModalWait::isWaiting(HWND dialog) {
+    return waitOf(dialog) != waits().end();
+}
+
+LRESULT CALLBACK ModalWait::ownerSubclass(HWND window, UINT message, WPARAM wParam, LPARAM lParam,
+                                          UINT_PTR /*id*/, DWORD_PTR dialog) {
+    const bool back = (message == WM_SHOWWINDOW && wParam) ||
+                      (message == WM_SIZE && wParam == SIZE_RESTORED) ||
+                      (message == WM_ACTIVATE && LOWORD(wParam) != WA_INACTIVE);
+    if (back) {
+        PostMessageW(reinterpret_cast<HWND>(dialog), bringForwardMessage(), 0, 0);
+    }
+    return DefSubclassProc(window, message, wParam, lParam);
+}
+
+LRESULT CALLBACK ModalWait::dialogSubclass(HWND window, UINT message, WPARAM wParam, LPARAM lParam,
+                                           UINT_PTR /*id*/, DWORD_PTR owner) {
+    if (message == bringForwardMessage()) {
+        BringWaitingWindowsForward(reinterpret_cast<HWND>(owner));
+        return 0;
+    }
+    const LRESULT result = DefSubclassProc(window, message, wParam, lParam);
+    if (message == WM_SIZE && wParam == SIZE_MINIMIZED) {
+        // The restore comes after the minimize, which may still be under way.
+        PostMessageW(window, bringForwardMessage(), 0, 0);
+    }
+    return result;
+}
+
+bool TranslateDialogKey(const MSG& message) {
+    if (!message.hwnd) {
+        return false;
+    }
+    HWND dialog = GetAncestor(message.hwnd, GA_ROOT);
+    if (!ModalWait::isWaiting(dialog)) {
+        return false;
+    }
+    if (message.message == WM_KEYDOWN) {
+        switch (message.wParam) {
+            case VK_RETURN:
+                // Keypad Enter is VK_RETURN too, an extended key.
+                if (!isRepeat(message) && !held(VK_CONTROL) && !held(VK_SHIFT) &&
+                    isPushButton(message.hwnd) && IsWindowEnabled(message.hwnd)) {
+                    press(message.hwnd);
+                }
+                return true;
+            case VK_TAB: {
+                if (HWND next = GetNextDlgTabItem(dialog, GetFocus(), held(VK_SHIFT))) {
+                    SetFocus(next);
+                }
+                return true;
+            }
+            case VK_ESCAPE:
+                return true;
+            default:
+                return false;
+        }
+    }
+    if (message.message == WM_CHAR &&
+        (message.wParam == L'\r' || message.wParam == L'\t' || message.wParam == 0x1B)) {
+        return true;
+    }
+    if (message.message == WM_SYSCHAR) {
+        AccessKeySearch search{upper(static_cast<wchar_t>(message.wParam))};
+        EnumChildWindows(dialog, &findAccessKey, reinterpret_cast<LPARAM>(&search));
+        if (search.found) {
+            SetFocus(search.found);
+            press(search.found);
+            return true;
+        }
+    }
+    return false;
+}
+
+void BringWaitingWindowsForward(HWND owner) {
+    HWND top = nullptr;
+    // A copy: showing a window runs its handlers, which may end a wait.
+    const std::vector<Waiting> running = waits();
+    for (const Waiting& wait : running) {
+        if (wait.owner != owner || !IsWindow(wait.dialog)) {
+            continue;
+        }
+        if (IsIconic(wait.dialog)) {
+            ShowWindow(wait.dialog, SW_RESTORE);
+        } else if (!IsWindowVisible(wait.dialog)) {
+            ShowWindow(wait.dialog, SW_SHOWNA);
+        }
+        SetWindowPos(wait.dialog, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+        top = wait.dialog;
+    }
+    if (top && GetForegroundWindow() != top) {
+        SetForegroundWindow(top);
+    }
+}
+
+}  // namespace zelvar::win32::ui
