@@ -213,7 +213,7 @@ TEST_F(AboutBoxTest, ShowsAtItsPlaceWithOkFocusedAndOkEndsTheWait) {
     bool ownerEnabled = true;
     const form::ModalResult result = showAndAct([&] {
         GetWindowRect(box.window(), &frame);
-        focused = GetFocus();
+        focused = support::focusOnceAt(ok());
         ownerEnabled = IsWindowEnabled(main.get()) != FALSE;
         support::postClick(ok());
     });
@@ -244,11 +244,11 @@ TEST_F(AboutBoxTest, KeysPressOkButEscapeDoesNothing) {
         SCOPED_TRACE(row.name);
         bool openAfterEscape = false;
         const form::ModalResult result = showAndAct([&] {
-            support::postKey(GetFocus(), Key{VK_ESCAPE});
+            support::postKey(support::focusOnceAt(ok()), Key{VK_ESCAPE});
             support::postKey(box.window(), Key{VK_ESCAPE});
             inside.post([&] {
                 openAfterEscape = IsWindowVisible(box.window()) != FALSE;
-                ASSERT_EQ(GetFocus(), ok());
+                ASSERT_EQ(support::focusOnceAt(ok()), ok());
                 row.press(GetFocus());
             });
         });

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/win32/support/dispatch.h"
 #include "win32/platform/windows_api.h"
 
 namespace zelvar::win32::support {
@@ -120,18 +121,6 @@ public:
 private:
     HWND window_ = nullptr;
 };
-
-inline void dispatchPending() {
-    MSG message;
-    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
-        if (message.message == WM_QUIT) {
-            PostQuitMessage(static_cast<int>(message.wParam));
-            return;
-        }
-        TranslateMessage(&message);
-        DispatchMessageW(&message);
-    }
-}
 
 // Whether a WM_QUIT waits in the thread's queue; it is taken out.
 inline bool takeQuit() {

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/win32/support/dispatch.h"
 #include "win32/platform/windows_api.h"
 
 namespace zelvar::win32::ui {
@@ -15,26 +16,8 @@ public:
     bool isIconShown() const override { return shown; }
 };
 
-void dispatchPending() {
-    MSG message;
-    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
-        DispatchMessageW(&message);
-    }
-}
-
-// The activation of a window goes through the X server and its window
-// manager, which answer in their own time, more so on a loaded machine: the
-// messages are dispatched until the condition holds or some seconds passed.
-template <typename Condition>
-bool dispatchUntil(Condition condition) {
-    const ULONGLONG deadline = GetTickCount64() + 5000;
-    dispatchPending();
-    while (!condition() && GetTickCount64() < deadline) {
-        MsgWaitForMultipleObjects(0, nullptr, FALSE, 20, QS_ALLINPUT);
-        dispatchPending();
-    }
-    return condition();
-}
+using support::dispatchPending;
+using support::dispatchUntil;
 
 HWND makeTopLevel(const wchar_t* caption) {
     static const ATOM windowClass = [] {
@@ -108,7 +91,7 @@ TEST_F(MinimizeToTrayTest, AMinimizeHidesTheWindowAndARestoreBringsItBackWithIts
     minimize_->restore();
     dispatchPending();
     expectShownNormally();
-    EXPECT_EQ(GetFocus(), second_);
+    EXPECT_EQ(support::focusOnceAt(second_), second_);
     RECT after{};
     GetWindowRect(window_, &after);
     EXPECT_TRUE(EqualRect(&before, &after));

@@ -161,7 +161,8 @@ TEST_F(OtazkaTest, AnswersHowTheWaitEnded) {
     };
     const auto focused = [](Key key) {
         return [key](TOtazka& open) {
-            ASSERT_EQ(GetFocus(), open.control("Button1")) << "Zrušiť has the focus from the start";
+            ASSERT_EQ(support::focusOnceAt(open.control("Button1")), open.control("Button1"))
+                << "Zrušiť has the focus from the start";
             support::postKey(GetFocus(), key);
         };
     };
@@ -254,7 +255,7 @@ TEST_F(OtazkaTest, EscapeAndTabDoNothing) {
         support::postKey(zrusit(), Key{VK_TAB});
         inside.post([&] {
             openAfterKeys = IsWindowVisible(dialog.window()) != FALSE;
-            focusAfterKeys = GetFocus();
+            focusAfterKeys = support::focusOnceAt(zrusit());
             dialog.Timer1Timer();
             afterNextTick = casdo();
             PostMessageW(dialog.window(), WM_CLOSE, 0, 0);
@@ -323,7 +324,7 @@ TEST_F(OtazkaTest, EveryShowingStartsAgainWhateverTheHiddenTicksDid) {
         // Before the first tick of a showing the label reads the counter.
         casdoAtShow = casdo();
         GetWindowRect(dialog.window(), &frame);
-        focus = GetFocus();
+        focus = support::focusOnceAt(zrusit());
         for (int i = 0; i < 11; ++i) {
             dialog.Timer1Timer();
             countdown.push_back(casdo());

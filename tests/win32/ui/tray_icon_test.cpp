@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/win32/support/dispatch.h"
 #include "win32/platform/utf16.h"
 
 #include "win32/platform/windows_api.h"
@@ -27,14 +28,7 @@ public:
     void OnDblClick() override { calls.push_back("OnDblClick"); }
 };
 
-// Everything the thread's queue holds now, the posts of what it dispatches
-// included; no waiting.
-void dispatchPending() {
-    MSG message;
-    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
-        DispatchMessageW(&message);
-    }
-}
+using support::dispatchPending;
 
 class TrayIconTest : public testing::Test {
 protected:
