@@ -24,6 +24,7 @@ WATCH = os.environ["ZELVAR_SESSION_END_WATCH"]
 HELPER = os.environ["ZELVAR_TRAY_HELPER"]
 FOLDER = os.environ["ZELVAR_PROGRAM_SESSIONS"]
 CAPTION = "Zelvar"
+OTAZKA = "Vypína sa..."
 KEY = "HKCU\\software\\Zelvar"
 TIMEOUT = 20.0
 MENU_ITEMS = ["Obnoviť", "O programe...", "Aktivovať", "Deaktivovať", "Koniec"]
@@ -109,6 +110,21 @@ class ProgramTest(unittest.TestCase):
                                              "/d", value, "/f"], timeout=TIMEOUT)
             self.assertEqual(code, 0, output)
 
+    def plant_armed_for_this_minute(self, **values):
+        """Settings whose time of day is the minute that is now, with time
+        left in it for the start: the first tick after Aktivovať starts the
+        power-off."""
+        now = time.localtime()
+        while now.tm_sec >= 50:
+            time.sleep(1.0)
+            now = time.localtime()
+        settings = dict(Vyp="1", Hodina=str(now.tm_hour), Minuta=str(now.tm_min), PoHod="0",
+                        PoMin="0", Zvuk="0", Tray="0", Enter="0", Aktivovat="0", X="100",
+                        Y="100")
+        settings.update(values)
+        self.plant(**settings)
+        return now
+
     def start(self, *wrapper):
         self.program = self.desktop.start_program([*wrapper, ZELVAR], "zelvar.log")
 
@@ -190,8 +206,9 @@ class Window(ProgramTest):
                 if name in ("cas", "OKolko"):
                     # Sized to the time it shows.
                     self.assertTrue(w > 0 and 0 < h <= height + 1, (w, h))
-                elif kind == "Static" and name != "Bevel1":
-                    # Sized to its text in the installed font.
+                elif kind in ("Static", "ZelvarLinkLabel") and name != "Bevel1":
+                    # A label, the link too: sized to its text in the
+                    # installed font.
                     self.assertTrue(0 < w <= width + 12 and 0 < h <= height + 1, (w, h))
                 elif kind == "Edit":
                     # The box with its arrows at its right, over its border,
@@ -438,19 +455,53 @@ class Dpi(ProgramTest):
                         self.assertEqual(controls[name]["font"]["height"], scaled(font[1]))
 
 
+class Confirmation(ProgramTest):
+    def test_the_confirmation_counts_down_and_zrusit_cancels_the_power_off(self):
+        self.plant_armed_for_this_minute(Enter="1")
+        window = self.start_shown()
+        self.click(window, "Button1")
+        otazka = self.desktop.find_window(OTAZKA, TIMEOUT)
+        self.wait_for(lambda: self.desktop.map_state(otazka) == "IsViewable",
+                      "the confirmation shown")
+        seen = []
+
+        def three_numbers_seen():
+            number = self.desktop.read_controls(OTAZKA)["controls"][3]["text"]
+            if not seen or seen[-1] != number:
+                seen.append(number)
+            return len(seen) >= 3
+
+        self.wait_for(three_numbers_seen, "the countdown")
+        numbers = [int(number) for number in seen]
+        self.assertEqual(numbers, sorted(set(numbers), reverse=True), seen)
+        self.assertTrue(all(1 <= number <= 10 for number in numbers), seen)
+        self.assertEqual(self.controls()["OKolko"]["text"], "0h 0m 0s")
+
+        # Zrušiť, with the mouse, well before the end of the countdown.
+        left, top, width, height = self.desktop.read_controls(OTAZKA)["controls"][0][
+            "window_rect"]
+        self.desktop.click(otazka, left + width // 2, top + height // 2)
+        self.wait_for(lambda: not self.desktop.find_windows(OTAZKA), "the confirmation gone")
+        self.wait_for(lambda: self.controls()["Stav"]["text"] == "Neaktívne", "disarmed")
+        self.assertTrue(self.controls()["Button1"]["enabled"])
+        self.assertEqual(self.enabling(VYP1_CLICK), VYP1_CLICK)
+        # The ticks go on, and nothing asks again.
+        time.sleep(2.0)
+        self.assertIsNone(self.program.poll())
+        self.assertFalse(self.desktop.find_windows(OTAZKA))
+        self.assertEqual(self.desktop.run([HELPER, "close", CAPTION], timeout=TIMEOUT)[0], 0)
+        self.wait_for_end()
+        self.assertEqual(self.reg("Enter"), "1")
+
+
 class PowerOff(ProgramTest):
     # The session's wineserver ends with its last program.
     persistent = False
 
-    def test_an_armed_schedule_asks_for_the_power_off_which_ends_the_wine_session(self):
-        # The minute that is now, with time for the start: the first tick
-        # after the activation fires.
-        now = time.localtime()
-        while now.tm_sec >= 50:
-            time.sleep(1.0)
-            now = time.localtime()
-        self.plant(Vyp="1", Hodina=str(now.tm_hour), Minuta=str(now.tm_min), PoHod="0",
-                   PoMin="0", Zvuk="1", Tray="0", Enter="0", Aktivovat="0", X="100", Y="100")
+    def power_off(self, **values):
+        """Arms a schedule for this minute and lets it ask for the power-off;
+        answers the program's key in the registry the session left."""
+        now = self.plant_armed_for_this_minute(**values)
         window = self.start_shown()
         log = os.path.join(self.desktop.logs, "session-end.txt")
         self.desktop.start_program([WATCH, CAPTION, windows_path(log)], "watch.log")
@@ -458,6 +509,11 @@ class PowerOff(ProgramTest):
                       "the watch on the program's windows")
         x_server = self.desktop.pids["Xvfb"]
         self.click(window, "Button1")
+        if values.get("Enter") == "1":
+            self.desktop.find_window(OTAZKA, TIMEOUT)
+            # Nothing is asked before the countdown's end.
+            self.assertFalse(self.desktop.wait_for_wineserver_exit(5.0), "the session ended")
+            self.assertTrue(self.desktop.find_windows(OTAZKA))
 
         self.assertTrue(self.desktop.wait_for_wineserver_exit(30.0), "the session went on")
         self.assertEqual(self.program.wait(TIMEOUT), 0)
@@ -473,10 +529,18 @@ class PowerOff(ProgramTest):
                   errors="replace") as registry:
             saved = registry.read()
         section = saved[saved.index("[Software\\\\Zelvar]"):]
-        self.assertIn('"Zvuk"="1"', section)
         self.assertIn('"Hodina"="%d"' % now.tm_hour, section)
         # The machine and the session's X server went on.
         os.kill(x_server, 0)
+        return section
+
+    def test_an_armed_schedule_asks_for_the_power_off_which_ends_the_wine_session(self):
+        section = self.power_off(Zvuk="1")
+        self.assertIn('"Zvuk"="1"', section)
+
+    def test_a_confirmation_left_to_count_down_to_the_end_asks_for_the_power_off(self):
+        section = self.power_off(Enter="1")
+        self.assertIn('"Enter"="1"', section)
 
 
 if __name__ == "__main__":

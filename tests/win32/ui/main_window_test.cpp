@@ -33,7 +33,7 @@ namespace {
 
 using support::BoxWatch;
 using testing::dispatchPending;
-using testing::DispatchUntil;
+using testing::dispatchUntil;
 
 class MainWindowTest : public ::testing::Test {
 protected:
@@ -70,7 +70,7 @@ protected:
     void showActive() {
         form_->showAtStart(SW_SHOWNORMAL);
         SetForegroundWindow(form().handle());
-        ASSERT_TRUE(DispatchUntil([&] {
+        ASSERT_TRUE(dispatchUntil([&] {
             return GetActiveWindow() == form().handle() && IsChild(form().handle(), GetFocus());
         }));
     }

@@ -336,7 +336,7 @@ TEST_F(ScrollingTextTest, TheTimerSleepsWhileTheWindowIsHiddenOrMinimizedAndWake
         EXPECT_EQ(stav->ScrollPos(), position + 4) << "the step is made, the frame not shown";
 
         ShowWindow(window_.handle(), SW_RESTORE);
-        testing::DispatchUntil([&] { return !stav->Asleep(); });
+        testing::dispatchUntil([&] { return !stav->Asleep(); });
         EXPECT_FALSE(stav->Asleep()) << hide;
         EXPECT_TRUE(stav->TimerActive()) << hide;
     }
@@ -349,7 +349,7 @@ TEST_F(ScrollingTextTest, ASpeedSetWhileAsleepWaitsForTheWaking) {
     stav->setSpeed(120);
     EXPECT_FALSE(stav->TimerActive());
     ShowWindow(window_.handle(), SW_SHOW);
-    testing::DispatchUntil([&] { return !stav->Asleep(); });
+    testing::dispatchUntil([&] { return !stav->Asleep(); });
     EXPECT_TRUE(stav->TimerActive());
     EXPECT_EQ(stav->Speed(), 120);
     stav->setSpeed(0);

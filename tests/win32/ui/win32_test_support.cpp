@@ -9,16 +9,6 @@
 
 namespace zelvar::win32::ui::testing {
 
-bool DispatchUntil(const std::function<bool()>& condition, DWORD milliseconds) {
-    const ULONGLONG deadline = GetTickCount64() + milliseconds;
-    dispatchPending();
-    while (!condition() && GetTickCount64() < deadline) {
-        MsgWaitForMultipleObjects(0, nullptr, FALSE, 20, QS_ALLINPUT);
-        dispatchPending();
-    }
-    return condition();
-}
-
 TestWindow::TestWindow(int width, int height) {
     static const ATOM windowClass = [] {
         WNDCLASSEXW description{};

@@ -6,18 +6,14 @@
 #include <string>
 #include <vector>
 
-#include "tests/win32/ui/dialog_driver.h"
+#include "tests/win32/support/dispatch.h"
 
 #include "win32/platform/windows_api.h"
 
 namespace zelvar::win32::ui::testing {
 
 using support::dispatchPending;
-
-// The X server and its window manager answer in their own time, more so on
-// a loaded machine: the messages are dispatched until the condition holds or
-// some seconds have passed. Answers the condition.
-bool DispatchUntil(const std::function<bool()>& condition, DWORD milliseconds = 5000);
+using support::dispatchUntil;
 
 // A shown top-level window of the button face's colour with the client size,
 // whose procedure hands WM_NOTIFY to the handler (a parent's part for a spin
