@@ -26,10 +26,5 @@ for argument in "$@"; do
             --baseline "$baseline" "$@"
     fi
 done
-if [ -f "$program" ]; then
-    exec /usr/bin/python3 "$root/bench/footprint_wine/footprint_wine.py" \
-        --zelvar "$program" --baseline "$baseline" "$@"
-fi
-echo "Zelvar.exe is not built yet ($program); measuring the baseline against itself." >&2
 exec /usr/bin/python3 "$root/bench/footprint_wine/footprint_wine.py" \
-    --subject baseline --baseline "$baseline" "$@"
+    --zelvar "$program" --baseline "$baseline" "$@"

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "core/deferred_confirmation_dialog.h"
 #include "ui/about_box.h"
-#include "ui/deferred_confirmation_dialog.h"
 #include "ui/main_window.h"
 #include "ui/otazka.h"
 
@@ -21,7 +21,7 @@ class ZelvarWindows {
 private:
     // The main window's schedule needs the confirmation dialog, which is
     // made after it; declared first, this stands in for it until then.
-    DeferredConfirmationDialog confirmation_;
+    core::DeferredConfirmationDialog confirmation_;
 
 public:
     explicit ZelvarWindows(StartupParts parts);

@@ -39,7 +39,8 @@ from tray_host import TrayDesktop  # noqa: E402
 from zelvar_desktop import Desktop, HarnessError, wait_until  # noqa: E402
 
 __all__ = ["WineDesktop", "Probe", "start_desktop", "HarnessError", "wait_until", "pixels",
-           "best_match", "colour_distance", "mean_difference", "count_near", "windows_path"]
+           "best_match", "colour_distance", "mean_difference", "count_near", "tray_picture_kind",
+           "windows_path"]
 
 TIMEOUT = 20.0
 
@@ -265,6 +266,22 @@ def count_near(picture, colour, tolerance=40):
     """How many pixels of a picture lie within tolerance of colour."""
     return sum(1 for row in picture[2] for pixel in row
                if colour_distance(pixel, colour) <= tolerance)
+
+
+# The main colours of the tray's two pictures.
+TRAY_RED = (220, 0, 0)
+TRAY_YELLOW = (255, 224, 0)
+
+
+def tray_picture_kind(picture):
+    """Which of the tray's two pictures a picture of the icon shows: "cross",
+    "exclamation" or "neither"."""
+    red, yellow = count_near(picture, TRAY_RED), count_near(picture, TRAY_YELLOW)
+    if red > 40 and yellow < 5:
+        return "cross"
+    if yellow > 40 and red < 5:
+        return "exclamation"
+    return "neither"
 
 
 def windows_path(path):

@@ -7,7 +7,8 @@
 // them, each with its class, text, control id, enabled, visible, focused,
 // the check state of a button, its rectangle in the parent's client
 // coordinates and in the window's, and its font (face, height, weight,
-// italic, underline; null when the control has none set). Answers 1 when no
+// italic, underline; null when the control has none set); and whether the
+// window is minimized (iconic) or maximized (zoomed). Answers 1 when no
 // window has the caption. control_font_hook.dll must lie beside it.
 //   control_reader --top-levels
 // prints every visible top-level window of the session.
@@ -221,7 +222,8 @@ int wmain(int argc, wchar_t** argv) {
     std::string out = "{\"caption\": " + quoted(textOf(top)) + ", \"client\": [" +
                       std::to_string(client.right) + ", " + std::to_string(client.bottom) +
                       "], \"visible\": " + truth(IsWindowVisible(top)) +
-                      ", \"iconic\": " + truth(IsIconic(top)) + ", \"controls\": [";
+                      ", \"iconic\": " + truth(IsIconic(top)) +
+                      ", \"zoomed\": " + truth(IsZoomed(top)) + ", \"controls\": [";
     for (std::size_t index = 0; index < reading.controls.size(); ++index) {
         out += (index ? ",\n  " : "\n  ") + reading.controls[index];
     }

@@ -12,7 +12,7 @@ import os
 import time
 import unittest
 
-from wine_desktop import Probe, best_match, count_near, pixels, start_desktop, wait_until
+from wine_desktop import Probe, best_match, pixels, start_desktop, tray_picture_kind, wait_until
 
 PROBE = os.environ["ZELVAR_TRAY_PROBE"]
 HELPER = os.environ["ZELVAR_TRAY_HELPER"]
@@ -25,9 +25,6 @@ LOG = "probe.log"
 MENU = "menu Obnoviť|-|O programe...|-|Aktivovať|Deaktivovať|-|Koniec"
 HINT = "Zostávajúci čas 1h 2m 3s"
 TIMEOUT = 20.0
-
-RED = (220, 0, 0)
-YELLOW = (255, 224, 0)
 
 desktop = None
 
@@ -46,14 +43,7 @@ def picture_of(icon, name):
     return pixels(desktop.screenshot(icon, os.path.join(SHOTS, name)))
 
 
-def kind_of(picture):
-    """Which of the two pictures the icon shows, by their main colours."""
-    red, yellow = count_near(picture, RED), count_near(picture, YELLOW)
-    if red > 40 and yellow < 5:
-        return "cross"
-    if yellow > 40 and red < 5:
-        return "exclamation"
-    return "neither"
+kind_of = tray_picture_kind
 
 
 class TrayOnAWineDesktop(unittest.TestCase):

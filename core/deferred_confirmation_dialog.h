@@ -4,13 +4,13 @@
 
 #include "core/confirmation_dialog.h"
 
-namespace zelvar::ui {
+namespace zelvar::core {
 
 // Stands for the confirmation dialog from the creation of the main window,
 // whose schedule needs it, until the dialog itself is created after it.
-class DeferredConfirmationDialog : public core::ConfirmationDialog {
+class DeferredConfirmationDialog : public ConfirmationDialog {
 public:
-    void attach(core::ConfirmationDialog* dialog) { dialog_ = dialog; }
+    void attach(ConfirmationDialog* dialog) { dialog_ = dialog; }
 
     // A shutdown that comes before the dialog exists (from a message box that
     // the main window's creation shows, while its timer already ticks) counts
@@ -19,7 +19,7 @@ public:
     std::string cancelCaption() const override;
 
 private:
-    core::ConfirmationDialog* dialog_ = nullptr;
+    ConfirmationDialog* dialog_ = nullptr;
 };
 
-}  // namespace zelvar::ui
+}  // namespace zelvar::core

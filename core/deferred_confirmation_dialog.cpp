@@ -1,6 +1,6 @@
-#include "ui/deferred_confirmation_dialog.h"
+#include "core/deferred_confirmation_dialog.h"
 
-namespace zelvar::ui {
+namespace zelvar::core {
 
 namespace {
 
@@ -18,4 +18,4 @@ std::string DeferredConfirmationDialog::cancelCaption() const {
     return dialog_ != nullptr ? dialog_->cancelCaption() : kCancelled;
 }
 
-}  // namespace zelvar::ui
+}  // namespace zelvar::core

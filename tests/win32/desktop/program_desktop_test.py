@@ -1,0 +1,547 @@
+#!/usr/bin/python3
+"""Zelvar.exe itself on a Wine desktop: Xvfb, openbox and a full-width
+trayer, with a Wine session of its own for each test (wine_desktop.py).
+
+What X cannot see of the window, control_reader.exe in the same session
+reads: the controls' classes, texts, ids, rectangles, fonts, check states and
+enabling. The power-off is asked for for real (ExitWindowsEx): it ends that
+Wine session and nothing else, and session_end_watch.exe writes down what
+the program's windows are told as the session ends.
+
+    program_desktop_test.py [unittest arguments, e.g. Window]
+"""
+import os
+import re
+import time
+import unittest
+
+from wine_desktop import (WineDesktop, pixels, tray_picture_kind, wait_until,
+                          windows_path)
+
+ZELVAR = os.environ["ZELVAR_PROGRAM"]
+READER = os.environ["ZELVAR_CONTROL_READER"]
+WATCH = os.environ["ZELVAR_SESSION_END_WATCH"]
+HELPER = os.environ["ZELVAR_TRAY_HELPER"]
+FOLDER = os.environ["ZELVAR_PROGRAM_SESSIONS"]
+CAPTION = "Zelvar"
+OTAZKA = "Vypína sa..."
+KEY = "HKCU\\software\\Zelvar"
+TIMEOUT = 20.0
+MENU_ITEMS = ["Obnoviť", "O programe...", "Aktivovať", "Deaktivovať", "Koniec"]
+TIME = re.compile(r"^\d+h \d+m \d+s$")
+
+# The main window's controls in the order the window makes them (its ids are
+# 100 on in this order), with their layout: class, caption, left, top, width
+# and height in the window at 96 dpi (a frame's place added), and the font
+# when it is not MS Sans Serif 8 pt.
+SANS_SERIF = ("MS Sans Serif", -11, 400, False)
+TAHOMA_BOLD = ("Tahoma", -11, 700, False)
+ARIAL = ("Arial", -11, 400, False)
+ARIAL_UNDERLINED = ("Arial", -11, 400, True)
+LAYOUT = [
+    ("Button1", "Button", "Aktivovať", 192, 272, 73, 25, SANS_SERIF),
+    ("Button2", "Button", "Koniec", 351, 272, 73, 25, SANS_SERIF),
+    ("Timer", None, None, 0, 0, 0, 0, None),
+    ("Button3", "Button", "Deaktivovať", 272, 272, 73, 25, SANS_SERIF),
+    ("Label4", "Static", "Stav:", 328, 248, 25, 13, SANS_SERIF),
+    ("Stav", "TScrollingText", "Neaktívne", 359, 245, 74, 18, None),
+    ("GroupBox", "Button", "Typ vypnutia", 16, 16, 417, 209, SANS_SERIF),
+    ("GroupBox2", "Button", "", 168, 102, 233, 94, SANS_SERIF),
+    ("Vyp1", "Button", "Vypnutie v zadaný čas", 24, 40, 137, 17, SANS_SERIF),
+    ("GroupBox1", "Button", "", 168, 29, 233, 68, SANS_SERIF),
+    ("Label1", "Static", "Čas vypnutia Windows:", 184, 41, 111, 13, SANS_SERIF),
+    ("Label2", "Static", "Hodina:", 184, 73, 37, 13, SANS_SERIF),
+    ("hodina", "Edit", "0", 224, 64, 49, 22, SANS_SERIF),
+    ("Label3", "Static", "Minúta:", 280, 73, 35, 13, SANS_SERIF),
+    ("Minuta", "Edit", "0", 320, 64, 49, 22, SANS_SERIF),
+    ("Vyp2", "Button", "Vypnutie za daný čas", 24, 112, 129, 17, SANS_SERIF),
+    ("Label5", "Static", "od spustenia Windows", 40, 128, 107, 13, SANS_SERIF),
+    ("PoMin", "Edit", "0", 256, 154, 57, 22, SANS_SERIF),
+    ("Label6", "Static", "Vypnúť PC po", 184, 136, 66, 13, SANS_SERIF),
+    ("Label7", "Static", "minúte(ách)", 320, 160, 55, 13, SANS_SERIF),
+    ("Label8", "Static", "od spustenia Windows.", 184, 176, 110, 13, SANS_SERIF),
+    ("Aktivovat", "Button", "Aktivovať po spustení", 24, 183, 129, 17, SANS_SERIF),
+    ("PoHod", "Edit", "0", 256, 128, 57, 22, SANS_SERIF),
+    ("Label9", "Static", "hodine(ách)", 320, 136, 56, 13, SANS_SERIF),
+    ("Label10", "Static", "a", 240, 160, 6, 13, SANS_SERIF),
+    ("Label11", "Static", "Čas od spustenia Windows:", 184, 112, 131, 13, SANS_SERIF),
+    ("cas", "Static", None, 320, 112, 43, 13, SANS_SERIF),
+    ("Label12", "Static", "Zostávajúci čas do vypnutia počítača:", 16, 248, 181, 13,
+     SANS_SERIF),
+    ("OKolko", "Static", "0h 0m 0s", 200, 248, 51, 13, TAHOMA_BOLD),
+    ("web", "ZelvarLinkLabel", None, 16, 278, 80, 14, ARIAL_UNDERLINED),
+    ("Zvuk", "Button", "Gong pred vypnutím", 24, 200, 121, 17, SANS_SERIF),
+    ("Tray", "Button", "Spustiť v Traybar móde", 24, 168, 129, 17, SANS_SERIF),
+    ("Bevel1", "Static", "", 24, 148, 129, 2, None),
+    ("SpeedButton1", "TSpeedButton", "O programe...", 107, 274, 70, 22, ARIAL),
+    ("Enter", "Button", "Potvrdiť vypnutie", 24, 152, 105, 17, SANS_SERIF),
+]
+IDS = {row[0]: 100 + index for index, row in enumerate(LAYOUT)}
+NAMES = {number: name for name, number in IDS.items()}
+
+# The enabling rules: the controls each sets, enabled (True) or disabled.
+MODE_CONTROLS = ["Vyp1", "Vyp2", "Label5"]
+TIME_OF_DAY = ["GroupBox1", "Label1", "Label2", "Label3", "hodina", "Minuta"]
+UPTIME = ["GroupBox2", "Label11", "cas", "Label6", "Label9", "Label10", "Label7", "Label8",
+          "PoHod", "PoMin"]
+VYP1_CLICK = dict([(name, True) for name in MODE_CONTROLS + TIME_OF_DAY] +
+                  [(name, False) for name in UPTIME])
+VYP2_CLICK = dict([(name, True) for name in MODE_CONTROLS + UPTIME] +
+                  [(name, False) for name in TIME_OF_DAY])
+ZAMKNI_VOLBY = {name: False for name in MODE_CONTROLS + TIME_OF_DAY + UPTIME
+                if not name.startswith("GroupBox")}
+
+
+class ProgramTest(unittest.TestCase):
+    """A Wine session of its own for each test, Zelvar.exe started in it."""
+
+    persistent = True
+
+    def setUp(self):
+        folder = os.path.join(FOLDER, self.id().split(".")[-1])
+        self.desktop = WineDesktop(folder, control_reader=READER)
+        self.addCleanup(self.desktop.close)
+        self.desktop.start(tray=True, persistent=self.persistent)
+        self.program = None
+
+    def plant(self, **values):
+        for name, value in values.items():
+            code, output = self.desktop.run(["reg", "add", KEY, "/v", name, "/t", "REG_SZ",
+                                             "/d", value, "/f"], timeout=TIMEOUT)
+            self.assertEqual(code, 0, output)
+
+    def plant_armed_for_this_minute(self, **values):
+        """Settings whose time of day is the minute that is now, with time
+        left in it for the start: the first tick after Aktivovať starts the
+        power-off."""
+        now = time.localtime()
+        while now.tm_sec >= 50:
+            time.sleep(1.0)
+            now = time.localtime()
+        settings = dict(Vyp="1", Hodina=str(now.tm_hour), Minuta=str(now.tm_min), PoHod="0",
+                        PoMin="0", Zvuk="0", Tray="0", Enter="0", Aktivovat="0", X="100",
+                        Y="100")
+        settings.update(values)
+        self.plant(**settings)
+        return now
+
+    def start(self, *wrapper):
+        self.program = self.desktop.start_program([*wrapper, ZELVAR], "zelvar.log")
+
+    def start_shown(self):
+        self.start()
+        window = self.desktop.find_window(CAPTION, TIMEOUT)
+        wait_until(lambda: self.desktop.map_state(window) == "IsViewable", TIMEOUT,
+                   "the window mapped")
+        return window
+
+    def read(self):
+        return self.desktop.read_controls(CAPTION)
+
+    def controls(self):
+        """The controls by name, each with its arrows' window for a spin box."""
+        reading = self.read()
+        by_name = {}
+        for control in reading["controls"]:
+            if control["class"] == "msctls_updown32":
+                by_name[last]["arrows"] = control
+            elif control["id"] in NAMES:
+                last = NAMES[control["id"]]
+                by_name[last] = control
+        return by_name
+
+    def focused(self):
+        return [NAMES.get(control["id"], control["class"])
+                for control in self.read()["controls"] if control["focused"]]
+
+    def enabling(self, names):
+        controls = self.controls()
+        return {name: controls[name]["enabled"] for name in names}
+
+    def click(self, window, name, controls=None):
+        left, top, width, height = (controls or self.controls())[name]["window_rect"]
+        self.desktop.click(window, left + min(8, width // 2), top + height // 2)
+
+    def wait_for(self, condition, what):
+        return wait_until(condition, TIMEOUT, what)
+
+    def reg(self, name):
+        return self.desktop.reg_query(KEY, name)
+
+    def wait_for_end(self):
+        self.assertEqual(self.program.wait(TIMEOUT), 0)
+        wait_until(lambda: not self.desktop.tray_icons(), TIMEOUT, "the icon gone")
+
+    def menu_rect(self):
+        """Where the menu of the icon is open: left, top, width, height."""
+        return self.wait_for(lambda: [w["rect"] for w in self.desktop.top_levels()
+                                      if w["class"] == "#32768"], "the menu")[0]
+
+    def tooltips(self):
+        return [window["text"] for window in self.desktop.top_levels()
+                if window["class"] == "tooltips_class32" and window["text"]]
+
+
+class Window(ProgramTest):
+    def test_the_window_its_controls_their_captions_fonts_and_the_enabling_rules(self):
+        window = self.start_shown()
+        self.assertEqual(self.desktop.client_size(window), (446, 307))
+        reading = self.read()
+        self.assertEqual(reading["caption"], "Zelvar")
+        self.assertEqual(reading["client"], [446, 307])
+        controls = self.controls()
+        for name, kind, caption, left, top, width, height, font in LAYOUT:
+            if kind is None:
+                self.assertNotIn(name, controls)
+                continue
+            with self.subTest(control=name):
+                control = controls[name]
+                self.assertEqual(control["class"], kind)
+                self.assertTrue(control["parent_is_window"])
+                self.assertTrue(control["visible"])
+                if caption is not None:
+                    self.assertEqual(control["text"], caption)
+                x, y, w, h = control["window_rect"]
+                self.assertEqual((x, y), (left, top))
+                if name in ("cas", "OKolko"):
+                    # Sized to the time it shows.
+                    self.assertTrue(w > 0 and 0 < h <= height + 1, (w, h))
+                elif kind in ("Static", "ZelvarLinkLabel") and name != "Bevel1":
+                    # A label, the link too: sized to its text in the
+                    # installed font.
+                    self.assertTrue(0 < w <= width + 12 and 0 < h <= height + 1, (w, h))
+                elif kind == "Edit":
+                    # The box with its arrows at its right, over its border,
+                    # in the layout's bounds.
+                    ax, ay, aw, ah = control["arrows"]["window_rect"]
+                    self.assertEqual((h, ay, ah), (height, top, height))
+                    self.assertEqual(ax + aw, left + width)
+                    self.assertTrue(x < ax < x + w <= ax + aw, (x, w, ax, aw))
+                elif name in ("Vyp1", "Vyp2", "Zvuk", "Tray", "Enter", "Aktivovat"):
+                    # Wider where the installed font's caption needs it.
+                    self.assertEqual(h, height)
+                    self.assertGreaterEqual(w, width)
+                else:
+                    self.assertEqual((w, h), (width, height))
+                if font is not None:
+                    self.assertEqual(control["font"],
+                                     {"face": font[0], "height": font[1], "weight": font[2],
+                                      "italic": False, "underline": font[3]})
+        self.assertRegex(controls["cas"]["text"], TIME)
+
+        # The first run: the time-of-day mode, nothing armed, both buttons.
+        self.assertEqual(self.enabling(VYP1_CLICK), VYP1_CLICK)
+        self.assertEqual(self.enabling(["Label12", "OKolko", "Button1", "Button3"]),
+                         {"Label12": False, "OKolko": False, "Button1": True, "Button3": True})
+        self.assertEqual(self.focused(), ["Button1"], "the first control in tab order")
+
+        self.click(window, "Vyp2", controls)
+        self.wait_for(lambda: self.enabling(VYP2_CLICK) == VYP2_CLICK, "the uptime mode")
+        self.assertEqual(controls["Vyp2"]["checked"], 0)
+        self.assertEqual(self.controls()["Vyp2"]["checked"], 1)
+        self.click(window, "Vyp1", controls)
+        self.wait_for(lambda: self.enabling(VYP1_CLICK) == VYP1_CLICK, "the time-of-day mode")
+
+        self.click(window, "Button1", controls)
+        self.wait_for(lambda: self.controls()["Stav"]["text"] == "Aktívne", "armed")
+        self.assertEqual(self.enabling(ZAMKNI_VOLBY), ZAMKNI_VOLBY)
+        self.assertEqual(self.enabling(["Label12", "OKolko", "Button1", "Button3", "GroupBox1"]),
+                         {"Label12": True, "OKolko": True, "Button1": False, "Button3": True,
+                          "GroupBox1": True})
+        self.wait_for(lambda: TIME.match(self.controls()["OKolko"]["text"]), "the time left")
+        self.click(window, "Button3", controls)
+        self.wait_for(lambda: self.controls()["Stav"]["text"] == "Neaktívne", "disarmed")
+        self.assertEqual(self.enabling(VYP1_CLICK), VYP1_CLICK)
+
+class Keyboard(ProgramTest):
+    def test_the_keyboard_of_a_dialog_and_spin_boxes_that_cannot_be_typed_into(self):
+        self.plant(Vyp="1", Hodina="22", Minuta="0", PoHod="0", PoMin="0", Zvuk="0", Tray="0",
+                   Enter="0", Aktivovat="0", X="100", Y="100")
+        window = self.start_shown()
+        self.wait_for(lambda: self.focused() == ["Button1"], "the first focus")
+        order = []
+        for _ in range(9):
+            self.desktop.keys("Tab")
+            order.append(self.wait_for(lambda: self.focused(), "a focus")[0])
+        # Deaktivovať is disabled and the uptime inputs are; of the radio
+        # buttons only the selected one takes the Tab.
+        self.assertEqual(order, ["Button2", "Vyp1", "hodina", "Minuta", "Zvuk", "Tray", "Enter",
+                                 "Aktivovat", "Button1"])
+
+        # Typing only beeps; the arrow keys step and stop at the end.
+        self.click(window, "hodina")
+        self.wait_for(lambda: self.focused() == ["hodina"], "the focus in the box")
+        self.desktop.keys("7", "BackSpace", "Delete", "ctrl+v")
+        self.desktop.keys("Up")
+        self.wait_for(lambda: self.controls()["hodina"]["text"] == "23", "23")
+        self.desktop.keys("Up")
+        time.sleep(0.3)
+        self.assertEqual(self.controls()["hodina"]["text"], "23")
+
+        # The arrows inside the radio group select; Space presses the focused
+        # button, Enter too, and only that one.
+        self.click(window, "Vyp1")
+        self.desktop.keys("Down")
+        self.wait_for(lambda: self.focused() == ["Vyp2"], "the focus on Vyp2")
+        self.wait_for(lambda: self.enabling(VYP2_CLICK) == VYP2_CLICK, "the uptime mode")
+        self.desktop.keys("Up")
+        self.wait_for(lambda: self.enabling(VYP1_CLICK) == VYP1_CLICK, "the time-of-day mode")
+        self.click(window, "Zvuk")
+        self.wait_for(lambda: self.controls()["Zvuk"]["checked"] == 1, "Zvuk ticked")
+        self.desktop.keys("Return")
+        time.sleep(0.3)
+        self.assertEqual(self.controls()["Stav"]["text"], "Neaktívne", "Enter away from a button")
+        self.assertIsNone(self.program.poll())
+        self.desktop.keys(*["shift+Tab"] * 5)
+        self.wait_for(lambda: self.focused() == ["Button1"], "the focus on Aktivovať")
+        self.desktop.keys("space")
+        self.wait_for(lambda: self.controls()["Stav"]["text"] == "Aktívne", "armed by Space")
+        # Aktivovať, disabled, handed the focus on to Koniec: Enter closes.
+        self.wait_for(lambda: self.focused() == ["Button2"], "the focus on Koniec")
+        self.desktop.keys("Return")
+        self.wait_for_end()
+        self.assertEqual(self.reg("Zvuk"), "1")
+        self.assertEqual(self.reg("Hodina"), "23")
+
+
+class Tray(ProgramTest):
+    def test_the_icon_its_tooltip_its_menu_the_minimize_and_the_restore(self):
+        window = self.start_shown()
+        icon = self.desktop.wait_for_tray_icon(TIMEOUT)
+        shots = os.path.join(self.desktop.folder, "icon.png")
+        kinds = set()
+        deadline = time.monotonic() + 3.0
+        while time.monotonic() < deadline and len(kinds) < 2:
+            kinds.add(tray_picture_kind(pixels(self.desktop.screenshot(icon, shots))))
+            time.sleep(0.1)
+        self.assertEqual(kinds, {"cross", "exclamation"})
+
+        self.desktop.hover(icon)
+        self.assertEqual(self.wait_for(self.tooltips, "the tooltip"), ["Zelvar"])
+
+        # The menu's Aktivovať arms the schedule, and the tooltip follows it.
+        self.desktop.right_click(icon)
+        menu = self.wait_for(lambda: [w for w in self.desktop.top_levels()
+                                      if w["class"] == "#32768"], "the menu")
+        self.desktop.keys("Down", "Down", "Down", "Return")
+        self.wait_for(lambda: self.controls()["Stav"]["text"] == "Aktívne", "armed")
+        self.assertFalse(self.controls()["Button1"]["enabled"])
+        self.assertEqual(len(menu), 1)
+        self.desktop.hover(icon, 4, 4)
+        self.desktop.hover(icon, 6, 6)
+        self.wait_for(lambda: any(TIME.match(tip) for tip in self.tooltips()),
+                      "the time left in the tooltip")
+
+        # Minimized, only the icon remains; a double click brings it back.
+        position = self.desktop.frame_position(window)
+        self.desktop.minimize(window)
+        self.wait_for(lambda: not self.desktop.is_mapped(window) and
+                      window not in self.desktop.client_list(), "the window in the tray")
+        self.assertEqual(self.desktop.tray_icons(), [icon])
+        self.desktop.double_click(icon)
+        self.wait_for(lambda: self.desktop.is_mapped(window) and
+                      self.desktop.wm_state(window) == "Normal", "the window back")
+        self.assertEqual(self.desktop.frame_position(window), position)
+
+        # And so does Obnoviť, the menu's first item. (With the window in the
+        # tray Wine gives the menu no keyboard: X has no window to focus.)
+        self.desktop.minimize(window)
+        self.wait_for(lambda: not self.desktop.is_mapped(window), "the window in the tray")
+        self.desktop.right_click(icon, 4, 4)
+        left, top, width, height = self.menu_rect()
+        self.desktop.click_at(left + width // 2, top + 10)
+        self.wait_for(lambda: self.desktop.is_mapped(window), "the window back")
+
+        # Koniec, the last item, ends the program and the icon leaves.
+        self.desktop.right_click(icon, 10, 11)
+        left, top, width, height = self.menu_rect()
+        self.desktop.click_at(left + width // 2, top + height - 8)
+        self.wait_for_end()
+        self.assertEqual(self.reg("Aktivovat"), "0")
+
+
+class Settings(ProgramTest):
+    def test_a_close_writes_the_eleven_settings(self):
+        window = self.start_shown()
+        self.assertEqual(self.reg("X"), str((1024 // 2) - 227), "the first run's place")
+        self.click(window, "Zvuk")
+        self.click(window, "Tray")
+        self.click(window, "Minuta")
+        self.desktop.keys("Up", "Up", "Up")
+        self.wait_for(lambda: self.controls()["Minuta"]["text"] == "3", "Minuta 3")
+        before = self.desktop.frame_position(window)
+        self.desktop.x("xdotool", "windowmove", window, "150", "130")
+        x, y = self.wait_for(lambda: (lambda at: at if at != before else None)(
+            self.desktop.frame_position(window)), "the window moved")
+        # The title bar's close, as the taskbar's.
+        self.assertEqual(self.desktop.run([HELPER, "close", CAPTION], timeout=TIMEOUT)[0], 0)
+        self.wait_for_end()
+        values = {name: self.reg(name) for name in
+                  ("Vyp", "Hodina", "Minuta", "PoHod", "PoMin", "Zvuk", "Tray", "Enter",
+                   "Aktivovat", "X", "Y")}
+        self.assertEqual({name: values[name] for name in values if name not in ("X", "Y")},
+                         {"Vyp": "1", "Hodina": "0", "Minuta": "3", "PoHod": "0", "PoMin": "0",
+                          "Zvuk": "1", "Tray": "1", "Enter": "0", "Aktivovat": "0"})
+        self.assertLessEqual(abs(int(values["X"]) - x) + abs(int(values["Y"]) - y), 4,
+                             (values["X"], values["Y"], x, y))
+
+    def test_an_armed_start_locks_the_mode_and_puts_the_focus_on_koniec(self):
+        self.plant(Vyp="1", Hodina="3", Minuta="4", PoHod="0", PoMin="0", Zvuk="0", Tray="0",
+                   Enter="0", Aktivovat="1", X="100", Y="100")
+        self.start_shown()
+        self.wait_for(lambda: self.focused() == ["Button2"], "the first focus on Koniec")
+        controls = self.controls()
+        self.assertEqual(controls["Stav"]["text"], "Aktívne")
+        self.assertEqual(controls["Aktivovat"]["checked"], 1)
+        self.assertEqual(self.enabling(ZAMKNI_VOLBY), ZAMKNI_VOLBY)
+        self.assertFalse(controls["Button1"]["enabled"])
+
+
+class Start(ProgramTest):
+    def test_a_start_in_the_tray_shows_only_the_icon_until_a_double_click(self):
+        self.plant(Vyp="2", Hodina="22", Minuta="30", PoHod="99", PoMin="0", Zvuk="0",
+                   Tray="1", Enter="0", Aktivovat="0", X="120", Y="90")
+        self.start()
+        icon = self.desktop.wait_for_tray_icon(TIMEOUT)
+        time.sleep(1.0)
+        self.assertEqual(self.desktop.find_windows(CAPTION), [])
+        reading = self.read()
+        self.assertFalse(reading["visible"])
+        self.assertEqual(reading["controls"][0]["text"], "Aktivovať")
+        self.desktop.double_click(icon)
+        window = self.desktop.find_window(CAPTION, TIMEOUT)
+        self.wait_for(lambda: self.desktop.wm_state(window) == "Normal", "the window shown")
+        x, y = self.desktop.frame_position(window)
+        self.assertLessEqual(abs(x - 120) + abs(y - 90), 4, (x, y))
+        self.assertEqual(self.enabling(VYP2_CLICK), VYP2_CLICK)
+        self.assertEqual(self.controls()["PoHod"]["text"], "99")
+
+    def test_a_start_that_minimizes_starts_in_the_tray_and_one_that_maximizes_maximizes(self):
+        self.start("start", "/min", "/unix")
+        self.desktop.wait_for_tray_icon(TIMEOUT)
+        time.sleep(1.0)
+        self.assertEqual(self.desktop.find_windows(CAPTION), [])
+        self.assertFalse(self.read()["visible"])
+        self.assertEqual(self.desktop.run([HELPER, "close", CAPTION], timeout=TIMEOUT)[0], 0)
+        wait_until(lambda: not self.desktop.tray_icons(), TIMEOUT, "the icon gone")
+        self.start("start", "/max", "/unix")
+        self.desktop.find_window(CAPTION, TIMEOUT)
+        self.wait_for(lambda: self.read()["zoomed"], "the window maximized")
+
+
+class Dpi(ProgramTest):
+    def test_at_a_higher_dpi_the_layout_and_its_fonts_scale(self):
+        code, output = self.desktop.run(["reg", "add", "HKCU\\Control Panel\\Desktop", "/v",
+                                         "LogPixels", "/t", "REG_DWORD", "/d", "144", "/f"],
+                                        timeout=TIMEOUT)
+        self.assertEqual(code, 0, output)
+        window = self.start_shown()
+
+        def scaled(value):
+            # MulDiv(value, 144, 96), half away from zero.
+            return int(value * 3 / 2 + (0.5 if value >= 0 else -0.5))
+
+        self.assertEqual(self.desktop.client_size(window), (scaled(446), scaled(307)))
+        controls = self.controls()
+        for name, _, _, left, top, width, height, font in LAYOUT:
+            if name in ("Button1", "Button2", "Button3", "GroupBox", "GroupBox1", "GroupBox2",
+                        "Stav", "SpeedButton1"):
+                with self.subTest(control=name):
+                    # The edges scale, as Windows scales a layout.
+                    self.assertEqual(controls[name]["window_rect"],
+                                     [scaled(left), scaled(top), scaled(left + width) - scaled(left),
+                                      scaled(top + height) - scaled(top)])
+                    if font is not None:
+                        self.assertEqual(controls[name]["font"]["height"], scaled(font[1]))
+
+
+class Confirmation(ProgramTest):
+    def test_the_confirmation_counts_down_and_zrusit_cancels_the_power_off(self):
+        self.plant_armed_for_this_minute(Enter="1")
+        window = self.start_shown()
+        self.click(window, "Button1")
+        otazka = self.desktop.find_window(OTAZKA, TIMEOUT)
+        self.wait_for(lambda: self.desktop.map_state(otazka) == "IsViewable",
+                      "the confirmation shown")
+        seen = []
+
+        def three_numbers_seen():
+            number = self.desktop.read_controls(OTAZKA)["controls"][3]["text"]
+            if not seen or seen[-1] != number:
+                seen.append(number)
+            return len(seen) >= 3
+
+        self.wait_for(three_numbers_seen, "the countdown")
+        numbers = [int(number) for number in seen]
+        self.assertEqual(numbers, sorted(set(numbers), reverse=True), seen)
+        self.assertTrue(all(1 <= number <= 10 for number in numbers), seen)
+        self.assertEqual(self.controls()["OKolko"]["text"], "0h 0m 0s")
+
+        # Zrušiť, with the mouse, well before the end of the countdown.
+        left, top, width, height = self.desktop.read_controls(OTAZKA)["controls"][0][
+            "window_rect"]
+        self.desktop.click(otazka, left + width // 2, top + height // 2)
+        self.wait_for(lambda: not self.desktop.find_windows(OTAZKA), "the confirmation gone")
+        self.wait_for(lambda: self.controls()["Stav"]["text"] == "Neaktívne", "disarmed")
+        self.assertTrue(self.controls()["Button1"]["enabled"])
+        self.assertEqual(self.enabling(VYP1_CLICK), VYP1_CLICK)
+        # The ticks go on, and nothing asks again.
+        time.sleep(2.0)
+        self.assertIsNone(self.program.poll())
+        self.assertFalse(self.desktop.find_windows(OTAZKA))
+        self.assertEqual(self.desktop.run([HELPER, "close", CAPTION], timeout=TIMEOUT)[0], 0)
+        self.wait_for_end()
+        self.assertEqual(self.reg("Enter"), "1")
+
+
+class PowerOff(ProgramTest):
+    # The session's wineserver ends with its last program.
+    persistent = False
+
+    def power_off(self, **values):
+        """Arms a schedule for this minute and lets it ask for the power-off;
+        answers the program's key in the registry the session left."""
+        now = self.plant_armed_for_this_minute(**values)
+        window = self.start_shown()
+        log = os.path.join(self.desktop.logs, "session-end.txt")
+        self.desktop.start_program([WATCH, CAPTION, windows_path(log)], "watch.log")
+        self.wait_for(lambda: os.path.exists(log) and "watching" in open(log).read(),
+                      "the watch on the program's windows")
+        x_server = self.desktop.pids["Xvfb"]
+        self.click(window, "Button1")
+        if values.get("Enter") == "1":
+            self.desktop.find_window(OTAZKA, TIMEOUT)
+            # Nothing is asked before the countdown's end.
+            self.assertFalse(self.desktop.wait_for_wineserver_exit(5.0), "the session ended")
+            self.assertTrue(self.desktop.find_windows(OTAZKA))
+
+        self.assertTrue(self.desktop.wait_for_wineserver_exit(30.0), "the session went on")
+        self.assertEqual(self.program.wait(TIMEOUT), 0)
+        with open(log, encoding="utf-8") as told:
+            lines = told.read().split("\n")
+        self.assertIn("WM_QUERYENDSESSION TForm1", lines)
+        self.assertIn("WM_ENDSESSION 1 TForm1", lines)
+        self.assertLess(lines.index("WM_QUERYENDSESSION TForm1"),
+                        lines.index("WM_ENDSESSION 1 TForm1"))
+        # The sequence saved the settings before it asked; the registry
+        # reached the prefix's file as the session ended.
+        with open(os.path.join(self.desktop.prefix, "user.reg"), encoding="utf-8",
+                  errors="replace") as registry:
+            saved = registry.read()
+        section = saved[saved.index("[Software\\\\Zelvar]"):]
+        self.assertIn('"Hodina"="%d"' % now.tm_hour, section)
+        # The machine and the session's X server went on.
+        os.kill(x_server, 0)
+        return section
+
+    def test_an_armed_schedule_asks_for_the_power_off_which_ends_the_wine_session(self):
+        section = self.power_off(Zvuk="1")
+        self.assertIn('"Zvuk"="1"', section)
+
+    def test_a_confirmation_left_to_count_down_to_the_end_asks_for_the_power_off(self):
+        section = self.power_off(Enter="1")
+        self.assertIn('"Enter"="1"', section)
+
+
+if __name__ == "__main__":
+    unittest.main(verbosity=2)

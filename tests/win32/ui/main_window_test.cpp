@@ -1,0 +1,562 @@
+// The main window TForm1 on the session's desktop with the platform's fakes:
+// its start, its enabling rules, its keyboard, its close and the end of the
+// session, its timer and tray, and its DPI.
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "core/format_cas.h"
+#include "form/enabling.h"
+#include "form/lookup.h"
+#include "form/main_window_form.h"
+#include "tests/fakes/event_log.h"
+#include "tests/fakes/fake_clock.h"
+#include "tests/fakes/fake_confirmation_dialog.h"
+#include "tests/fakes/fake_desktop.h"
+#include "tests/fakes/in_memory_registry.h"
+#include "tests/fakes/recording_platform.h"
+#include "tests/win32/support/box_watch.h"
+#include "tests/win32/ui/win32_test_support.h"
+#include "win32/platform/utf16.h"
+#include "win32/ui/main_window.h"
+#include "win32/ui/maker_data.h"
+
+#include "win32/platform/windows_api.h"
+
+#include <commctrl.h>
+
+namespace zelvar::win32::ui {
+namespace {
+
+using support::BoxWatch;
+using testing::dispatchPending;
+using testing::dispatchUntil;
+
+class MainWindowTest : public ::testing::Test {
+protected:
+    void TearDown() override {
+        form_.reset();
+        dispatchPending();
+    }
+
+    // The settings a user has after a first close: nothing armed.
+    void plantSavedSettings() {
+        for (const auto& [name, value] : {std::pair{"Vyp", "1"},
+                                          {"Hodina", "22"},
+                                          {"Minuta", "30"},
+                                          {"PoHod", "0"},
+                                          {"PoMin", "0"},
+                                          {"Zvuk", "0"},
+                                          {"Tray", "0"},
+                                          {"Enter", "0"},
+                                          {"Aktivovat", "0"},
+                                          {"X", "100"},
+                                          {"Y", "80"}}) {
+            registry_.plantString(name, value);
+        }
+    }
+
+    void start() {
+        form_ = std::make_unique<TForm1>(
+            TForm1Parts{clock_, beeper_, messageBox_, shell_, directory_, desktop_, registry_},
+            confirmation_);
+        form_->setClosedHandler([this] { ++closes_; });
+        form_->setAboutBox([this] { log_.add("AboutBox"); });
+    }
+
+    void showActive() {
+        form_->showAtStart(SW_SHOWNORMAL);
+        SetForegroundWindow(form().handle());
+        ASSERT_TRUE(dispatchUntil([&] {
+            return GetActiveWindow() == form().handle() && IsChild(form().handle(), GetFocus());
+        }));
+    }
+
+    TForm1& form() { return *form_; }
+    HWND control(const char* name) { return form().control(name); }
+    bool enabled(const char* name) { return IsWindowEnabled(control(name)) != FALSE; }
+    bool checked(const char* name) {
+        return SendMessageW(control(name), BM_GETCHECK, 0, 0) == BST_CHECKED;
+    }
+    std::string text(const char* name) {
+        wchar_t buffer[128] = {};
+        GetWindowTextW(control(name), buffer, 128);
+        return platform::ToUtf8(buffer);
+    }
+    std::string focusName() {
+        const form::Control* focused = form().controls().controlOf(GetFocus());
+        return focused ? std::string(focused->name) : "none";
+    }
+
+    // A click as the control tells its window.
+    void click(const char* name) {
+        SendMessageW(form().handle(), WM_COMMAND,
+                     MAKEWPARAM(form::ControlId(form::Form1(), name), BN_CLICKED),
+                     reinterpret_cast<LPARAM>(control(name)));
+    }
+
+    // A key typed on the focused control, through the dialog manager as the
+    // message loop hands it on.
+    void type(WPARAM key, bool repeat = false) {
+        const LPARAM down = repeat ? static_cast<LPARAM>(0x40000001) : 1;
+        for (const auto& [message, lParam] :
+             {std::pair{UINT{WM_KEYDOWN}, down},
+              std::pair{UINT{WM_KEYUP}, static_cast<LPARAM>(0xC0000001U)}}) {
+            MSG msg{};
+            msg.hwnd = GetFocus();
+            msg.message = message;
+            msg.wParam = key;
+            msg.lParam = lParam;
+            if (!IsDialogMessageW(form().handle(), &msg)) {
+                TranslateMessage(&msg);
+                DispatchMessageW(&msg);
+            }
+            dispatchPending();
+        }
+    }
+
+    // Every control of a rule as the rule sets it.
+    void expectRule(form::EnablingRule rule) {
+        for (const form::Enabling& entry : form::EnablingOf(rule)) {
+            EXPECT_EQ(IsWindowEnabled(form().control(entry.control)) != FALSE, entry.enabled)
+                << entry.control;
+        }
+    }
+
+    // The one box shown: the exception box with the message.
+    static void expectTheBox(const BoxWatch& boxes, const std::string& message) {
+        ASSERT_EQ(boxes.seen().size(), 1U);
+        EXPECT_EQ(boxes.seen().front().caption, "Zelvar");
+        EXPECT_EQ(boxes.seen().front().texts, std::vector<std::string>{message});
+    }
+
+    void tick() { SendMessageW(form().handle(), WM_TIMER, form().controls().timerId("Timer"), 0); }
+
+    fakes::EventLog log_;
+    fakes::FakeClock clock_;
+    fakes::RecordingBeeper beeper_{log_};
+    fakes::RecordingMessageBox messageBox_{log_};
+    fakes::RecordingShell shell_{log_};
+    fakes::FakeSystemDirectory directory_;
+    fakes::FakeDesktop desktop_;
+    fakes::InMemoryRegistry registry_{log_};
+    fakes::FakeConfirmationDialog confirmation_{log_};
+    std::unique_ptr<TForm1> form_;
+    int closes_ = 0;
+};
+
+TEST_F(MainWindowTest, TheWindowIsTForm1CaptionedZelvarFixedWithMinimizeAndClose) {
+    start();
+    wchar_t className[32] = {};
+    GetClassNameW(form().handle(), className, 32);
+    EXPECT_STREQ(className, L"TForm1");
+    wchar_t caption[32] = {};
+    GetWindowTextW(form().handle(), caption, 32);
+    EXPECT_STREQ(caption, L"Zelvar");
+    RECT client{};
+    GetClientRect(form().handle(), &client);
+    EXPECT_EQ(client.right, 446);
+    EXPECT_EQ(client.bottom, 307);
+    const LONG_PTR style = GetWindowLongPtrW(form().handle(), GWL_STYLE);
+    EXPECT_TRUE(style & WS_SYSMENU);
+    EXPECT_TRUE(style & WS_MINIMIZEBOX);
+    EXPECT_FALSE(style & WS_MAXIMIZEBOX);
+    EXPECT_FALSE(style & WS_THICKFRAME);
+    EXPECT_FALSE(IsWindowVisible(form().handle())) << "made hidden";
+}
+
+TEST_F(MainWindowTest, AFirstRunWritesEveryValueAndShowsTheClockTimeModeInactive) {
+    desktop_.size = {1024, 768};
+    start();
+    for (const auto& [name, value] : {std::pair{"Vyp", "1"},
+                                      {"Hodina", "0"},
+                                      {"Minuta", "0"},
+                                      {"PoHod", "0"},
+                                      {"PoMin", "0"},
+                                      {"Zvuk", "0"},
+                                      {"Tray", "0"},
+                                      {"Enter", "0"},
+                                      {"Aktivovat", "0"},
+                                      {"X", "285"},
+                                      {"Y", "227"}}) {
+        EXPECT_EQ(registry_.text(name), value) << name;
+    }
+    EXPECT_TRUE(checked("Vyp1"));
+    expectRule(form::EnablingRule::Vyp1Click);
+    EXPECT_FALSE(enabled("Label12"));
+    EXPECT_FALSE(enabled("OKolko"));
+    EXPECT_TRUE(enabled("Button1"));
+    EXPECT_TRUE(enabled("Button3"));
+    EXPECT_EQ(text("Stav"), "Neaktívne");
+    EXPECT_EQ(form().Left(), 285);
+    EXPECT_EQ(form().Top(), 227);
+}
+
+TEST_F(MainWindowTest, SavedSettingsAreApplied) {
+    plantSavedSettings();
+    registry_.plantString("Vyp", "2");
+    registry_.plantString("Hodina", "25");
+    registry_.plantString("PoHod", "150");
+    registry_.plantString("Enter", "1");
+    registry_.plantString("X", "-500");
+    start();
+    EXPECT_TRUE(checked("Vyp2"));
+    EXPECT_FALSE(checked("Vyp1"));
+    expectRule(form::EnablingRule::Vyp2Click);
+    EXPECT_EQ(form().hodinaValue(), 23);
+    EXPECT_EQ(text("hodina"), "23");
+    EXPECT_EQ(form().PoHodValue(), 99);
+    EXPECT_TRUE(checked("Enter"));
+    EXPECT_EQ(form().Left(), -500);
+    EXPECT_EQ(form().Top(), 80);
+}
+
+TEST_F(MainWindowTest, AnArmedStartLocksTheModeAndPutsTheFirstFocusOnKoniec) {
+    plantSavedSettings();
+    registry_.plantString("Aktivovat", "1");
+    start();
+    EXPECT_TRUE(form().scheduleState().Aktivne);
+    expectRule(form::EnablingRule::ZamkniVolby);
+    EXPECT_FALSE(enabled("Button1"));
+    EXPECT_EQ(text("Stav"), "Aktívne");
+    showActive();
+    EXPECT_EQ(focusName(), "Button2");
+}
+
+TEST_F(MainWindowTest, ARadioHandlerRunsWhenItsButtonBecomesSelectedAndOnlyThen) {
+    plantSavedSettings();
+    start();
+    click("Vyp2");
+    EXPECT_TRUE(checked("Vyp2"));
+    EXPECT_FALSE(checked("Vyp1"));
+    expectRule(form::EnablingRule::Vyp2Click);
+    // Clicked again while selected: no handler, so a control it would set
+    // keeps what it has.
+    EnableWindow(control("hodina"), TRUE);
+    click("Vyp2");
+    EXPECT_TRUE(enabled("hodina"));
+    click("Vyp1");
+    expectRule(form::EnablingRule::Vyp1Click);
+    // Only the selected one is a tab stop.
+    EXPECT_TRUE(GetWindowLongPtrW(control("Vyp1"), GWL_STYLE) & WS_TABSTOP);
+    EXPECT_FALSE(GetWindowLongPtrW(control("Vyp2"), GWL_STYLE) & WS_TABSTOP);
+}
+
+TEST_F(MainWindowTest, ActivationLocksTheChoicesAndDeactivationGivesBackTheSelectedMode) {
+    plantSavedSettings();
+    start();
+    click("Vyp2");
+    clock_.tickCount = 1000;
+    form().controls().spin("PoHod").setValue(2);
+    click("Button1");
+    EXPECT_TRUE(form().scheduleState().Aktivne);
+    expectRule(form::EnablingRule::ZamkniVolby);
+    EXPECT_TRUE(enabled("GroupBox2")) << "the selected mode's frame stays";
+    EXPECT_FALSE(enabled("GroupBox1"));
+    for (const char* option : {"Zvuk", "Tray", "Enter", "Aktivovat"}) {
+        EXPECT_TRUE(enabled(option)) << option;
+    }
+    EXPECT_TRUE(enabled("Label12"));
+    EXPECT_TRUE(enabled("OKolko"));
+    click("Button3");
+    EXPECT_FALSE(form().scheduleState().Aktivne);
+    expectRule(form::EnablingRule::Vyp2Click);
+    EXPECT_EQ(text("Stav"), "Neaktívne");
+}
+
+TEST_F(MainWindowTest, TabGoesRoundTheWholeWindowInItsOrderSkippingDisabledControls) {
+    plantSavedSettings();
+    start();
+    showActive();
+    SetFocus(control("Button1"));
+    std::vector<std::string> order{focusName()};
+    for (int step = 0; step < 10; ++step) {
+        type(VK_TAB);
+        order.push_back(focusName());
+    }
+    // Deaktivovať and the uptime inputs are disabled in the clock-time mode
+    // when nothing is armed; of the radio buttons only the selected one
+    // takes the Tab.
+    EXPECT_EQ(order,
+              (std::vector<std::string>{"Button1", "Button2", "Vyp1", "hodina", "Minuta", "Zvuk",
+                                        "Tray", "Enter", "Aktivovat", "Button1", "Button2"}));
+}
+
+TEST_F(MainWindowTest, TheArrowsMoveBetweenTheRadioButtonsAndSelectThem) {
+    plantSavedSettings();
+    start();
+    showActive();
+    SetFocus(control("Vyp1"));
+    type(VK_DOWN);
+    EXPECT_EQ(focusName(), "Vyp2");
+    EXPECT_TRUE(checked("Vyp2"));
+    expectRule(form::EnablingRule::Vyp2Click);
+    type(VK_UP);
+    EXPECT_EQ(focusName(), "Vyp1");
+    EXPECT_TRUE(checked("Vyp1"));
+    expectRule(form::EnablingRule::Vyp1Click);
+    // On a push button the arrows do nothing.
+    SetFocus(control("Button2"));
+    type(VK_RIGHT);
+    EXPECT_EQ(focusName(), "Button2");
+}
+
+TEST_F(MainWindowTest, EnterAndSpacePressTheFocusedButtonOnceAndNoButtonIsTheDefault) {
+    plantSavedSettings();
+    for (const WPARAM key : {WPARAM{VK_RETURN}, WPARAM{VK_SPACE}}) {
+        SCOPED_TRACE(key == VK_RETURN ? "Enter" : "Space");
+        start();
+        showActive();
+        SetFocus(control("Button1"));
+        type(key);
+        EXPECT_TRUE(form().scheduleState().Aktivne);
+        SetFocus(control("Button3"));
+        type(key);
+        EXPECT_FALSE(form().scheduleState().Aktivne);
+        // Away from the buttons neither presses one.
+        for (const char* elsewhere : {"Zvuk", "hodina"}) {
+            SetFocus(control(elsewhere));
+            type(VK_RETURN);
+            EXPECT_FALSE(form().scheduleState().Aktivne) << elsewhere;
+            EXPECT_EQ(closes_, 0) << elsewhere;
+        }
+        for (const char* button : {"Button1", "Button2", "Button3"}) {
+            EXPECT_EQ(GetWindowLongPtrW(control(button), GWL_STYLE) & BS_DEFPUSHBUTTON, 0)
+                << button;
+        }
+        SetFocus(control("Button2"));
+        type(key);
+        EXPECT_EQ(closes_, 1);
+        closes_ = 0;
+        form_.reset();
+    }
+}
+
+TEST_F(MainWindowTest, AHeldEnterPressesTheButtonOnce) {
+    plantSavedSettings();
+    start();
+    showActive();
+    SetFocus(control("Button1"));
+    type(VK_RETURN, true);
+    EXPECT_FALSE(form().scheduleState().Aktivne) << "a repeat alone presses nothing";
+    type(VK_RETURN);
+    EXPECT_TRUE(form().scheduleState().Aktivne);
+    // Pressed, Aktivovať gives the focus on; Enter still held goes no further.
+    EXPECT_EQ(focusName(), "Button2");
+    type(VK_RETURN, true);
+    type(VK_RETURN, true);
+    EXPECT_EQ(closes_, 0);
+}
+
+TEST_F(MainWindowTest, EveryCloseSavesHidesTheWindowAndEndsTheProgram) {
+    plantSavedSettings();
+    for (const bool byKoniec : {true, false}) {
+        start();
+        showActive();
+        SendMessageW(control("Zvuk"), BM_SETCHECK, BST_CHECKED, 0);
+        form().controls().spin("Minuta").setValue(45);
+        if (byKoniec) {
+            click("Button2");
+        } else {
+            SendMessageW(form().handle(), WM_CLOSE, 0, 0);
+        }
+        EXPECT_EQ(closes_, 1);
+        EXPECT_TRUE(form().wasClosed());
+        EXPECT_FALSE(IsWindowVisible(form().handle()));
+        EXPECT_EQ(registry_.text("Zvuk"), "1");
+        EXPECT_EQ(registry_.text("Minuta"), "45");
+        closes_ = 0;
+        form_.reset();
+        registry_.plantString("Zvuk", "0");
+    }
+}
+
+TEST_F(MainWindowTest, AFailingSaveKeepsTheWindowOpenWithItsMessage) {
+    plantSavedSettings();
+    start();
+    showActive();
+    registry_.refusedWrites = {"Vyp"};
+    {
+        const BoxWatch boxes;
+        click("Button2");
+        expectTheBox(boxes, "Failed to set data for 'Vyp'");
+    }
+    EXPECT_EQ(closes_, 0);
+    EXPECT_FALSE(form().wasClosed());
+    EXPECT_TRUE(IsWindowVisible(form().handle()));
+}
+
+TEST_F(MainWindowTest, AnErrorOfAHandlerIsShownAndTheProgramGoesOn) {
+    plantSavedSettings();
+    start();
+    // An armed schedule whose trigger tick cannot save.
+    clock_.setTime(22, 30, 0);
+    click("Button1");
+    registry_.refusedWrites = {"Vyp"};
+    {
+        const BoxWatch boxes;
+        tick();
+        expectTheBox(boxes, "Failed to set data for 'Vyp'");
+    }
+    EXPECT_TRUE(shell_.requests.empty()) << "the sequence ended at the save";
+    // Past the target minute the ticks go on as ever.
+    clock_.setTime(22, 31, 0);
+    clock_.tickCount = 3'723'000;
+    tick();
+    tick();
+    EXPECT_EQ(text("cas"), core::FormatCas(3723));
+}
+
+TEST_F(MainWindowTest, TheEndOfTheSessionEndsTheProgramWithoutTheClose) {
+    plantSavedSettings();
+    start();
+    showActive();
+    log_.clear();
+    EXPECT_EQ(SendMessageW(form().handle(), WM_QUERYENDSESSION, 0, 0), TRUE);
+    EXPECT_EQ(closes_, 0);
+    SendMessageW(form().handle(), WM_ENDSESSION, TRUE, 0);
+    EXPECT_EQ(closes_, 1);
+    EXPECT_TRUE(
+        std::none_of(log_.events().begin(), log_.events().end(),
+                     [](const std::string& event) { return event.rfind("WriteString", 0) == 0; }))
+        << "nothing saved";
+}
+
+TEST_F(MainWindowTest, TheTimerTicksTheScheduleAndItsTooltipFollowsAClockTimeSchedule) {
+    plantSavedSettings();
+    start();
+    clock_.tickCount = 90'000'000;
+    tick();
+    EXPECT_EQ(text("cas"), "25h 0m 0s");
+    EXPECT_EQ(form().TrayIcon1().Hint(), "Zelvar");
+    clock_.setTime(22, 29, 59);
+    click("Button1");
+    tick();
+    EXPECT_EQ(text("OKolko"), "0h 0m 1s");
+    EXPECT_EQ(form().TrayIcon1().Hint(), "0h 0m 1s");
+    const auto width = [&] {
+        RECT box{};
+        GetWindowRect(control("OKolko"), &box);
+        return box.right - box.left;
+    };
+    const LONG shorter = width();
+    // The label grows with its text.
+    clock_.setTime(22, 30, 1);
+    form().controls().spin("Minuta").setValue(31);
+    tick();
+    EXPECT_EQ(text("OKolko"), "0h 0m 59s");
+    EXPECT_GT(width(), shorter);
+}
+
+TEST_F(MainWindowTest, TheTrayMenuRunsTheHandlersAlsoWithTheButtonsDisabledAndTheWindowHidden) {
+    plantSavedSettings();
+    start();
+    const auto command = [&](TTrayIcon::Command which) {
+        PostMessageW(form().TrayIcon1().window(), TTrayIcon::kCommandMessage, which, 0);
+        dispatchPending();
+    };
+    command(TTrayIcon::kAktivova1);
+    EXPECT_TRUE(form().scheduleState().Aktivne);
+    command(TTrayIcon::kAktivova1);
+    EXPECT_TRUE(form().scheduleState().Aktivne) << "again, with its button disabled";
+    command(TTrayIcon::kDeaktivova1);
+    EXPECT_FALSE(form().scheduleState().Aktivne);
+    command(TTrayIcon::kOprograme1);
+    EXPECT_EQ(log_.events().back(), "AboutBox");
+    command(TTrayIcon::kKoniec1);
+    EXPECT_EQ(closes_, 1);
+    EXPECT_EQ(registry_.text("X"), "100") << "the position it was loaded with";
+}
+
+TEST_F(MainWindowTest, TheLinkTurnsBlackUnderThePointerAndBlueOnlyOverTheBareWindow) {
+    plantSavedSettings();
+    start();
+    showActive();
+    EXPECT_EQ(form().web().colour(), form::clBlue);
+    form().webMouseMove();
+    EXPECT_EQ(form().web().colour(), form::clBlack);
+    // Over a label, over a frame: it stays black.
+    for (const char* over : {"Label12", "GroupBox"}) {
+        RECT box{};
+        GetWindowRect(control(over), &box);
+        POINT at{box.left + 2, box.bottom - 2};
+        ScreenToClient(form().handle(), &at);
+        SendMessageW(form().handle(), WM_MOUSEMOVE, 0, MAKELPARAM(at.x, at.y));
+        EXPECT_EQ(form().web().colour(), form::clBlack) << over;
+    }
+    SendMessageW(form().handle(), WM_MOUSEMOVE, 0, MAKELPARAM(5, 300));
+    EXPECT_EQ(form().web().colour(), form::clBlue);
+}
+
+TEST_F(MainWindowTest, OnlyTheLinkAndEnterHaveTooltipsWithTheirTexts) {
+    plantSavedSettings();
+    start();
+    // The tooltips, top-level windows of their own: the window's, and the
+    // link's own.
+    struct Search {
+        std::vector<HWND> found;
+    } search;
+    EnumThreadWindows(
+        GetCurrentThreadId(),
+        [](HWND window, LPARAM context) {
+            wchar_t className[32] = {};
+            GetClassNameW(window, className, 32);
+            if (std::wstring(className) == TOOLTIPS_CLASSW) {
+                reinterpret_cast<Search*>(context)->found.push_back(window);
+            }
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&search));
+    std::vector<std::string> tips;
+    for (HWND tooltips : search.found) {
+        const auto count = static_cast<int>(SendMessageW(tooltips, TTM_GETTOOLCOUNT, 0, 0));
+        for (int index = 0; index < count; ++index) {
+            wchar_t tip[128] = {};
+            TTTOOLINFOW tool{};
+            tool.cbSize = sizeof(tool);
+            tool.lpszText = tip;
+            SendMessageW(tooltips, TTM_ENUMTOOLSW, static_cast<WPARAM>(index),
+                         reinterpret_cast<LPARAM>(&tool));
+            const HWND control =
+                (tool.uFlags & TTF_IDISHWND) ? reinterpret_cast<HWND>(tool.uId) : tool.hwnd;
+            const form::Control* found = form().controls().controlOf(control);
+            const std::string name = control == form().web().window() ? "web"
+                                     : found                          ? std::string(found->name)
+                                                                      : "?";
+            tips.push_back(name + " " + platform::ToUtf8(tip));
+        }
+    }
+    std::sort(tips.begin(), tips.end());
+    EXPECT_EQ(tips, (std::vector<std::string>{"Enter Počká 10s na stlačenie Zružiť a potom vypne.",
+                                              "web " + std::string(BuildMakerData().webAddress)}));
+}
+
+TEST_F(MainWindowTest, AtAnotherDpiTheLayoutAndTheFontsScale) {
+    plantSavedSettings();
+    start();
+    RECT suggested{100, 80, 800, 600};
+    SendMessageW(form().handle(), WM_DPICHANGED, MAKEWPARAM(144, 144),
+                 reinterpret_cast<LPARAM>(&suggested));
+    RECT client{};
+    GetClientRect(form().handle(), &client);
+    EXPECT_EQ(client.right, MulDiv(446, 144, 96));
+    EXPECT_EQ(client.bottom, MulDiv(307, 144, 96));
+    RECT button{};
+    GetWindowRect(control("Button1"), &button);
+    MapWindowPoints(HWND_DESKTOP, form().handle(), reinterpret_cast<POINT*>(&button), 2);
+    EXPECT_EQ(button.left, 288);
+    EXPECT_EQ(button.top, 408);
+    EXPECT_EQ(button.right - button.left, MulDiv(73, 144, 96));
+    LOGFONTW font{};
+    GetObjectW(reinterpret_cast<HFONT>(SendMessageW(control("Button1"), WM_GETFONT, 0, 0)),
+               sizeof(font), &font);
+    EXPECT_EQ(font.lfHeight, MulDiv(-11, 144, 96));
+    EXPECT_STREQ(font.lfFaceName, L"MS Sans Serif");
+    EXPECT_EQ(form().controls().scrollingText("Stav").Dpi(), 144);
+}
+
+}  // namespace
+}  // namespace zelvar::win32::ui

@@ -1,0 +1,675 @@
+#include "win32/ui/main_window.h"
+
+#include <stdexcept>
+#include <utility>
+
+#include "form/lookup.h"
+#include "form/main_window_form.h"
+#include "generated/maker_data.h"
+#include "win32/platform/utf16.h"
+#include "win32/resources/resource_ids.h"
+#include "win32/ui/bare_surface.h"
+#include "win32/ui/dpi.h"
+#include "win32/ui/guarded.h"
+#include "win32/ui/maker_data.h"
+#include "win32/ui/modal_owner.h"
+#include "win32/ui/tray_images.h"
+#include "win32/ui/window_class.h"
+
+#include <commctrl.h>
+
+namespace zelvar::win32::ui {
+
+namespace {
+
+// Fixed size: the system menu with close, and minimize; no maximize box,
+// no sizing border.
+constexpr DWORD kStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPCHILDREN;
+constexpr DWORD kExtendedStyle = 0;
+
+const form::Window& Form() {
+    return form::Form1();
+}
+
+void registerWindowClass(WNDPROC procedure) {
+    static const bool registered = [procedure] {
+        HINSTANCE instance = GetModuleHandleW(nullptr);
+        WNDCLASSEXW windowClass{};
+        windowClass.cbSize = sizeof(windowClass);
+        windowClass.lpfnWndProc = procedure;
+        windowClass.hInstance = instance;
+        windowClass.hIcon = LoadIconW(instance, MAKEINTRESOURCEW(ZELVAR_ICON_APPLICATION));
+        windowClass.hIconSm = static_cast<HICON>(
+            LoadImageW(instance, MAKEINTRESOURCEW(ZELVAR_ICON_APPLICATION), IMAGE_ICON,
+                       GetSystemMetrics(SM_CXSMICON), GetSystemMetrics(SM_CYSMICON), 0));
+        windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+        // The form's colour, clBtnFace.
+        windowClass.hbrBackground = GetSysColorBrush(COLOR_BTNFACE);
+        windowClass.lpszClassName = TForm1::kClassName;
+        if (!RegisterClassExW(&windowClass) && GetLastError() != ERROR_CLASS_ALREADY_EXISTS) {
+            throw std::runtime_error("the main window's class cannot be registered");
+        }
+        return true;
+    }();
+    (void)registered;
+}
+
+POINT DesignPosition() {
+    const form::Point position = Form().designPosition.value_or(form::Point{});
+    return {position.x, position.y};
+}
+
+SIZE ClientSizeAt(int dpi) {
+    return {ScaledToDpi(Form().clientSize.width, dpi), ScaledToDpi(Form().clientSize.height, dpi)};
+}
+
+// The controls the window makes itself.
+constexpr std::string_view kWeb = "web";
+
+}  // namespace
+
+// The tray icon's events, each a handler of the window run guarded: they come
+// from the icon's own window procedure.
+class TForm1::TrayCommands : public TrayIconEvents {
+public:
+    explicit TrayCommands(TForm1& form) : form_(form) {}
+    void Obnovi1Click() override {
+        RunGuarded(modalOwner(), [this] { form_.Obnovi1Click(); });
+    }
+    void Oprograme1Click() override {
+        RunGuarded(modalOwner(), [this] { form_.Oprograme1Click(); });
+    }
+    void Aktivova1Click() override {
+        RunGuarded(modalOwner(), [this] { form_.Button1Click(); });
+    }
+    void Deaktivova1Click() override {
+        RunGuarded(modalOwner(), [this] { form_.Button3Click(); });
+    }
+    void Koniec1Click() override {
+        RunGuarded(modalOwner(), [this] { form_.Button2Click(); });
+    }
+    void OnDblClick() override {
+        RunGuarded(modalOwner(), [this] { form_.TrayIcon1DblClick(); });
+    }
+
+private:
+    TForm1& form_;
+};
+
+TForm1::TForm1(TForm1Parts parts, core::ConfirmationDialog& confirmation)
+    : beeper_(parts.beeper),
+      shell_(parts.shell),
+      systemDirectory_(parts.systemDirectory),
+      store_(*this, parts.desktop, parts.registry),
+      scheduler_(
+          {*this, store_, confirmation, parts.clock, parts.beeper, parts.messageBox, parts.shell}),
+      normalPosition_(DesignPosition()) {
+    registerWindowClass(&ObjectWindowProcedure<TForm1>);
+    const int screenDpi = DpiOf(nullptr);
+    const SIZE outer = FrameSizeFor(Form().clientSize, kStyle, kExtendedStyle, screenDpi);
+    // Hidden, at the design position until the settings place it.
+    window_ = CreateWindowExW(kExtendedStyle, kClassName, platform::ToUtf16(Form().caption).c_str(),
+                              kStyle, normalPosition_.x, normalPosition_.y, outer.cx, outer.cy,
+                              nullptr, nullptr, GetModuleHandleW(nullptr), this);
+    if (!window_) {
+        throw std::runtime_error("the main window cannot be made");
+    }
+    // The boxes of the load below are modal to this window already.
+    setMainWindow(window_);
+    if (parts.created) {
+        parts.created(Handle());
+    }
+    const int dpi = DpiOf(window_);
+    setClientSize(dpi, nullptr);
+    // The controls in their form's order, the Timer ticking from here on.
+    controls_.Build(Form(), window_, dpi, BuildMakerData(), &beeper_, {kWeb});
+    web_ = std::make_unique<LinkLabel>(window_, Form(), kWeb, shell_,
+                                       zelvar::ui::maker::kWebAddress, dpi);
+    web_->onMouseMove = [this] { webMouseMove(); };
+    web_->onClick = [this] { webClick(); };
+    addTooltips();
+    // The icon enters the tray while the window is made, before the load may
+    // ask for a start in the tray.
+    trayCommands_ = std::make_unique<TrayCommands>(*this);
+    trayIcon_ = std::make_unique<TTrayIcon>(window_, *trayCommands_, loadTrayImages());
+    minimizeToTray_ = std::make_unique<MinimizeToTray>(window_, *trayIcon_);
+
+    // An error of the load ends the load, not the creation of the window.
+    RunGuarded(window_, [this] { FormCreate(); });
+    // A save or a close that the tray asked for while the load waited in a
+    // box of its own comes now, so that it saves what the load has read.
+    RunGuarded(window_, [this] { store_.saveAfterLoad(); });
+    if (std::exchange(closeAfterLoad_, false)) {
+        close();
+    }
+}
+
+TForm1::~TForm1() {
+    forgetMainWindow(window_);
+    minimizeToTray_.reset();
+    trayIcon_.reset();
+    web_.reset();
+    controls_.destroy();
+    if (tooltips_) {
+        DestroyWindow(tooltips_);
+    }
+    SetWindowLongPtrW(window_, GWLP_USERDATA, 0);
+    DestroyWindow(window_);
+}
+
+void TForm1::addTooltips() {
+    // Off for the window: only the controls with a hint of their own show it.
+    tooltips_ = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr,
+                                WS_POPUP | TTS_NOPREFIX | TTS_ALWAYSTIP, CW_USEDEFAULT,
+                                CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, window_, nullptr,
+                                GetModuleHandleW(nullptr), nullptr);
+    if (!tooltips_) {
+        return;
+    }
+    for (const form::Control& control : Form().controls) {
+        // The link shows its own.
+        if (control.hint.empty() || !form::IsVisual(control.kind) || control.name == kWeb) {
+            continue;
+        }
+        std::wstring text = platform::ToUtf16(form::TextOf(control.hint, BuildMakerData()));
+        TTTOOLINFOW tool{};
+        tool.cbSize = sizeof(tool);
+        tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
+        tool.hwnd = window_;
+        tool.uId = reinterpret_cast<UINT_PTR>(controls_.handle(control.name));
+        tool.lpszText = text.data();
+        SendMessageW(tooltips_, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
+    }
+}
+
+// --- The handlers ----------------------------------------------------------
+
+void TForm1::Button2Click() {
+    close();
+}
+
+void TForm1::TimerTimer() {
+    scheduler_.TimerTimer();
+}
+
+void TForm1::FormCreate() {
+    store_.FormCreate();
+}
+
+void TForm1::Button1Click() {
+    scheduler_.Button1Click();
+}
+
+void TForm1::Button3Click() {
+    scheduler_.Button3Click();
+}
+
+void TForm1::Vyp1Click() {
+    controls_.apply(form::EnablingRule::Vyp1Click);
+}
+
+void TForm1::Vyp2Click() {
+    controls_.apply(form::EnablingRule::Vyp2Click);
+}
+
+void TForm1::ZamkniVolby() {
+    controls_.apply(form::EnablingRule::ZamkniVolby);
+}
+
+void TForm1::FormClose() {
+    store_.UlozNastavenia();
+}
+
+void TForm1::Oprograme1Click() {
+    SpeedButton1Click();
+}
+
+void TForm1::FormShow() {
+    ReadWinDir();
+}
+
+void TForm1::ReadWinDir() {
+    scheduler_.ReadWinDir(systemDirectory_);
+}
+
+void TForm1::webClick() {
+    web_->open();
+}
+
+void TForm1::webMouseMove() {
+    web_->setColour(form::clBlack);
+}
+
+void TForm1::FormMouseMove() {
+    web_->setColour(form::clBlue);
+}
+
+void TForm1::SpeedButton1Click() {
+    // The About box throws when it is open already.
+    if (aboutBox_) {
+        aboutBox_();
+    }
+}
+
+void TForm1::TrayIcon1DblClick() {
+    minimizeToTray_->restore();
+}
+
+void TForm1::Obnovi1Click() {
+    minimizeToTray_->restore();
+}
+
+bool TForm1::startsMinimized() const {
+    return minimizeToTray_->isMinimized();
+}
+
+void TForm1::showAtStart(int showCommand) {
+    minimizeToTray_->showAtStart(showCommand);
+}
+
+// --- Closing ---------------------------------------------------------------
+
+void TForm1::close() {
+    if (wasClosed_) {
+        return;
+    }
+    // Its save would write the layout's state over the values that the load
+    // has not read yet: the close waits for the end of the load.
+    if (store_.loading()) {
+        closeAfterLoad_ = true;
+        return;
+    }
+    // A save that fails is shown, and the close is abandoned: the window
+    // stays as it is.
+    if (!RunGuarded(modalOwner(), [this] { FormClose(); })) {
+        return;
+    }
+    wasClosed_ = true;
+    ShowWindow(window_, SW_HIDE);
+    if (closed_) {
+        closed_();
+    }
+}
+
+void TForm1::endSession() {
+    // Nothing is saved now: the shutdown sequence saved before it asked for
+    // the power-off, and a session that ends otherwise ends without the close.
+    wasClosed_ = true;
+    if (closed_) {
+        closed_();
+    }
+}
+
+// --- Messages ----------------------------------------------------------------
+
+LRESULT TForm1::handle(UINT message, WPARAM wParam, LPARAM lParam) {
+    LRESULT result = 0;
+    if (RunGuarded(modalOwner(), [&] { result = handleMessage(message, wParam, lParam); })) {
+        return result;
+    }
+    // A message whose handler failed: the failure has been shown. A close
+    // never gets here (it is never the default, which would destroy the
+    // window).
+    return message == WM_CLOSE ? 0 : DefWindowProcW(window_, message, wParam, lParam);
+}
+
+LRESULT TForm1::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+        case WM_COMMAND:
+            if (lParam != 0) {
+                command(reinterpret_cast<HWND>(lParam), HIWORD(wParam));
+            }
+            // The dialog manager's IDOK and IDCANCEL (Enter and Esc away
+            // from a button) press nothing: the window has no default or
+            // cancel button.
+            return 0;
+        case WM_TIMER:
+            if (wParam == controls_.timerId("Timer")) {
+                TimerTimer();
+                return 0;
+            }
+            break;
+        case WM_CLOSE:
+            // The title bar's close button, the system menu, Alt+F4, the
+            // taskbar: the same close as Koniec. Never the default, which
+            // would destroy the window.
+            close();
+            return 0;
+        case WM_QUERYENDSESSION:
+            return TRUE;
+        case WM_ENDSESSION:
+            if (wParam) {
+                endSession();
+            }
+            return 0;
+        case WM_ACTIVATE:
+            activate(LOWORD(wParam) != WA_INACTIVE && !HIWORD(wParam));
+            return 0;
+        case WM_SETFOCUS:
+            // The window itself holds the focus: a control of it takes it.
+            focusControl();
+            return 0;
+        case WM_NEXTDLGCTL: {
+            // The dialog manager moving the focus in a window that is no
+            // dialog.
+            HWND next = lParam ? reinterpret_cast<HWND>(wParam)
+                               : GetNextDlgTabItem(window_, GetFocus(), wParam != 0);
+            if (next && controls_.controlOf(next) &&
+                (GetWindowLongPtrW(next, GWL_STYLE) & WS_TABSTOP)) {
+                SetFocus(next);
+            }
+            return 0;
+        }
+        case WM_SHOWWINDOW:
+            // A showing by the program (not the one that comes back with an
+            // owner's restore).
+            if (wParam && lParam == 0) {
+                fitToDpi(DpiOf(window_), nullptr);
+                FormShow();
+            }
+            break;
+        case WM_WINDOWPOSCHANGED:
+            keepNormalPosition();
+            break;
+        case WM_MOUSEMOVE:
+            // Moves over a control that takes none (a label, a frame) come
+            // here too; only the bare window surface counts.
+            if (IsOverBareSurface(window_, lParam)) {
+                FormMouseMove();
+            }
+            return 0;
+        case WM_CTLCOLORSTATIC:
+        case WM_CTLCOLOREDIT:
+            if (auto answer = controls_.controlColour(reinterpret_cast<HWND>(lParam),
+                                                      reinterpret_cast<HDC>(wParam))) {
+                return *answer;
+            }
+            break;
+        case WM_NOTIFY:
+            if (auto answer = controls_.notify(*reinterpret_cast<const NMHDR*>(lParam))) {
+                return *answer;
+            }
+            break;
+        case WM_DPICHANGED:
+            fitToDpi(static_cast<int>(HIWORD(wParam)), reinterpret_cast<const RECT*>(lParam));
+            return 0;
+        default:
+            break;
+    }
+    return DefWindowProcW(window_, message, wParam, lParam);
+}
+
+void TForm1::command(HWND control, WORD code) {
+    const form::Control* source = controls_.controlOf(control);
+    if (source == nullptr || code != BN_CLICKED) {
+        return;
+    }
+    const std::string_view name = source->name;
+    if (name == "Button1") {
+        Button1Click();
+    } else if (name == "Button2") {
+        Button2Click();
+    } else if (name == "Button3") {
+        Button3Click();
+    } else if (name == "SpeedButton1") {
+        SpeedButton1Click();
+    } else if (name == "Vyp1" || name == "Vyp2") {
+        select(name);
+    }
+}
+
+void TForm1::select(std::string_view radio) {
+    const bool wasSelected = controls_.checked(radio);
+    for (std::string_view name : {std::string_view("Vyp1"), std::string_view("Vyp2")}) {
+        controls_.setChecked(name, name == radio);
+    }
+    // The handler runs when the button becomes selected, by the user or by
+    // the program, and not when the selected one is clicked again.
+    if (!wasSelected) {
+        if (radio == "Vyp1") {
+            Vyp1Click();
+        } else {
+            Vyp2Click();
+        }
+    }
+}
+
+void TForm1::activate(bool active) {
+    if (!active) {
+        // The focus is still where the user left it.
+        HWND focus = GetFocus();
+        if (focus && controls_.controlOf(focus)) {
+            lastFocus_ = focus;
+        }
+        return;
+    }
+    focusControl();
+}
+
+void TForm1::focusControl() {
+    HWND focus = GetFocus();
+    if (focus && focus != window_ && IsChild(window_, focus)) {
+        return;
+    }
+    // Back to the control that had it, as a dialog does; else to the first
+    // enabled control in tab order.
+    HWND target = lastFocus_;
+    if (!target || !IsWindowVisible(target) || !IsWindowEnabled(target)) {
+        target = firstInTabOrder();
+    }
+    if (target) {
+        SetFocus(target);
+    }
+}
+
+HWND TForm1::firstInTabOrder() const {
+    for (const form::Control* control : form::TabOrder(Form())) {
+        HWND window = controls_.handle(control->name);
+        if (IsWindowVisible(window) && IsWindowEnabled(window) &&
+            (GetWindowLongPtrW(window, GWL_STYLE) & WS_TABSTOP)) {
+            return window;
+        }
+    }
+    return nullptr;
+}
+
+void TForm1::keepNormalPosition() {
+    normalPosition_ = position();
+}
+
+void TForm1::fitToDpi(int dpi, const RECT* suggested) {
+    if (dpi == controls_.dpi() && suggested == nullptr) {
+        return;
+    }
+    controls_.setDpi(dpi);
+    web_->setDpi(dpi);
+    setClientSize(dpi, suggested);
+}
+
+void TForm1::setClientSize(int dpi, const RECT* suggested) {
+    const SIZE client = ClientSizeAt(dpi);
+    const SIZE outer = FrameSizeFor(Form().clientSize, kStyle, kExtendedStyle, dpi);
+    const UINT flags = SWP_NOZORDER | SWP_NOACTIVATE | (suggested ? 0U : UINT{SWP_NOMOVE});
+    const int left = suggested ? suggested->left : 0;
+    const int top = suggested ? suggested->top : 0;
+    SetWindowPos(window_, nullptr, left, top, outer.cx, outer.cy, flags);
+    // The frame the system gives the window may differ from what it
+    // answered for the style at the DPI: the client area decides.
+    RECT area{};
+    GetClientRect(window_, &area);
+    if (area.right != client.cx || area.bottom != client.cy) {
+        SetWindowPos(window_, nullptr, left, top, outer.cx + client.cx - area.right,
+                     outer.cy + client.cy - area.bottom, flags);
+    }
+}
+
+// --- core::ScheduleWindow --------------------------------------------------
+
+bool TForm1::Vyp1Checked() const {
+    return controls_.checked("Vyp1");
+}
+bool TForm1::Vyp2Checked() const {
+    return controls_.checked("Vyp2");
+}
+int TForm1::hodinaValue() const {
+    return controls_.spin("hodina").Value();
+}
+int TForm1::MinutaValue() const {
+    return controls_.spin("Minuta").Value();
+}
+int TForm1::PoHodValue() const {
+    return controls_.spin("PoHod").Value();
+}
+int TForm1::PoMinValue() const {
+    return controls_.spin("PoMin").Value();
+}
+bool TForm1::ZvukChecked() const {
+    return controls_.checked("Zvuk");
+}
+bool TForm1::EnterChecked() const {
+    return controls_.checked("Enter");
+}
+
+void TForm1::setCasCaption(const std::string& text) {
+    controls_.setText("cas", text);
+}
+
+void TForm1::setOKolkoCaption(const std::string& text) {
+    controls_.setText("OKolko", text);
+}
+
+std::string TForm1::OKolkoCaption() const {
+    return controls_.text("OKolko");
+}
+
+void TForm1::setTrayHint(const std::string& text) {
+    trayIcon_->setHint(text);
+}
+
+void TForm1::setStavText(const std::string& text) {
+    controls_.setText("Stav", text);
+}
+
+void TForm1::setButton1Enabled(bool enabled) {
+    controls_.setEnabled("Button1", enabled);
+}
+void TForm1::setButton3Enabled(bool enabled) {
+    controls_.setEnabled("Button3", enabled);
+}
+void TForm1::setLabel12Enabled(bool enabled) {
+    controls_.setEnabled("Label12", enabled);
+}
+void TForm1::setOKolkoEnabled(bool enabled) {
+    controls_.setEnabled("OKolko", enabled);
+}
+
+void TForm1::setTimerEnabled(bool enabled) {
+    // Switching on restarts the period; a timer that runs already keeps it.
+    if (enabled != controls_.timerEnabled("Timer")) {
+        controls_.setTimerEnabled("Timer", enabled);
+    }
+}
+
+core::WindowHandle TForm1::Handle() const {
+    return reinterpret_cast<core::WindowHandle>(window_);
+}
+
+// --- settings::SettingsWindow ----------------------------------------------
+
+void TForm1::selectVyp1() {
+    select("Vyp1");
+}
+void TForm1::selectVyp2() {
+    select("Vyp2");
+}
+
+void TForm1::setControlEnabled(settings::Control control, bool enabled) {
+    controls_.setEnabled(control.name(), enabled);
+}
+
+std::string_view TForm1::spinName(settings::Spin spin) const {
+    using settings::Spin;
+    switch (spin) {
+        case Spin::hodina:
+            return "hodina";
+        case Spin::Minuta:
+            return "Minuta";
+        case Spin::PoHod:
+            return "PoHod";
+        case Spin::PoMin:
+            return "PoMin";
+    }
+    throw std::logic_error("no such spin box");
+}
+
+std::string_view TForm1::optionName(settings::Option option) const {
+    using settings::Option;
+    switch (option) {
+        case Option::Zvuk:
+            return "Zvuk";
+        case Option::Tray:
+            return "Tray";
+        case Option::Enter:
+            return "Enter";
+        case Option::Aktivovat:
+            return "Aktivovat";
+    }
+    throw std::logic_error("no such option");
+}
+
+void TForm1::setSpinValue(settings::Spin spin, int value) {
+    controls_.spin(spinName(spin)).setValue(value);
+}
+int TForm1::spinValue(settings::Spin spin) const {
+    return controls_.spin(spinName(spin)).Value();
+}
+
+void TForm1::setOptionChecked(settings::Option option, bool checked) {
+    controls_.setChecked(optionName(option), checked);
+}
+
+bool TForm1::optionChecked(settings::Option option) const {
+    return controls_.checked(optionName(option));
+}
+
+void TForm1::setMinimized() {
+    minimizeToTray_->startMinimized();
+}
+
+POINT TForm1::position() const {
+    RECT frame{};
+    if (IsWindowVisible(window_) && !IsIconic(window_) && !IsZoomed(window_) &&
+        GetWindowRect(window_, &frame)) {
+        return {frame.left, frame.top};
+    }
+    return normalPosition_;
+}
+
+int TForm1::Left() const {
+    return position().x;
+}
+
+int TForm1::Top() const {
+    return position().y;
+}
+
+void TForm1::setLeft(int left) {
+    normalPosition_.x = left;
+    moveToNormalPosition();
+}
+
+void TForm1::setTop(int top) {
+    normalPosition_.y = top;
+    moveToNormalPosition();
+}
+
+void TForm1::moveToNormalPosition() {
+    SetWindowPos(window_, nullptr, normalPosition_.x, normalPosition_.y, 0, 0,
+                 SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void TForm1::setAktivne(bool active) {
+    scheduler_.setAktivne(active);
+}
+
+}  // namespace zelvar::win32::ui
