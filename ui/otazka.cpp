@@ -1,7 +1,5 @@
 #include "ui/otazka.h"
 
-#include <limits>
-
 #include "form/otazka_form.h"
 #include "ui/centre_on_screen.h"
 #include "ui/fonts.h"
@@ -9,12 +7,6 @@
 #include "ui/label_placement.h"
 
 namespace zelvar::ui {
-
-namespace {
-
-constexpr std::int32_t kCountdownStart = 11;
-
-}  // namespace
 
 TOtazka::TOtazka(QWidget* parent) : FixedDialog(ClientSizeOf(form::Otazka()), parent) {
     const form::Window& layout = form::Otazka();
@@ -51,27 +43,19 @@ std::string TOtazka::cancelCaption() const {
 }
 
 void TOtazka::FormCreate() {
-    Odpocet = kCountdownStart;
+    Odpocet.restart();
 }
 
 void TOtazka::FormShow() {
     cancel->setText(QStringLiteral("false"));
-    Odpocet = kCountdownStart;
-    // The label shows at once the 10 that the first tick, up to a second
-    // later, writes: it would otherwise keep until then the last number the
-    // hidden ticks wrote, negative once the program has run for more than
-    // eleven seconds, or flash the counter's 11.
-    setFittedText(*casdo, QString::number(Odpocet - 1));
+    Odpocet.restart();
+    setFittedText(*casdo, QString::number(core::Countdown::shownAtStart()));
 }
 
 void TOtazka::Timer1Timer() {
-    // The hidden dialog counts on below zero for the whole run; stopping at the
-    // smallest value keeps that defined however long the program runs.
-    if (Odpocet > std::numeric_limits<std::int32_t>::min()) {
-        --Odpocet;
-    }
+    const bool reachedZero = Odpocet.tick();
     showCountdown();
-    if (Odpocet == 0) {
+    if (reachedZero) {
         close();
     }
 }
@@ -87,7 +71,7 @@ void TOtazka::showEvent(QShowEvent* event) {
 }
 
 void TOtazka::showCountdown() {
-    setFittedText(*casdo, QString::number(Odpocet));
+    setFittedText(*casdo, QString::number(Odpocet.value()));
 }
 
 }  // namespace zelvar::ui

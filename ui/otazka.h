@@ -8,6 +8,7 @@
 #include <QTimer>
 
 #include "core/confirmation_dialog.h"
+#include "core/countdown.h"
 #include "ui/fixed_dialog.h"
 
 namespace zelvar::ui {
@@ -36,7 +37,7 @@ public:
     // Zrušiť.
     void Button1Click();
 
-    std::int32_t OdpocetValue() const { return Odpocet; }
+    std::int32_t OdpocetValue() const { return Odpocet.value(); }
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -50,7 +51,7 @@ private:
     QLabel* cancel;
     QPushButton* Button1;
     QTimer* Timer1;
-    std::int32_t Odpocet = 0;
+    core::Countdown Odpocet;
 };
 
 }  // namespace zelvar::ui

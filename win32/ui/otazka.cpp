@@ -1,16 +1,8 @@
 #include "win32/ui/otazka.h"
 
-#include <limits>
-
 #include "form/otazka_form.h"
 
 namespace zelvar::win32::ui {
-
-namespace {
-
-constexpr std::int32_t kCountdownStart = 11;
-
-}  // namespace
 
 TOtazka::TOtazka(HWND owner) : FixedDialog(form::Otazka(), owner) {
     FormCreate();
@@ -25,27 +17,19 @@ std::string TOtazka::cancelCaption() const {
 }
 
 void TOtazka::FormCreate() {
-    Odpocet = kCountdownStart;
+    Odpocet.restart();
 }
 
 void TOtazka::FormShow() {
     setText("cancel", "false");
-    Odpocet = kCountdownStart;
-    // The label shows at once the 10 that the first tick, up to a second
-    // later, writes: it would otherwise keep until then the last number the
-    // hidden ticks wrote, negative once the program has run for more than
-    // eleven seconds, or flash the counter's 11.
-    setText("casdo", std::to_string(Odpocet - 1));
+    Odpocet.restart();
+    setText("casdo", std::to_string(core::Countdown::shownAtStart()));
 }
 
 void TOtazka::Timer1Timer() {
-    // The hidden dialog counts on below zero for the whole run; stopping at
-    // the smallest value keeps that defined however long the program runs.
-    if (Odpocet > std::numeric_limits<std::int32_t>::min()) {
-        --Odpocet;
-    }
-    setText("casdo", std::to_string(Odpocet));
-    if (Odpocet == 0) {
+    const bool reachedZero = Odpocet.tick();
+    setText("casdo", std::to_string(Odpocet.value()));
+    if (reachedZero) {
         close();
     }
 }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/confirmation_dialog.h"
+#include "core/countdown.h"
 #include "win32/ui/fixed_dialog.h"
 
 #include "win32/platform/windows_api.h"
@@ -23,9 +24,8 @@ namespace zelvar::win32::ui {
 // nothing while it is hidden.
 //
 // Wiring it in: made once the main window exists (the schedule needs a
-// confirmation dialog before, see the Qt edition's
-// DeferredConfirmationDialog for the stand-in that counts a shutdown
-// before it as cancelled):
+// confirmation dialog before: core::DeferredConfirmationDialog stands in for
+// it and counts a shutdown before it as cancelled):
 //     TOtazka Otazka(mainWindow);     // the owner it disables while it waits
 //     core::Scheduler ...(Otazka)     // ShowModal and cancelCaption
 // Its wait ends when the program ends (WM_QUIT, or the main window's
@@ -51,7 +51,7 @@ public:
     // Zrušiť.
     void Button1Click();
 
-    std::int32_t OdpocetValue() const { return Odpocet; }
+    std::int32_t OdpocetValue() const { return Odpocet.value(); }
 
 protected:
     void shown() override;
@@ -59,7 +59,7 @@ protected:
     void timerTicked(const form::Control& timer) override;
 
 private:
-    std::int32_t Odpocet = 0;
+    core::Countdown Odpocet;
 };
 
 }  // namespace zelvar::win32::ui

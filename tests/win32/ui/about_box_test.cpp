@@ -20,6 +20,7 @@
 // the API's names).
 #include "tests/win32/support/box_watch.h"
 #include "tests/win32/ui/dialog_driver.h"
+#include "tests/win32/ui/win32_test_support.h"
 #include "win32/platform/windows_api.h"
 #include "win32/ui/about_box.h"
 #include "win32/ui/form_font.h"
@@ -65,30 +66,6 @@ std::wstring tooltipOf(HWND box, HWND tool) {
     info.lpszText = text;
     SendMessageW(search.found, TTM_GETTEXTW, 128, reinterpret_cast<LPARAM>(&info));
     return text;
-}
-
-// A picture of a control as it paints itself.
-std::vector<std::uint32_t> pictureOf(HWND control, SIZE size,
-                                     const std::function<void(HDC)>& paint) {
-    BITMAPINFO description{};
-    description.bmiHeader.biSize = sizeof(description.bmiHeader);
-    description.bmiHeader.biWidth = size.cx;
-    description.bmiHeader.biHeight = -size.cy;
-    description.bmiHeader.biPlanes = 1;
-    description.bmiHeader.biBitCount = 32;
-    void* bits = nullptr;
-    HDC dc = CreateCompatibleDC(nullptr);
-    HBITMAP picture = CreateDIBSection(dc, &description, DIB_RGB_COLORS, &bits, nullptr, 0);
-    const HGDIOBJ old = SelectObject(dc, picture);
-    paint(dc);
-    GdiFlush();
-    const auto* pixels = static_cast<const std::uint32_t*>(bits);
-    std::vector<std::uint32_t> copy(pixels, pixels + size.cx * size.cy);
-    SelectObject(dc, old);
-    DeleteObject(picture);
-    DeleteDC(dc);
-    (void)control;
-    return copy;
 }
 
 class AboutBoxTest : public ::testing::Test {
@@ -182,27 +159,27 @@ TEST_F(AboutBoxTest, ShowsTheIconAtItsOwnSizeInTheTopLeftCornerOfItsArea) {
     EXPECT_EQ(area.bottom - area.top, 41);
 
     const SIZE size{41, 41};
-    const auto shown = pictureOf(image, size, [image](HDC dc) {
+    const auto shown = testing::PaintedPicture(size, [image](HDC dc) {
         SendMessageW(image, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(dc), PRF_CLIENT);
     });
     HICON icon = static_cast<HICON>(LoadImageW(GetModuleHandleW(nullptr),
                                                MAKEINTRESOURCEW(ZELVAR_ICON_APPLICATION),
                                                IMAGE_ICON, 32, 32, 0));
     ASSERT_NE(icon, nullptr);
-    const auto expected = pictureOf(image, size, [icon, size](HDC dc) {
+    const auto expected = testing::PaintedPicture(size, [icon, size](HDC dc) {
         RECT all{0, 0, size.cx, size.cy};
         FillRect(dc, &all, GetSysColorBrush(COLOR_BTNFACE));
         DrawIconEx(dc, 0, 0, icon, 32, 32, 0, nullptr, DI_NORMAL);
     });
     DestroyIcon(icon);
-    EXPECT_EQ(shown, expected);
+    EXPECT_EQ(shown.pixels, expected.pixels);
     const COLORREF face = GetSysColor(COLOR_BTNFACE);
     const std::uint32_t facePixel = static_cast<std::uint32_t>(GetRValue(face)) << 16 |
                                     static_cast<std::uint32_t>(GetGValue(face)) << 8 |
                                     GetBValue(face);
     int iconPixels = 0;
-    for (const std::uint32_t pixel : shown) {
-        iconPixels += (pixel & 0xFFFFFFU) != facePixel ? 1 : 0;
+    for (const std::uint32_t pixel : shown.pixels) {
+        iconPixels += pixel != facePixel ? 1 : 0;
     }
     EXPECT_GT(iconPixels, 200) << "the icon is drawn";
 }
@@ -432,9 +409,9 @@ TEST_F(AboutBoxTest, TheLinkIsPaintedInItsColourUnderlined) {
         }
         return found;
     };
-    const auto blue = pictureOf(link(), size, paint);
+    const auto blue = testing::PaintedPicture(size, paint).pixels;
     box.Label4MouseMove();
-    const auto black = pictureOf(link(), size, paint);
+    const auto black = testing::PaintedPicture(size, paint).pixels;
     EXPECT_GT(count(blue, 0x0000FF), size.cx) << "the text and its underline, in blue";
     EXPECT_EQ(count(blue, 0x000000), 0);
     EXPECT_EQ(count(black, 0x000000), count(blue, 0x0000FF));

@@ -51,12 +51,10 @@ LPARAM PointAt(int x, int y) {
     return MAKELPARAM(x, y);
 }
 
-Picture ScreenPicture(HWND window) {
-    RECT area{};
-    GetClientRect(window, &area);
+Picture PaintedPicture(SIZE size, const std::function<void(HDC)>& paint) {
     Picture picture;
-    picture.width = area.right;
-    picture.height = area.bottom;
+    picture.width = size.cx;
+    picture.height = size.cy;
     picture.pixels.resize(static_cast<std::size_t>(picture.width) *
                           static_cast<std::size_t>(picture.height));
     BITMAPINFO info{};
@@ -70,9 +68,7 @@ Picture ScreenPicture(HWND window) {
     HBITMAP section = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
     HDC memory = CreateCompatibleDC(nullptr);
     HGDIOBJ old = SelectObject(memory, section);
-    HDC screen = GetDC(window);
-    BitBlt(memory, 0, 0, picture.width, picture.height, screen, 0, 0, SRCCOPY);
-    ReleaseDC(window, screen);
+    paint(memory);
     GdiFlush();
     const auto* source = static_cast<const std::uint32_t*>(bits);
     for (std::size_t index = 0; index < picture.pixels.size(); ++index) {
@@ -82,6 +78,16 @@ Picture ScreenPicture(HWND window) {
     DeleteDC(memory);
     DeleteObject(section);
     return picture;
+}
+
+Picture ScreenPicture(HWND window) {
+    RECT area{};
+    GetClientRect(window, &area);
+    return PaintedPicture({area.right, area.bottom}, [&](HDC memory) {
+        HDC screen = GetDC(window);
+        BitBlt(memory, 0, 0, area.right, area.bottom, screen, 0, 0, SRCCOPY);
+        ReleaseDC(window, screen);
+    });
 }
 
 struct MenuCloser::State {

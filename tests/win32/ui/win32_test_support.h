@@ -47,6 +47,9 @@ struct Picture {
     }
 };
 Picture ScreenPicture(HWND window);
+// The pixels that paint draws into a device context of that size, in the
+// same form.
+Picture PaintedPicture(SIZE size, const std::function<void(HDC)>& paint);
 
 // The items of a popup menu as it was shown.
 struct MenuItem {
