@@ -158,7 +158,8 @@ class TrayOnAWineDesktop(unittest.TestCase):
         window = desktop.find_window(TITLE)
         self.wait_shown(window)
         position = desktop.frame_position(window)
-        wait_until(lambda: self.focused_control() == ["second"], TIMEOUT, "the first focus")
+        self.assertEqual([control["text"] for control in first_focus()["controls"]
+                          if control["focused"]], ["second"])
 
         desktop.minimize(window)
         self.wait_in_tray(window)
@@ -213,15 +214,31 @@ class TrayOnAWineDesktop(unittest.TestCase):
         self.wait_for_line("menu closed")
 
 
+def first_focus():
+    """The probe's controls once one of them has the focus. A loaded window
+    manager may answer late for the window of the test before, which went
+    away, and leave the new one inactive, where a user would click it: it is
+    activated then."""
+    window = desktop.find_window(TITLE)
+
+    def focused_reading():
+        reading = desktop.read_controls(TITLE)
+        if any(control["focused"] for control in reading["controls"]):
+            return reading
+        if desktop.active_window() != window:
+            desktop.x("xdotool", "windowactivate", window)
+        return None
+
+    return wait_until(focused_reading, TIMEOUT, "the first focus")
+
+
 class ControlReader(unittest.TestCase):
     def test_reads_the_controls_of_another_programs_window(self):
         probe = desktop.start_program([PROBE], "reader-probe.log")
         self.addCleanup(lambda: (desktop.run([HELPER, "close", TITLE], timeout=TIMEOUT),
                                  probe.wait(TIMEOUT)))
         desktop.wait_for_line("reader-probe.log", "started, icon shown")
-        window = wait_until(lambda: (lambda read: read if any(
-            control["focused"] for control in read["controls"]) else None)(
-                desktop.read_controls(TITLE)), TIMEOUT, "the first focus")
+        window = first_focus()
         self.assertEqual(window["caption"], TITLE)
         self.assertEqual(window["client"], [300, 150])
         self.assertTrue(window["visible"])
