@@ -275,12 +275,18 @@ TRAY_YELLOW = (255, 224, 0)
 
 def tray_picture_kind(picture):
     """Which of the tray's two pictures a picture of the icon shows: "cross",
-    "exclamation" or "neither"."""
+    "exclamation", "blank" or "neither".
+
+    "blank" is the icon's window with nothing drawn in it. Explorer erases
+    the window before it draws the next picture, and on a busy machine a
+    screenshot now and then falls between the two."""
     red, yellow = count_near(picture, TRAY_RED), count_near(picture, TRAY_YELLOW)
     if red > 40 and yellow < 5:
         return "cross"
     if yellow > 40 and red < 5:
         return "exclamation"
+    if red < 5 and yellow < 5:
+        return "blank"
     return "neither"
 
 

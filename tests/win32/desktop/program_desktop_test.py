@@ -313,6 +313,7 @@ class Tray(ProgramTest):
         deadline = time.monotonic() + 3.0
         while time.monotonic() < deadline and len(kinds) < 2:
             kinds.add(tray_picture_kind(pixels(self.desktop.screenshot(icon, shots))))
+            kinds.discard("blank")  # caught between an erase and the next picture
             time.sleep(0.1)
         self.assertEqual(kinds, {"cross", "exclamation"})
 

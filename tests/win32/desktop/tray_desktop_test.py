@@ -81,23 +81,31 @@ class TrayOnAWineDesktop(unittest.TestCase):
         # The two pictures as the .ico files hold them, shown exactly.
         cross = pixels(os.path.join(RESOURCES, "tray-cross.ico"), alpha=True)
         exclamation = pixels(os.path.join(RESOURCES, "tray-exclamation.ico"), alpha=True)
-        changes, kinds, last = [], set(), None
+        changes, kinds, last, frames, blanks = [], set(), None, 0, 0
         deadline = time.monotonic() + 4.0
         while time.monotonic() < deadline:
             moment = time.monotonic()
             picture = picture_of(icon, "icon.png")
             kind = kind_of(picture)
-            self.assertNotEqual(kind, "neither")
-            if kind not in kinds:
+            frames += 1
+            if kind in ("blank", "neither"):
                 os.replace(os.path.join(SHOTS, "icon.png"), os.path.join(SHOTS, kind + ".png"))
-                expected = cross if kind == "cross" else exclamation
-                self.assertGreater(best_match(picture, expected), 0.95, kind)
-            kinds.add(kind)
-            if last is not None and kind != last:
-                changes.append(moment)
-            last = kind
+            self.assertNotEqual(kind, "neither")
+            if kind == "blank":
+                blanks += 1  # an erase caught before the next picture
+            else:
+                if kind not in kinds:
+                    os.replace(os.path.join(SHOTS, "icon.png"),
+                               os.path.join(SHOTS, kind + ".png"))
+                    expected = cross if kind == "cross" else exclamation
+                    self.assertGreater(best_match(picture, expected), 0.95, kind)
+                kinds.add(kind)
+                if last is not None and kind != last:
+                    changes.append(moment)
+                last = kind
             time.sleep(0.05)
         self.assertEqual(kinds, {"cross", "exclamation"})
+        self.assertLess(blanks, frames / 2, "the icon shows a picture most of the time")
         intervals = [b - a for a, b in zip(changes, changes[1:])]
         self.assertGreaterEqual(len(intervals), 2, changes)
         for interval in intervals:
