@@ -169,8 +169,8 @@ inline void postKey(HWND target, const Key& key) {
 inline void postClick(HWND target) {
     static constexpr UINT kClick = WM_APP + 79;
     static const HWND clicker = [] {
-        const HWND window = CreateWindowExW(0, L"STATIC", L"", 0, 0, 0, 0, 0, HWND_MESSAGE,
-                                            nullptr, nullptr, nullptr);
+        const HWND window = CreateWindowExW(0, L"STATIC", L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr,
+                                            nullptr, nullptr);
         const WNDPROC procedure = [](HWND self, UINT message, WPARAM wParam,
                                      LPARAM lParam) -> LRESULT {
             if (message != kClick) {

@@ -64,12 +64,17 @@ protected:
         dispatchPending();
     }
 
-    void expectShownNormally() {
+    // What the restore did is read before the thread takes another message.
+    // The restores here follow a minimize at once, and on a loaded machine
+    // the window manager's answer to the minimize can come after the
+    // restore: Wine then minimizes the window again, as it does when the
+    // user minimizes it through the window manager.
+    void restoreAndExpectShownNormally() {
+        minimize_->restore();
         EXPECT_TRUE(IsWindowVisible(window_));
         EXPECT_FALSE(IsIconic(window_));
         EXPECT_FALSE(minimize_->isMinimized());
-        EXPECT_TRUE(dispatchUntil([this] { return GetForegroundWindow() == window_; }))
-            << "the restored window is in front";
+        EXPECT_EQ(GetForegroundWindow(), window_) << "the restored window is in front";
     }
 
     FakePresence presence_;
@@ -88,9 +93,7 @@ TEST_F(MinimizeToTrayTest, AMinimizeHidesTheWindowAndARestoreBringsItBackWithIts
     EXPECT_FALSE(IsWindowVisible(window_));
     EXPECT_TRUE(minimize_->isMinimized());
 
-    minimize_->restore();
-    dispatchPending();
-    expectShownNormally();
+    restoreAndExpectShownNormally();
     EXPECT_EQ(support::focusOnceAt(second_), second_);
     RECT after{};
     GetWindowRect(window_, &after);
@@ -104,9 +107,7 @@ TEST_F(MinimizeToTrayTest, WithoutTheIconAMinimizeStaysOnTheTaskbar) {
     EXPECT_TRUE(IsWindowVisible(window_));
     EXPECT_TRUE(IsIconic(window_));
     EXPECT_TRUE(minimize_->isMinimized());
-    minimize_->restore();
-    dispatchPending();
-    expectShownNormally();
+    restoreAndExpectShownNormally();
 }
 
 TEST_F(MinimizeToTrayTest, ARestoreOfAWindowThatIsNotMinimizedDoesNothing) {
@@ -140,9 +141,8 @@ TEST_F(MinimizeToTrayTest, AStartInTheTrayShowsNothingUntilARestore) {
         EXPECT_FALSE(IsWindowVisible(window_)) << row.showCommand;
         EXPECT_TRUE(minimize_->isMinimized()) << row.showCommand;
 
-        minimize_->restore();
+        restoreAndExpectShownNormally();
         dispatchPending();
-        expectShownNormally();
 
         // From then on it goes into the tray like any other time.
         minimize();
@@ -157,9 +157,7 @@ TEST_F(MinimizeToTrayTest, AStartInTheTrayWithoutTheIconStartsMinimizedOnTheTask
     dispatchPending();
     EXPECT_TRUE(IsWindowVisible(window_));
     EXPECT_TRUE(IsIconic(window_));
-    minimize_->restore();
-    dispatchPending();
-    expectShownNormally();
+    restoreAndExpectShownNormally();
 }
 
 }  // namespace
