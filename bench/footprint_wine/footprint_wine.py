@@ -40,7 +40,6 @@ STATES = linux_footprint.STATES
 MEMORY_GOAL = linux_footprint.MEMORY_GOAL
 KEY = "HKCU\\software\\Zelvar"
 END_TIMEOUT = 20.0
-REG_ATTEMPTS = 3
 
 
 class Program:
@@ -82,20 +81,7 @@ def session_cpu(desktop):
 
 def write_settings(desktop, state):
     for name, value in linux_footprint.settings_for(state).items():
-        # Now and then, with many Wine sessions starting at once, Wine fails
-        # to start reg.exe at all ("Application could not be started");
-        # writing a value again does no harm, so a failed write is tried
-        # again before the run is given up.
-        for attempt in range(REG_ATTEMPTS):
-            code, output = desktop.run(["reg", "add", KEY, "/v", name, "/t", "REG_SZ", "/d",
-                                        value, "/f"], timeout=END_TIMEOUT)
-            if code == 0:
-                break
-            linux_footprint.progress(f"reg add {name} failed (attempt {attempt + 1}): "
-                                     + output.decode(errors="replace").strip())
-            time.sleep(1)
-        else:
-            raise RuntimeError(f"reg add {name} failed {REG_ATTEMPTS} times")
+        desktop.reg_add(KEY, name, value)
 
 
 def end(desktop, program, process):

@@ -30,6 +30,7 @@ import os
 import re
 import subprocess
 import sys
+import time
 
 from wine_session import WineSession
 
@@ -84,6 +85,22 @@ class WineDesktop(WineSession):
         """Polls a program's log until it holds line count times."""
         return wait_until(lambda: self.log(log_name).splitlines().count(line) >= count,
                           timeout, "%r in %s" % (line, log_name))
+
+    def reg_add(self, key, name, value, kind="REG_SZ", attempts=3):
+        """Writes a value (a string by default) with `wine reg add`. Now and then, with many
+        Wine sessions busy at once, Wine fails to start reg.exe at all
+        ("Application could not be started", or nothing said); writing a
+        value again does no harm, so a failed write is tried again before
+        the harness gives up."""
+        for _ in range(attempts):
+            code, output = self.run(["reg", "add", key, "/v", name, "/t", kind, "/d", value,
+                                     "/f"], timeout=TIMEOUT)
+            if code == 0:
+                return
+            sys.stderr.write("reg add %s answered %d: %s\n"
+                             % (name, code, output.decode(errors="replace").strip()))
+            time.sleep(1.0)
+        raise HarnessError("reg add %s failed %d times" % (name, attempts))
 
     def reg_query(self, key, value):
         """A value's data as `wine reg query` reports it, or None without it."""

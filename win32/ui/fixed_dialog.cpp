@@ -258,6 +258,15 @@ void FixedDialog::focusFirstControl() {
     }
 }
 
+void FixedDialog::restoreFocus() {
+    // Back to the control that had the focus, as a dialog does.
+    if (lastFocus_ && IsWindow(lastFocus_) && IsWindowVisible(lastFocus_)) {
+        SetFocus(lastFocus_);
+    } else {
+        focusFirstControl();
+    }
+}
+
 form::ModalResult FixedDialog::runModal() {
     if (!window_) {
         return form::ModalResult::Cancel;
@@ -373,14 +382,21 @@ LRESULT FixedDialog::handle(UINT message, WPARAM wParam, LPARAM lParam) {
                     lastFocus_ = focus;
                 }
             } else if (!HIWORD(wParam)) {
-                // Back to the control that had the focus, as a dialog does.
-                if (lastFocus_ && IsWindow(lastFocus_) && IsWindowVisible(lastFocus_)) {
-                    SetFocus(lastFocus_);
-                } else {
-                    focusFirstControl();
-                }
+                restoreFocus();
             }
             return 0;
+        case WM_SETFOCUS: {
+            // The frame itself given the focus, as Wine does when the window
+            // manager activates it late: keys must still reach a control,
+            // the one that just had the focus if it was one of ours.
+            const auto previous = reinterpret_cast<HWND>(wParam);
+            if (previous && IsChild(window_, previous) && IsWindowVisible(previous)) {
+                SetFocus(previous);
+            } else {
+                restoreFocus();
+            }
+            return 0;
+        }
         case WM_ERASEBKGND: {
             RECT client{};
             GetClientRect(window_, &client);

@@ -89,6 +89,7 @@ private:
     void fitLabel(const form::Control& label);
     void placeOnScreen();
     void focusFirstControl();
+    void restoreFocus();
     void drawIcon(const DRAWITEMSTRUCT& item);
     LRESULT colourStatic(HDC dc, HWND control);
     const form::Control* controlOfWindow(HWND child) const;

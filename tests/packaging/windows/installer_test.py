@@ -110,7 +110,7 @@ class InstallerOnWine(unittest.TestCase):
 
     def write_settings(self):
         for name, data in (("Vyp", "2"), ("PoHod", "3")):
-            self.wine_output(["reg", "add", SETTINGS_KEY, "/v", name, "/d", data, "/f"])
+            self.desktop.reg_add(SETTINGS_KEY, name, data)
 
     def assert_settings_kept(self):
         self.assertEqual(self.desktop.reg_query(SETTINGS_KEY, "Vyp"), "2")

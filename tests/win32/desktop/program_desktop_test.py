@@ -106,9 +106,7 @@ class ProgramTest(unittest.TestCase):
 
     def plant(self, **values):
         for name, value in values.items():
-            code, output = self.desktop.run(["reg", "add", KEY, "/v", name, "/t", "REG_SZ",
-                                             "/d", value, "/f"], timeout=TIMEOUT)
-            self.assertEqual(code, 0, output)
+            self.desktop.reg_add(KEY, name, value)
 
     def plant_armed_for_this_minute(self, **values):
         """Settings whose time of day is the minute that is now, with time
@@ -127,6 +125,17 @@ class ProgramTest(unittest.TestCase):
 
     def start(self, *wrapper):
         self.program = self.desktop.start_program([*wrapper, ZELVAR], "zelvar.log")
+
+    def start_first_run_away_from_midnight(self):
+        """The first run's schedule is 0:00. A test that arms it starts
+        outside the two minutes around midnight, in which it would switch
+        the session off."""
+        while True:
+            now = time.localtime()
+            second_of_day = now.tm_hour * 3600 + now.tm_min * 60 + now.tm_sec
+            if 60 <= second_of_day < 24 * 3600 - 60:
+                return self.start_shown()
+            time.sleep(1.0)
 
     def start_shown(self):
         self.start()
@@ -184,7 +193,7 @@ class ProgramTest(unittest.TestCase):
 
 class Window(ProgramTest):
     def test_the_window_its_controls_their_captions_fonts_and_the_enabling_rules(self):
-        window = self.start_shown()
+        window = self.start_first_run_away_from_midnight()
         self.assertEqual(self.desktop.client_size(window), (446, 307))
         reading = self.read()
         self.assertEqual(reading["caption"], "Zelvar")
@@ -306,7 +315,7 @@ class Keyboard(ProgramTest):
 
 class Tray(ProgramTest):
     def test_the_icon_its_tooltip_its_menu_the_minimize_and_the_restore(self):
-        window = self.start_shown()
+        window = self.start_first_run_away_from_midnight()
         icon = self.desktop.wait_for_tray_icon(TIMEOUT)
         shots = os.path.join(self.desktop.folder, "icon.png")
         kinds = set()
@@ -432,10 +441,7 @@ class Start(ProgramTest):
 
 class Dpi(ProgramTest):
     def test_at_a_higher_dpi_the_layout_and_its_fonts_scale(self):
-        code, output = self.desktop.run(["reg", "add", "HKCU\\Control Panel\\Desktop", "/v",
-                                         "LogPixels", "/t", "REG_DWORD", "/d", "144", "/f"],
-                                        timeout=TIMEOUT)
-        self.assertEqual(code, 0, output)
+        self.desktop.reg_add("HKCU\\Control Panel\\Desktop", "LogPixels", "144", "REG_DWORD")
         window = self.start_shown()
 
         def scaled(value):

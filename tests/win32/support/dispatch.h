@@ -3,6 +3,9 @@
 // Runs the test thread's messages outside any loop of the program: what the
 // queue holds now, or until something the X server and its window manager
 // decide in their own time has happened.
+#include <string>
+
+#include "win32/platform/utf16.h"
 #include "win32/platform/windows_api.h"
 
 namespace zelvar::win32::support {
@@ -36,6 +39,19 @@ bool dispatchUntil(Condition condition) {
         dispatchPending();
     }
     return condition();
+}
+
+// A window's class and text, for a test's message.
+inline std::string describe(HWND window) {
+    if (!window) {
+        return "no window";
+    }
+    wchar_t name[64] = {};
+    wchar_t text[64] = {};
+    GetClassNameW(window, name, 64);
+    GetWindowTextW(window, text, 64);
+    return platform::ToUtf8(name) + " \"" + platform::ToUtf8(text) + "\"" +
+           (window == GetAncestor(window, GA_ROOT) ? ", a top-level window" : "");
 }
 
 // The window with the keyboard focus once it is `expected`, or whichever

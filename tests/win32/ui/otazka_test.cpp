@@ -161,8 +161,9 @@ TEST_F(OtazkaTest, AnswersHowTheWaitEnded) {
     };
     const auto focused = [](Key key) {
         return [key](TOtazka& open) {
-            ASSERT_EQ(support::focusOnceAt(open.control("Button1")), open.control("Button1"))
-                << "Zrušiť has the focus from the start";
+            const HWND focus = support::focusOnceAt(open.control("Button1"));
+            ASSERT_EQ(focus, open.control("Button1"))
+                << "Zrušiť has the focus from the start, not " << support::describe(focus);
             support::postKey(GetFocus(), key);
         };
     };
@@ -202,6 +203,16 @@ TEST_F(OtazkaTest, AnswersHowTheWaitEnded) {
         EXPECT_TRUE(IsWindowEnabled(owner.get())) << "the owner is given back";
         EXPECT_FALSE(support::takeQuit()) << "ending the wait never ends the program";
     }
+}
+
+TEST_F(OtazkaTest, TheFrameGivenTheFocusHandsItToZrusit) {
+    HWND focusAfter = nullptr;
+    showAndAct([&] {
+        SetFocus(dialog.window());
+        focusAfter = GetFocus();
+        support::postClick(zrusit());
+    });
+    EXPECT_EQ(focusAfter, zrusit());
 }
 
 TEST_F(OtazkaTest, TheProgramEndingEndsTheWaitWithFalseAndEndsTheLoopsAroundIt) {
