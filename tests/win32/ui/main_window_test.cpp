@@ -69,10 +69,25 @@ protected:
 
     void showActive() {
         form_->showAtStart(SW_SHOWNORMAL);
-        SetForegroundWindow(form().handle());
-        ASSERT_TRUE(dispatchUntil([&] {
+        ASSERT_TRUE(activate());
+    }
+
+    // On a loaded machine the window manager's late answer for the window
+    // of the test before can still take the activation away from this one.
+    // The keys are meant for this window, so it is activated again, as a
+    // user's click would; the window gives the focus back to its control.
+    // A window that a key has closed stays closed.
+    bool activate() {
+        if (!IsWindowVisible(form().handle())) {
+            return false;
+        }
+        const auto active = [&] {
             return GetActiveWindow() == form().handle() && IsChild(form().handle(), GetFocus());
-        }));
+        };
+        if (!active()) {
+            SetForegroundWindow(form().handle());
+        }
+        return dispatchUntil(active);
     }
 
     TForm1& form() { return *form_; }
@@ -105,6 +120,7 @@ protected:
         for (const auto& [message, lParam] :
              {std::pair{UINT{WM_KEYDOWN}, down},
               std::pair{UINT{WM_KEYUP}, static_cast<LPARAM>(0xC0000001U)}}) {
+            activate();
             MSG msg{};
             msg.hwnd = GetFocus();
             msg.message = message;
@@ -116,6 +132,7 @@ protected:
             }
             dispatchPending();
         }
+        activate();
     }
 
     // Every control of a rule as the rule sets it.
