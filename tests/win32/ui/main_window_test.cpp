@@ -117,22 +117,35 @@ protected:
     // message loop hands it on.
     void type(WPARAM key, bool repeat = false) {
         const LPARAM down = repeat ? static_cast<LPARAM>(0x40000001) : 1;
-        for (const auto& [message, lParam] :
-             {std::pair{UINT{WM_KEYDOWN}, down},
-              std::pair{UINT{WM_KEYUP}, static_cast<LPARAM>(0xC0000001U)}}) {
-            activate();
-            MSG msg{};
-            msg.hwnd = GetFocus();
-            msg.message = message;
-            msg.wParam = key;
-            msg.lParam = lParam;
-            if (!IsDialogMessageW(form().handle(), &msg)) {
-                TranslateMessage(&msg);
-                DispatchMessageW(&msg);
-            }
-            dispatchPending();
-        }
+        const auto pushed = [](HWND control) {
+            return (SendMessageW(control, BM_GETSTATE, 0, 0) & BST_PUSHED) != 0;
+        };
         activate();
+        const HWND target = GetFocus();
+        handOn(WM_KEYDOWN, key, down);
+        const bool pressed = pushed(target);
+        dispatchPending();
+        if (pressed && !pushed(target) && activate()) {
+            // A button lets go of a press only when it loses the focus or
+            // the capture: the activation went between the press and the
+            // release. The key is pressed again, as a user would, and
+            // released before the window manager is heard from again.
+            handOn(WM_KEYDOWN, key, down);
+        }
+        handOn(WM_KEYUP, key, static_cast<LPARAM>(0xC0000001U));
+        dispatchPending();
+        activate();
+    }
+    void handOn(UINT message, WPARAM key, LPARAM lParam) {
+        MSG msg{};
+        msg.hwnd = GetFocus();
+        msg.message = message;
+        msg.wParam = key;
+        msg.lParam = lParam;
+        if (!IsDialogMessageW(form().handle(), &msg)) {
+            TranslateMessage(&msg);
+            DispatchMessageW(&msg);
+        }
     }
 
     // Every control of a rule as the rule sets it.
