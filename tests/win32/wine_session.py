@@ -42,6 +42,7 @@ WINE_FONTS = "/usr/share/wine/fonts"
 SCREEN = "1024x768x24"
 START_TIMEOUT = 20.0
 BOOT_TIMEOUT = 180.0
+BOOT_ATTEMPTS = 3
 END_TIMEOUT = 10.0
 POLL_SECONDS = 0.01
 DLL_OVERRIDES = ("mscoree,mshtml=;winemenubuilder.exe=d;winebrowser.exe=d;"
@@ -163,16 +164,7 @@ class WineSession:
         if tray:
             self._start_tray()
             self._save()
-        if persistent:
-            # Started first, so that the boot and every program use it: the
-            # programs then start in a fraction of a second.
-            self._call([WINESERVER, "-p"], "wineserver.log", START_TIMEOUT)
-        # Plain wineboot: on a prefix that does not exist yet Wine runs the
-        # first boot by itself, and "wineboot -i" would boot it a second
-        # time, with a second services.exe. The two then keep stopping each
-        # other's RpcSs, and every program that uses COM (a shortcut, an
-        # installer) waits ten seconds for it.
-        self._call([WINE, "wineboot"], "wineboot.log", BOOT_TIMEOUT)
+        self._boot(persistent)
         if fonts:
             # Wine does not look into /usr/share/wine/fonts by itself.
             target = os.path.join(self.prefix, "drive_c", "windows", "Fonts")
@@ -180,6 +172,41 @@ class WineSession:
             for name in os.listdir(WINE_FONTS):
                 shutil.copy(os.path.join(WINE_FONTS, name), target)
         return self
+
+    def _boot(self, persistent):
+        """The wineserver and the prefix's first boot. With many sessions
+        booting at once on a busy machine, Wine now and then fails to start
+        wineboot in the fresh prefix at all: it answers 53 (0xC0000135, a DLL
+        not found, cut to a byte) within a second. The boot is the
+        harness's own, so it is tried again in a fresh prefix, and says so
+        on stderr."""
+        for attempt in range(1, BOOT_ATTEMPTS + 1):
+            try:
+                if persistent:
+                    # Started first, so that the boot and every program use
+                    # it: the programs then start in a fraction of a second.
+                    self._call([WINESERVER, "-p"], "wineserver.log", START_TIMEOUT)
+                # Plain wineboot: on a prefix that does not exist yet Wine
+                # runs the first boot by itself, and "wineboot -i" would boot
+                # it a second time, with a second services.exe. The two then
+                # keep stopping each other's RpcSs, and every program that
+                # uses COM (a shortcut, an installer) waits ten seconds for it.
+                self._call([WINE, "wineboot"], "wineboot.log", BOOT_TIMEOUT)
+                return
+            except SessionError as error:
+                if attempt == BOOT_ATTEMPTS:
+                    raise
+                sys.stderr.write("wine_session: %s; booting a fresh prefix again\n" % error)
+                self._end_wine()
+                shutil.rmtree(self.prefix, ignore_errors=True)
+                os.makedirs(self.prefix, mode=0o700)
+
+    def _end_wine(self):
+        """Ends every Wine process of the session and waits for the wineserver."""
+        subprocess.call([WINESERVER, "-k"], stdin=subprocess.DEVNULL,
+                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
+                        env=self.environment(), timeout=END_TIMEOUT * 3)
+        self.wait_for_wineserver_exit(END_TIMEOUT)
 
     def _start_x_server(self):
         read_end, write_end = os.pipe()
@@ -277,10 +304,7 @@ class WineSession:
     def close(self):
         """Ends every Wine process of the session, the X server, and removes it."""
         if os.path.isdir(self.prefix):
-            subprocess.call([WINESERVER, "-k"], stdin=subprocess.DEVNULL,
-                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
-                            env=self.environment(), timeout=END_TIMEOUT * 3)
-            self.wait_for_wineserver_exit(END_TIMEOUT)
+            self._end_wine()
         # A saved id is ended only while it still is the program started.
         for name in ("trayer", "openbox", "Xvfb"):
             pid = self.pids.get(name)
