@@ -88,10 +88,9 @@ class WineDesktop(WineSession):
 
     def reg_add(self, key, name, value, kind="REG_SZ", attempts=3):
         """Writes a value (a string by default) with `wine reg add`. Now and then, with many
-        Wine sessions busy at once, Wine fails to start reg.exe at all
-        ("Application could not be started", or nothing said); writing a
-        value again does no harm, so a failed write is tried again before
-        the harness gives up."""
+        Wine sessions busy at once, reg.exe fails with nothing said, besides
+        the launches that run() starts again; writing a value again does no
+        harm, so a failed write is tried again before the harness gives up."""
         for _ in range(attempts):
             code, output = self.run(["reg", "add", key, "/v", name, "/t", kind, "/d", value,
                                      "/f"], timeout=TIMEOUT)

@@ -43,6 +43,13 @@ SCREEN = "1024x768x24"
 START_TIMEOUT = 20.0
 BOOT_TIMEOUT = 180.0
 BOOT_ATTEMPTS = 3
+LAUNCH_ATTEMPTS = 3
+# What Wine answers when it could not start a program at all: the loader,
+# with 0xC0000135 cut to a byte, when it found no file to map or could not
+# set up the process (seen once its shared user data failed to map), and
+# start.exe, to which the loader hands a file it cannot map.
+NOT_STARTED = ((53, b"wine: failed to open"), (53, b"wine: could not load kernel32.dll"),
+               (1, b"ShellExecuteEx failed"))
 END_TIMEOUT = 10.0
 POLL_SECONDS = 0.01
 DLL_OVERRIDES = ("mscoree,mshtml=;winemenubuilder.exe=d;winebrowser.exe=d;"
@@ -176,10 +183,9 @@ class WineSession:
     def _boot(self, persistent):
         """The wineserver and the prefix's first boot. With many sessions
         booting at once on a busy machine, Wine now and then fails to start
-        wineboot in the fresh prefix at all: it answers 53 (0xC0000135, a DLL
-        not found, cut to a byte) within a second. The boot is the
-        harness's own, so it is tried again in a fresh prefix, and says so
-        on stderr."""
+        wineboot in the fresh prefix at all (NOT_STARTED, within a second).
+        The boot is the harness's own, so it is tried again in a fresh
+        prefix, and says so on stderr."""
         for attempt in range(1, BOOT_ATTEMPTS + 1):
             try:
                 if persistent:
@@ -323,13 +329,27 @@ class WineSession:
                                     stderr=log, env=self.environment())
 
     def run(self, argv, timeout=None):
-        """Runs a program to its end; answers its exit code and its output."""
-        with tempfile.TemporaryFile(dir=self.logs) as output:
-            code = subprocess.call([WINE] + list(argv), stdin=subprocess.DEVNULL, stdout=output,
-                                   stderr=subprocess.STDOUT, env=self.environment(),
-                                   timeout=timeout)
-            output.seek(0)
-            return code, output.read()
+        """Runs a program to its end; answers its exit code and its output.
+
+        With many sessions busy at once, Wine now and then fails to start a
+        program that is there and sound (NOT_STARTED). It never ran, so it
+        is started again; a program that is not there fails each time."""
+        attempt = 1
+        while True:
+            with tempfile.TemporaryFile(dir=self.logs) as output:
+                code = subprocess.call([WINE] + list(argv), stdin=subprocess.DEVNULL,
+                                       stdout=output, stderr=subprocess.STDOUT,
+                                       env=self.environment(), timeout=timeout)
+                output.seek(0)
+                said = output.read()
+            started = not any(code == failed and words in said
+                              for failed, words in NOT_STARTED)
+            if started or attempt == LAUNCH_ATTEMPTS:
+                return code, said
+            sys.stderr.write("wine_session: Wine did not start %s; starting it again\n"
+                             % argv[0])
+            time.sleep(POLL_SECONDS * 10)
+            attempt += 1
 
 
 def main(arguments):

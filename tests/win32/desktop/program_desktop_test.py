@@ -333,6 +333,10 @@ class Tray(ProgramTest):
         self.desktop.right_click(icon)
         menu = self.wait_for(lambda: [w for w in self.desktop.top_levels()
                                       if w["class"] == "#32768"], "the menu")
+        # The menu takes keys once the window is active, as the icon asks
+        # before it opens the menu; a busy openbox answers that late.
+        self.wait_for(lambda: self.desktop.active_window() == window,
+                      "the window active for the menu")
         self.desktop.keys("Down", "Down", "Down", "Return")
         self.wait_for(lambda: self.controls()["Stav"]["text"] == "Aktívne", "armed")
         self.assertFalse(self.controls()["Button1"]["enabled"])

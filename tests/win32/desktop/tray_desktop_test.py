@@ -121,12 +121,23 @@ class TrayOnAWineDesktop(unittest.TestCase):
                           TIMEOUT, "the tooltip")
         self.assertEqual([tip["text"] for tip in tips], [HINT])
 
-    def test_the_menu_offers_its_eight_items_and_hands_on_the_one_chosen(self):
-        icon = self.start_probe()
-        desktop.right_click(icon)
-        self.wait_for_line(MENU)
+    def open_menu(self, icon, count, x=10, y=11):
+        """Right-clicks the icon and answers the menu's windows once the menu
+        takes keys: on the screen, with the probe's window active, as the
+        icon asks before it opens the menu. A busy openbox answers that
+        request late, and keys sent before it go to no window of the probe."""
+        desktop.right_click(icon, x, y)
+        self.wait_for_line(MENU, count)
         menus = wait_until(lambda: [window for window in desktop.top_levels()
                                     if window["class"] == "#32768"], TIMEOUT, "the menu")
+        window = desktop.find_window(TITLE)
+        wait_until(lambda: desktop.active_window() == window, TIMEOUT,
+                   "the probe's window active for its menu")
+        return menus
+
+    def test_the_menu_offers_its_eight_items_and_hands_on_the_one_chosen(self):
+        icon = self.start_probe()
+        menus = self.open_menu(icon, 1)
         desktop.screenshot("root", os.path.join(SHOTS, "menu.png"))
 
         # Escape and a click elsewhere close it with no effect.
@@ -143,8 +154,7 @@ class TrayOnAWineDesktop(unittest.TestCase):
         chosen = [("Obnovi1Click", ["Down"]), ("Oprograme1Click", ["Down", "Down"]),
                   ("Aktivova1Click", ["Down"] * 3), ("Deaktivova1Click", ["Down"] * 4)]
         for number, (handler, keys) in enumerate(chosen, start=3):
-            desktop.right_click(icon, *((10, 11) if number % 2 else (4, 4)))
-            self.wait_for_line(MENU, number)
+            self.open_menu(icon, number, *((10, 11) if number % 2 else (4, 4)))
             desktop.keys(*keys, "Return")
             self.wait_for_line(handler)
         self.assertEqual([line for line in self.lines() if line.endswith("Click")],
@@ -216,8 +226,7 @@ class TrayOnAWineDesktop(unittest.TestCase):
         # Still the same icon: it blinks and opens its menu.
         wait_until(lambda: kind_of(picture_of(icon, "icon-back.png")) == "exclamation",
                    TIMEOUT, "the second picture")
-        desktop.right_click(icon)
-        self.wait_for_line(MENU)
+        self.open_menu(icon, 1)
         desktop.keys("Escape")
         self.wait_for_line("menu closed")
 
