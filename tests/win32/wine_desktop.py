@@ -116,14 +116,16 @@ class WineDesktop(WineSession):
         """The controls of the window captioned caption, from the control reader."""
         code, output = self.run([self.control_reader, caption], timeout=TIMEOUT)
         if code != 0:
-            raise HarnessError("control_reader %r: %s" % (caption, output.decode(errors="replace")))
+            raise HarnessError("control_reader %r answered %d: %s"
+                               % (caption, code, output.decode(errors="replace")))
         return json.loads(output.decode("utf-8"))
 
     def top_levels(self):
         """The session's visible top-level windows: class, text, rect, process."""
         code, output = self.run([self.control_reader, "--top-levels"], timeout=TIMEOUT)
         if code != 0:
-            raise HarnessError("control_reader --top-levels: %s" % output.decode(errors="replace"))
+            raise HarnessError("control_reader --top-levels answered %d: %s"
+                               % (code, output.decode(errors="replace")))
         return json.loads(output.decode("utf-8"))
 
     # -- X ---------------------------------------------------------------
