@@ -11,9 +11,9 @@ tests on a desktop.
         controls = desktop.read_controls("Zelvar")
         value = desktop.reg_query("HKCU\\\\software\\\\Zelvar", "Vyp")
 
-The session is wine_session.WineSession's (fonts copied in, WINEDEBUG=-all,
-no helper that reaches out of the session, output of Wine's processes to
-files, wineserver -k and removal at the end) with a full-width trayer
+The session is wine_session.WineSession's (fonts copied in, Wine's debug
+output off, no helper that reaches out of the session, output of Wine's
+processes to files, wineserver -k and removal at the end) with a full-width trayer
 started before Wine: with trayer's --widthtype request Wine's icons dock
 blank and lose their clicks. The questions about windows, the focus and the
 frames are those of the Linux edition's desktop tests (tests/integration),

@@ -15,7 +15,8 @@ its session) uses WineSession directly.
 The window manager is there because Wine waits up to two seconds for one
 each time it hides a window, a message box for instance.
 
-Every process gets WINEDEBUG=-all, a home and XDG folders inside FOLDER, no
+Every process gets WINEDEBUG=-all,err+virtual (only Wine's own word that
+it could not set a process up), a home and XDG folders inside FOLDER, no
 session bus, a system bus address where nothing listens, and no Wine helpers
 that would reach out of the session: no browser (winebrowser), no desktop
 entries in the home (winemenubuilder), no Mono or Gecko installers, no sound
@@ -44,11 +45,14 @@ START_TIMEOUT = 20.0
 BOOT_TIMEOUT = 180.0
 BOOT_ATTEMPTS = 3
 LAUNCH_ATTEMPTS = 3
-# What Wine answers when it could not start a program at all: the loader,
-# with 0xC0000135 cut to a byte, when it found no file to map or could not
-# set up the process (seen once its shared user data failed to map), and
-# start.exe, to which the loader hands a file it cannot map.
-NOT_STARTED = ((53, b"wine: failed to open"), (53, b"wine: could not load kernel32.dll"),
+# Now and then, with many sessions busy at once, a new Wine process finds
+# the fixed address of its shared user data taken and cannot set itself up.
+# It then ends with 1 and nothing more said, or with 53 (0xC0000135 cut to a
+# byte) when it was to boot the prefix, or it hands the program to start.exe,
+# which fails with 1. Wine's error is the one kept of its debug output.
+WINEDEBUG = "-all,err+virtual"
+NOT_STARTED = ((None, b"failed to map the shared user data"),
+               (53, b"wine: failed to open"), (53, b"wine: could not load kernel32.dll"),
                (1, b"ShellExecuteEx failed"))
 END_TIMEOUT = 10.0
 POLL_SECONDS = 0.01
@@ -131,7 +135,7 @@ class WineSession:
                if not name.startswith(("WINE", "DISPLAY", "WAYLAND", "XAUTHORITY", "XDG_"))}
         env.update({
             "WINEPREFIX": self.prefix,
-            "WINEDEBUG": "-all",
+            "WINEDEBUG": WINEDEBUG,
             "WINEDLLOVERRIDES": DLL_OVERRIDES,
             "HOME": os.path.join(self.folder, "home"),
             "XDG_CONFIG_HOME": os.path.join(self.folder, "home", ".config"),
@@ -331,9 +335,9 @@ class WineSession:
     def run(self, argv, timeout=None):
         """Runs a program to its end; answers its exit code and its output.
 
-        With many sessions busy at once, Wine now and then fails to start a
-        program that is there and sound (NOT_STARTED). It never ran, so it
-        is started again; a program that is not there fails each time."""
+        Wine now and then fails to start a program that is there and sound
+        (NOT_STARTED). It never ran, so it is started again; a program that
+        is not there fails each time."""
         attempt = 1
         while True:
             with tempfile.TemporaryFile(dir=self.logs) as output:
@@ -342,8 +346,8 @@ class WineSession:
                                        env=self.environment(), timeout=timeout)
                 output.seek(0)
                 said = output.read()
-            started = not any(code == failed and words in said
-                              for failed, words in NOT_STARTED)
+            started = code == 0 or not any(failed in (None, code) and words in said
+                                           for failed, words in NOT_STARTED)
             if started or attempt == LAUNCH_ATTEMPTS:
                 return code, said
             sys.stderr.write("wine_session: Wine did not start %s; starting it again\n"
