@@ -84,11 +84,18 @@ class Pointer:
     def __init__(self, desktop, process, fifo):
         self.desktop = desktop
         self.process = process
-        self.fifo = fifo
+        # Held open for the pointer's life. vptr.py opens the FIFO again
+        # each time its last writer has closed it, and a command written in
+        # that moment, with the old reader still there, broke the pipe. Read
+        # and write, so that the open never waits for a reader.
+        self._fifo = os.fdopen(os.open(fifo, os.O_RDWR), "w", encoding="utf-8")
+
+    def close(self):
+        self._fifo.close()
 
     def _send(self, command):
-        with open(self.fifo, "w", encoding="utf-8") as fifo:
-            fifo.write(command + "\n")
+        self._fifo.write(command + "\n")
+        self._fifo.flush()
         answer = _read_line(self.process.popen.stdout, START_TIMEOUT, "the pointer's " + command)
         if answer != "done " + command:
             raise HarnessError("the pointer answered %r to %r" % (answer, command))
@@ -230,4 +237,6 @@ class WaylandDesktop(Desktop):
 
     def close(self):
         super().close()
+        if self._pointer is not None:
+            self._pointer.close()
         shutil.rmtree(self.runtime, ignore_errors=True)

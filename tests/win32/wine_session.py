@@ -51,6 +51,7 @@ LAUNCH_ATTEMPTS = 3
 # byte) when it was to boot the prefix, or it hands the program to start.exe,
 # which fails with 1. Wine's error is the one kept of its debug output.
 WINEDEBUG = "-all,err+virtual"
+SHARED_USER_DATA = "7ffe0000-7ffe1000 r--s"
 NOT_STARTED = ((None, b"failed to map the shared user data"),
                (53, b"wine: failed to open"), (53, b"wine: could not load kernel32.dll"),
                (1, b"ShellExecuteEx failed"))
@@ -327,17 +328,32 @@ class WineSession:
     # -- programs ----------------------------------------------------------
 
     def start_program(self, argv, log_name):
-        """A program in the background, its output going to a log file."""
-        with self._log(log_name) as log:
-            return subprocess.Popen([WINE] + list(argv), stdin=subprocess.DEVNULL, stdout=log,
-                                    stderr=log, env=self.environment())
+        """A program in the background, its output going to a log file,
+        answered once Wine has set its process up or it has ended. A process
+        that Wine could not set up (NOT_STARTED) never ran: its words go
+        from the log, and the program is started again."""
+        path = os.path.join(self.logs, log_name)
+        attempt = 1
+        while True:
+            before = os.path.getsize(path) if os.path.exists(path) else 0
+            with self._log(log_name) as log:
+                program = subprocess.Popen([WINE] + list(argv), stdin=subprocess.DEVNULL,
+                                           stdout=log, stderr=log, env=self.environment())
+            if _is_set_up(program) or attempt == LAUNCH_ATTEMPTS:
+                return program
+            with open(path, "rb") as log:
+                log.seek(before)
+                said = log.read()
+            if not _never_ran(program.returncode, said):
+                return program
+            os.truncate(path, before)
+            _say_not_started(argv)
+            attempt += 1
 
     def run(self, argv, timeout=None):
         """Runs a program to its end; answers its exit code and its output.
-
-        Wine now and then fails to start a program that is there and sound
-        (NOT_STARTED). It never ran, so it is started again; a program that
-        is not there fails each time."""
+        A program that Wine could not start at all (NOT_STARTED) never ran,
+        so it is started again; a program that is not there fails each time."""
         attempt = 1
         while True:
             with tempfile.TemporaryFile(dir=self.logs) as output:
@@ -346,15 +362,38 @@ class WineSession:
                                        env=self.environment(), timeout=timeout)
                 output.seek(0)
                 said = output.read()
-            started = code == 0 or not any(failed in (None, code) and words in said
-                                           for failed, words in NOT_STARTED)
-            if started or attempt == LAUNCH_ATTEMPTS:
+            if not _never_ran(code, said) or attempt == LAUNCH_ATTEMPTS:
                 return code, said
-            sys.stderr.write("wine_session: Wine did not start %s; starting it again\n"
-                             % argv[0])
-            time.sleep(POLL_SECONDS * 10)
+            _say_not_started(argv)
             attempt += 1
 
+
+def _never_ran(code, said):
+    return code != 0 and any(failed in (None, code) and words in said
+                             for failed, words in NOT_STARTED)
+
+
+def _say_not_started(argv):
+    sys.stderr.write("wine_session: Wine did not start %s; starting it again\n" % argv[0])
+    time.sleep(POLL_SECONDS * 10)
+
+
+def _is_set_up(program):
+    """Waits until Wine has set up the program's process, which has then
+    mapped its shared user data; False when the process ends first. The
+    wine script execs the loader, so the process keeps the script's id."""
+    deadline = time.monotonic() + START_TIMEOUT
+    while time.monotonic() < deadline:
+        try:
+            with open("/proc/%d/maps" % program.pid, encoding="utf-8") as maps:
+                if any(line.startswith(SHARED_USER_DATA) for line in maps):
+                    return True
+        except (FileNotFoundError, ProcessLookupError):
+            pass
+        if program.poll() is not None:
+            return False
+        time.sleep(POLL_SECONDS)
+    return True  # neither: the test that waits for the program will tell
 
 def main(arguments):
     if len(arguments) < 2 or arguments[0] not in ("setup", "run", "cleanup"):
