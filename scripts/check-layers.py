@@ -39,6 +39,7 @@ PLATFORM_FOLDERS = ("platform", "win32/platform")
 FRONT_END_HEADERS = {
     "platform/power_off.h",
     "platform/tray.h",
+    "platform/x11_initial_state.h",
     "win32/platform/exception_box.h",
     "win32/platform/power_off.h",
     "win32/platform/utf16.h",

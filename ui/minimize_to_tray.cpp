@@ -3,6 +3,9 @@
 #include <QEvent>
 #include <QGuiApplication>
 #include <QWidget>
+#include <QWindow>
+
+#include "platform/x11_initial_state.h"
 
 namespace zelvar::ui {
 
@@ -48,6 +51,11 @@ void MinimizeToTray::restore() {
         return;
     }
     notShownYet_ = false;
+    if (QWindow* handle = window_.windowHandle(); handle != nullptr && window_.isHidden()) {
+        // Mapped again from the withdrawn state: the hints must not say
+        // "iconic" any more when the window manager reads them.
+        platform::setNormalInitialState(*handle);
+    }
     window_.showNormal();
     window_.raise();
     // The window keeps its focus widget while hidden; Qt gives the focus back

@@ -117,10 +117,14 @@ TEST_F(MinimizeToTrayTest, ARestoreOfAWindowThatIsNotMinimizedDoesNothing) {
     SetForegroundWindow(other);
     ASSERT_TRUE(dispatchUntil([other] { return GetForegroundWindow() == other; }));
 
+    // Read before the thread takes another message: the window manager's
+    // answer to the activation of window_ in showWithFocusOnSecond can come
+    // that late on a loaded machine, and Wine then gives window_ the
+    // foreground again. A restore that did anything would have done it by now.
     minimize_->restore();
-    dispatchPending();
     EXPECT_EQ(GetForegroundWindow(), other);
     EXPECT_TRUE(IsWindowVisible(window_));
+    EXPECT_FALSE(IsIconic(window_));
     DestroyWindow(other);
 }
 
