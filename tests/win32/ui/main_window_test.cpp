@@ -90,6 +90,14 @@ protected:
         return dispatchUntil(active);
     }
 
+    // The focus as a user's click puts it: on the window once it is active.
+    // Set on a window that the window manager had just made inactive, it
+    // would not stay.
+    void focus(HWND target) {
+        activate();
+        SetFocus(target);
+    }
+
     TForm1& form() { return *form_; }
     HWND control(const char* name) { return form().control(name); }
     bool enabled(const char* name) { return IsWindowEnabled(control(name)) != FALSE; }
@@ -120,7 +128,13 @@ protected:
         const auto pushed = [](HWND control) {
             return (SendMessageW(control, BM_GETSTATE, 0, 0) & BST_PUSHED) != 0;
         };
+        const HWND intended = GetFocus();
         activate();
+        if (intended != nullptr && IsChild(form().handle(), intended) && GetFocus() != intended) {
+            // Activated again, the window gave the focus back to the
+            // control that had it when the window manager took it away.
+            SetFocus(intended);
+        }
         const HWND target = GetFocus();
         handOn(WM_KEYDOWN, key, down);
         const bool pressed = pushed(target);
@@ -301,7 +315,7 @@ TEST_F(MainWindowTest, TabGoesRoundTheWholeWindowInItsOrderSkippingDisabledContr
     plantSavedSettings();
     start();
     showActive();
-    SetFocus(control("Button1"));
+    focus(control("Button1"));
     std::vector<std::string> order{focusName()};
     for (int step = 0; step < 10; ++step) {
         type(VK_TAB);
@@ -319,7 +333,7 @@ TEST_F(MainWindowTest, TheArrowsMoveBetweenTheRadioButtonsAndSelectThem) {
     plantSavedSettings();
     start();
     showActive();
-    SetFocus(control("Vyp1"));
+    focus(control("Vyp1"));
     type(VK_DOWN);
     EXPECT_EQ(focusName(), "Vyp2");
     EXPECT_TRUE(checked("Vyp2"));
@@ -329,7 +343,7 @@ TEST_F(MainWindowTest, TheArrowsMoveBetweenTheRadioButtonsAndSelectThem) {
     EXPECT_TRUE(checked("Vyp1"));
     expectRule(form::EnablingRule::Vyp1Click);
     // On a push button the arrows do nothing.
-    SetFocus(control("Button2"));
+    focus(control("Button2"));
     type(VK_RIGHT);
     EXPECT_EQ(focusName(), "Button2");
 }
@@ -340,15 +354,15 @@ TEST_F(MainWindowTest, EnterAndSpacePressTheFocusedButtonOnceAndNoButtonIsTheDef
         SCOPED_TRACE(key == VK_RETURN ? "Enter" : "Space");
         start();
         showActive();
-        SetFocus(control("Button1"));
+        focus(control("Button1"));
         type(key);
         EXPECT_TRUE(form().scheduleState().Aktivne);
-        SetFocus(control("Button3"));
+        focus(control("Button3"));
         type(key);
         EXPECT_FALSE(form().scheduleState().Aktivne);
         // Away from the buttons neither presses one.
         for (const char* elsewhere : {"Zvuk", "hodina"}) {
-            SetFocus(control(elsewhere));
+            focus(control(elsewhere));
             type(VK_RETURN);
             EXPECT_FALSE(form().scheduleState().Aktivne) << elsewhere;
             EXPECT_EQ(closes_, 0) << elsewhere;
@@ -357,7 +371,7 @@ TEST_F(MainWindowTest, EnterAndSpacePressTheFocusedButtonOnceAndNoButtonIsTheDef
             EXPECT_EQ(GetWindowLongPtrW(control(button), GWL_STYLE) & BS_DEFPUSHBUTTON, 0)
                 << button;
         }
-        SetFocus(control("Button2"));
+        focus(control("Button2"));
         type(key);
         EXPECT_EQ(closes_, 1);
         closes_ = 0;
@@ -369,7 +383,7 @@ TEST_F(MainWindowTest, AHeldEnterPressesTheButtonOnce) {
     plantSavedSettings();
     start();
     showActive();
-    SetFocus(control("Button1"));
+    focus(control("Button1"));
     type(VK_RETURN, true);
     EXPECT_FALSE(form().scheduleState().Aktivne) << "a repeat alone presses nothing";
     type(VK_RETURN);
