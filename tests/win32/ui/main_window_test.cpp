@@ -84,10 +84,16 @@ protected:
         const auto active = [&] {
             return GetActiveWindow() == form().handle() && IsChild(form().handle(), GetFocus());
         };
-        if (!active()) {
-            SetForegroundWindow(form().handle());
-        }
-        return dispatchUntil(active);
+        // Asked again now and then: that late answer can also come after
+        // the request.
+        ULONGLONG askedAt = 0;
+        return dispatchUntil([&] {
+            if (!active() && GetTickCount64() - askedAt >= 1000) {
+                SetForegroundWindow(form().handle());
+                askedAt = GetTickCount64();
+            }
+            return active();
+        });
     }
 
     // The focus as a user's click puts it: on the window once it is active.
