@@ -13,8 +13,8 @@ tests on a desktop.
 
 The session is wine_session.WineSession's (fonts copied in, Wine's debug
 output off, no helper that reaches out of the session, output of Wine's
-processes to files, wineserver -k and removal at the end) with a full-width trayer
-started before Wine: with trayer's --widthtype request Wine's icons dock
+processes to files, wineserver -k and removal at the end) with a full-width
+trayer started before Wine: with trayer's --widthtype request Wine's icons dock
 blank and lose their clicks. The questions about windows, the focus and the
 frames are those of the Linux edition's desktop tests (tests/integration),
 asked the same way with xwininfo, xprop, xdotool and import.
@@ -30,7 +30,6 @@ import os
 import re
 import subprocess
 import sys
-import time
 
 from wine_session import WineSession
 
@@ -86,20 +85,13 @@ class WineDesktop(WineSession):
         return wait_until(lambda: self.log(log_name).splitlines().count(line) >= count,
                           timeout, "%r in %s" % (line, log_name))
 
-    def reg_add(self, key, name, value, kind="REG_SZ", attempts=3):
-        """Writes a value (a string by default) with `wine reg add`. Now and then, with many
-        Wine sessions busy at once, reg.exe fails with nothing said, besides
-        the launches that run() starts again; writing a value again does no
-        harm, so a failed write is tried again before the harness gives up."""
-        for _ in range(attempts):
-            code, output = self.run(["reg", "add", key, "/v", name, "/t", kind, "/d", value,
-                                     "/f"], timeout=TIMEOUT)
-            if code == 0:
-                return
-            sys.stderr.write("reg add %s answered %d: %s\n"
-                             % (name, code, output.decode(errors="replace").strip()))
-            time.sleep(1.0)
-        raise HarnessError("reg add %s failed %d times" % (name, attempts))
+    def reg_add(self, key, name, value, kind="REG_SZ"):
+        """Writes a value (a string by default) with `wine reg add`."""
+        code, output = self.run(["reg", "add", key, "/v", name, "/t", kind, "/d", value, "/f"],
+                                timeout=TIMEOUT)
+        if code != 0:
+            raise HarnessError("reg add %s answered %d: %s"
+                               % (name, code, output.decode(errors="replace").strip()))
 
     def reg_query(self, key, value):
         """A value's data as `wine reg query` reports it, or None without it."""

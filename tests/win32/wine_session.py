@@ -395,6 +395,7 @@ def _is_set_up(program):
         time.sleep(POLL_SECONDS)
     return True  # neither: the test that waits for the program will tell
 
+
 def main(arguments):
     if len(arguments) < 2 or arguments[0] not in ("setup", "run", "cleanup"):
         sys.stderr.write(__doc__)
