@@ -160,7 +160,7 @@ TEST_F(MinimizeToTrayOnX11, TheNormalInitialStateKeepsTheOtherHints) {
     ASSERT_EQ(expected[2], iconicState);
     windowManager.events();
 
-    platform::setNormalInitialState(*window.windowHandle());
+    platform::setInitialState(*window.windowHandle(), platform::InitialState::Normal);
     syncQt();
     expected[0] |= stateHint;
     expected[2] = normalState;
