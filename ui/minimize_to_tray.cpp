@@ -6,6 +6,7 @@
 #include <QWindow>
 
 #include "platform/x11_initial_state.h"
+#include "platform/x11_map_guard.h"
 
 namespace zelvar::ui {
 
@@ -36,6 +37,11 @@ void MinimizeToTray::startMinimized() {
 }
 
 void MinimizeToTray::showAtStart() {
+    // The native window is made a moment before its first map, so that the
+    // guard watches that map too: a window manager that starts with the
+    // program may lose it.
+    window_.winId();
+    new platform::X11MapGuard(*window_.windowHandle());
     carryOut(placement_.atStart(icon()));
 }
 
