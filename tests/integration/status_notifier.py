@@ -117,12 +117,13 @@ class Watcher:
         self.starts = 0
         self.process = None
 
-    def start(self, refusing=False):
-        """refusing: a watcher that answers every registration with an error."""
+    def start(self, refusing=False, hostless=False):
+        """refusing: a watcher that answers every registration with an error;
+        hostless: one that says a host is registered while none shows an item."""
         self.starts += 1
+        mode = ["refuse"] if refusing else ["hostless"] if hostless else []
         self.process = self.desktop._start(
-            "sni-watcher-%d" % self.starts,
-            [PYTHON, os.path.join(HERE, "sni_watcher.py")] + (["refuse"] if refusing else []))
+            "sni-watcher-%d" % self.starts, [PYTHON, os.path.join(HERE, "sni_watcher.py")] + mode)
         wait_until(lambda: host_registered(self.desktop) or self.process.popen.poll() is not None,
                    START_TIMEOUT, "the StatusNotifier watcher")
         if self.process.popen.poll() is not None:
