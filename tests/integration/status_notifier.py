@@ -50,16 +50,23 @@ def item_of(program):
     return "org.kde.StatusNotifierItem-%d-1" % program.program_pid
 
 
+def listed(desktop, service):
+    """Whether the watcher lists the item, as "service/path" or, as GNOME's
+    AppIndicator extension does, by its service alone."""
+    return any(entry in (service, service + "/StatusNotifierItem")
+               for entry in registered_items(desktop))
+
+
 def wait_registered(desktop, program, timeout=START_TIMEOUT):
     service = item_of(program)
-    wait_until(lambda: service + "/StatusNotifierItem" in registered_items(desktop), timeout,
+    wait_until(lambda: listed(desktop, service), timeout,
                "the item %s in the watcher's list" % service)
     return service
 
 
 def wait_unregistered(desktop, program, timeout=START_TIMEOUT):
     service = item_of(program)
-    wait_until(lambda: service + "/StatusNotifierItem" not in registered_items(desktop), timeout,
+    wait_until(lambda: not listed(desktop, service), timeout,
                "the item %s out of the watcher's list" % service)
 
 
