@@ -1,6 +1,7 @@
 #include "platform/status_notifier_tray.h"
 
 #include <QCoreApplication>
+#include <QDBusConnectionInterface>
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
 #include <QDBusServiceWatcher>
@@ -8,6 +9,7 @@
 #include <QMenu>
 
 #include "platform/dbus_menu.h"
+#include "platform/status_notifier_export.h"
 #include "platform/status_notifier_item.h"
 
 namespace zelvar::platform {
@@ -57,13 +59,22 @@ StatusNotifierTray::StatusNotifierTray(const QDBusConnection& bus, QObject* pare
       menu_(new DBusMenu(this)) {
     connect(item_, &StatusNotifierItem::activated, this, &Tray::activated);
     connect(item_, &StatusNotifierItem::contextMenuRequested, this, &StatusNotifierTray::openMenu);
+    showTimeout_.setSingleShot(true);
+    showTimeout_.setInterval(kShowTimeout);
+    connect(&showTimeout_, &QTimer::timeout, this, &StatusNotifierTray::awaitOver);
     if (!bus_.isConnected()) {
         return;
     }
     registerStatusNotifierTypes();
     registerDBusMenuTypes();
-    bus_.registerObject(QString::fromLatin1(kItemPath), item_,
-                        QDBusConnection::ExportScriptableContents);
+    // Read in the middle of the bus's dispatch of a message: the window may
+    // go into the tray because of it, once that is over.
+    auto* exported = new StatusNotifierExport(
+        *item_, bus_, QString::fromLatin1(kItemPath), [this](const QString& reader) {
+            QMetaObject::invokeMethod(
+                this, [this, reader] { pictureRead(reader); }, Qt::QueuedConnection);
+        });
+    bus_.registerVirtualObject(QString::fromLatin1(kItemPath), exported);
     bus_.registerObject(QString::fromLatin1(kMenuPath), menu_,
                         QDBusConnection::ExportScriptableContents);
 
@@ -74,6 +85,10 @@ StatusNotifierTray::StatusNotifierTray(const QDBusConnection& bus, QObject* pare
             [this](const QString&, const QString&, const QString& newOwner) {
                 watcherOwnerChanged(newOwner);
             });
+    readerWatcher_ =
+        new QDBusServiceWatcher(QString(), bus_, QDBusServiceWatcher::WatchForUnregistration, this);
+    connect(readerWatcher_, &QDBusServiceWatcher::serviceUnregistered, this,
+            &StatusNotifierTray::readerGone);
     for (const char* signal : {"StatusNotifierHostRegistered", "StatusNotifierHostUnregistered"}) {
         bus_.connect(kWatcherService, kWatcherPath, kWatcherInterface, QString::fromLatin1(signal),
                      this, SLOT(hostsChanged()));
@@ -112,6 +127,42 @@ void StatusNotifierTray::show() {
 void StatusNotifierTray::hide() {
     wanted_ = false;
     follow();
+}
+
+bool StatusNotifierTray::isIconShown() const {
+    return wanted_ && isAvailable() && registered_ && !readers_.isEmpty();
+}
+
+bool StatusNotifierTray::isIconAwaited() const {
+    return wanted_ && isAvailable() && readers_.isEmpty() && !awaitOver_;
+}
+
+void StatusNotifierTray::pictureRead(const QString& reader) {
+    if (readers_.contains(reader)) {
+        return;
+    }
+    const State before = state();
+    readers_.insert(reader);
+    readerWatcher_->addWatchedService(reader);
+    // Gone between its read and now: never to be told again.
+    if (!bus_.interface()->isServiceRegistered(reader).value()) {
+        readerWatcher_->removeWatchedService(reader);
+        readers_.remove(reader);
+    }
+    changed(before);
+}
+
+void StatusNotifierTray::readerGone(const QString& reader) {
+    const State before = state();
+    readerWatcher_->removeWatchedService(reader);
+    readers_.remove(reader);
+    changed(before);
+}
+
+void StatusNotifierTray::awaitOver() {
+    const State before = state();
+    awaitOver_ = true;
+    changed(before);
 }
 
 void StatusNotifierTray::showMessage(const QString& title, const QString& text) {
@@ -196,6 +247,9 @@ void StatusNotifierTray::follow() {
 
 void StatusNotifierTray::registerWithWatcher() {
     registered_ = true;
+    // A host that shows the icon reads it soon after the registration.
+    awaitOver_ = false;
+    showTimeout_.start();
     QDBusMessage registration =
         QDBusMessage::createMethodCall(kWatcherService, kWatcherPath, kWatcherInterface,
                                        QStringLiteral("RegisterStatusNotifierItem"));

@@ -3,7 +3,9 @@
 #include <chrono>
 
 #include <QDBusConnection>
+#include <QSet>
 #include <QString>
+#include <QTimer>
 
 #include "platform/tray.h"
 
@@ -33,6 +35,13 @@ class StatusNotifierItem;
 // that a host has registered with it. A watcher that refuses the item counts
 // as no host until it comes again; availabilityChanged also tells when such a
 // host comes or goes, since hostPresent() changes then.
+//
+// The icon counts as shown only once a host has read its picture, and as long
+// as one that did is on the bus: a watcher may say that a host is registered
+// while none is (KDE's kded5 keeps saying so after plasmashell has gone, and
+// before it has started), and a window hidden into such a tray could not be
+// found again. Until a host reads it, for at most kShowTimeout after the
+// registration, the icon is awaited.
 class StatusNotifierTray : public Tray {
     Q_OBJECT
 
@@ -42,6 +51,8 @@ public:
     // How long the start waits for the watcher's first answer: the start in
     // the tray must know whether the icon can be shown.
     static constexpr std::chrono::milliseconds kFirstAnswerTimeout{2000};
+    // How long a registered icon waits for a host to read its picture.
+    static constexpr std::chrono::milliseconds kShowTimeout{3000};
 
     // On the session bus.
     explicit StatusNotifierTray(QObject* parent = nullptr);
@@ -56,7 +67,8 @@ public:
     void show() override;
     void hide() override;
     bool isAvailable() const override { return hostPresent_ && !refused_; }
-    bool isIconShown() const override { return wanted_ && isAvailable(); }
+    bool isIconShown() const override;
+    bool isIconAwaited() const override;
     // A StatusNotifierItem carries no balloons: its hosts show the desktop's
     // notifications instead, as Qt's own StatusNotifier icon does.
     void showMessage(const QString& title, const QString& text) override;
@@ -83,13 +95,18 @@ private:
     // Registers or drops the item as the wish and the host say.
     void follow();
     void registerWithWatcher();
+    void pictureRead(const QString& reader);
+    void readerGone(const QString& reader);
+    void awaitOver();
     // What availabilityChanged tells of.
     struct State {
         bool available;
         bool hostPresent;
+        bool shown;
+        bool awaited;
         bool operator==(const State&) const = default;
     };
-    State state() const { return {isAvailable(), hostPresent_}; }
+    State state() const { return {isAvailable(), hostPresent_, isIconShown(), isIconAwaited()}; }
     void changed(State before);
     void openMenu(QPoint position);
 
@@ -98,6 +115,12 @@ private:
     StatusNotifierItem* item_;
     DBusMenu* menu_;
     QDBusServiceWatcher* watcher_ = nullptr;
+    // The hosts that have read the picture, by unique name, while they are
+    // on the bus.
+    QSet<QString> readers_;
+    QDBusServiceWatcher* readerWatcher_ = nullptr;
+    QTimer showTimeout_;
+    bool awaitOver_ = false;
     bool wanted_ = false;
     bool hostPresent_ = false;
     bool refused_ = false;

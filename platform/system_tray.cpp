@@ -23,7 +23,7 @@ SystemTray::SystemTray(std::unique_ptr<Tray> statusNotifier, HostPresence status
     connect(statusNotifier_.get(), &Tray::availabilityChanged, this, &SystemTray::trayChanged);
     connect(statusNotifier_.get(), &Tray::activated, this, &Tray::activated);
     makeXEmbedOnceNeeded();
-    available_ = isAvailable();
+    told_ = state();
 }
 
 SystemTray::~SystemTray() = default;
@@ -55,11 +55,15 @@ void SystemTray::setContextMenu(QMenu* menu) {
 void SystemTray::show() {
     wanted_ = true;
     follow();
+    // The caller knows what it asked for; later changes are told from here.
+    told_ = state();
 }
 
 void SystemTray::hide() {
     wanted_ = false;
     follow();
+    // The caller knows what it asked for; later changes are told from here.
+    told_ = state();
 }
 
 void SystemTray::showMessage(const QString& title, const QString& text) {
@@ -76,12 +80,16 @@ bool SystemTray::isIconShown() const {
     return showing_ != nullptr && showing_->isIconShown();
 }
 
+bool SystemTray::isIconAwaited() const {
+    return showing_ != nullptr && showing_->isIconAwaited();
+}
+
 void SystemTray::trayChanged() {
     makeXEmbedOnceNeeded();
     follow();
-    if (isAvailable() != available_) {
-        available_ = isAvailable();
-        emit availabilityChanged(available_);
+    if (state() != told_) {
+        told_ = state();
+        emit availabilityChanged(told_.available);
     }
 }
 

@@ -48,6 +48,7 @@ public:
     void hide() override;
     bool isAvailable() const override;
     bool isIconShown() const override;
+    bool isIconAwaited() const override;
     void showMessage(const QString& title, const QString& text) override;
 
     // The tray that has the icon now, or nullptr.
@@ -67,8 +68,17 @@ private:
     QIcon icon_;
     QString toolTip_;
     QPointer<QMenu> menu_;
+    // What availabilityChanged tells of.
+    struct State {
+        bool available;
+        bool shown;
+        bool awaited;
+        bool operator==(const State&) const = default;
+    };
+    State state() const { return {isAvailable(), isIconShown(), isIconAwaited()}; }
+
     bool wanted_ = false;
-    bool available_ = false;
+    State told_{};
 };
 
 }  // namespace zelvar::platform

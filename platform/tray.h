@@ -31,14 +31,19 @@ public:
 
     // Whether a tray host is there to take the icon.
     virtual bool isAvailable() const = 0;
-    // Whether the icon is wanted and a tray host is there to show it: only
-    // then can a window rely on the icon to be found again.
+    // Whether the icon is wanted and a tray host shows it: only then can a
+    // window rely on the icon to be found again.
     virtual bool isIconShown() const = 0;
+    // Whether a host has been given the icon and has not shown it yet: a
+    // start in the tray waits for it rather than flash on the taskbar. It
+    // ends, in availabilityChanged, with the icon shown or never shown.
+    virtual bool isIconAwaited() const { return false; }
 
     // A message beside the icon that goes away by itself: it waits for no one.
     virtual void showMessage(const QString& title, const QString& text) = 0;
 
 signals:
+    // A tray host came or went, or began or ceased to show the icon.
     void availabilityChanged(bool available);
     // The user asks for the program from its icon: a double click with the
     // left button on an XEmbed tray, the host's activation (a click) on a

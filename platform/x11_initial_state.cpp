@@ -21,10 +21,11 @@ constexpr std::size_t flagsField = 0;
 constexpr std::size_t initialStateField = 2;
 constexpr std::uint32_t stateHint = 1U << 1;
 constexpr std::uint32_t normalState = 1;
+constexpr std::uint32_t iconicState = 3;
 
 }  // namespace
 
-void setNormalInitialState(QWindow& window) {
+void setInitialState(QWindow& window, InitialState state) {
     // The offscreen platform answers for X11 too, with no connection.
     auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
     xcb_connection_t* connection = x11 != nullptr ? x11->connection() : nullptr;
@@ -47,7 +48,7 @@ void setNormalInitialState(QWindow& window) {
         std::memcpy(hints.data(), xcb_get_property_value(reply.get()), fields * 4);
     }
     hints[flagsField] |= stateHint;
-    hints[initialStateField] = normalState;
+    hints[initialStateField] = state == InitialState::Iconic ? iconicState : normalState;
     xcb_change_property(connection, XCB_PROP_MODE_REPLACE, id, XCB_ATOM_WM_HINTS, XCB_ATOM_WM_HINTS,
                         32, hintFields, hints.data());
     xcb_flush(connection);

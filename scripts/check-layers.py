@@ -40,6 +40,7 @@ FRONT_END_HEADERS = {
     "platform/power_off.h",
     "platform/tray.h",
     "platform/x11_initial_state.h",
+    "platform/x11_map_guard.h",
     "win32/platform/exception_box.h",
     "win32/platform/power_off.h",
     "win32/platform/utf16.h",

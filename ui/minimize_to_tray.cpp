@@ -6,10 +6,14 @@
 #include <QWindow>
 
 #include "platform/x11_initial_state.h"
+#include "platform/x11_map_guard.h"
 
 namespace zelvar::ui {
 
 namespace {
+
+using Action = core::TrayPlacement::Action;
+using Icon = core::TrayPlacement::Icon;
 
 MinimizeToTray::MinimizeReports reportsOfThisDisplay() {
     return QGuiApplication::platformName().startsWith(QLatin1String("wayland"))
@@ -23,75 +27,101 @@ MinimizeToTray::MinimizeToTray(QWidget& window, platform::Tray& tray)
     : MinimizeToTray(window, tray, reportsOfThisDisplay()) {}
 
 MinimizeToTray::MinimizeToTray(QWidget& window, platform::Tray& tray, MinimizeReports reports)
-    : QObject(&window), window_(window), tray_(tray), reports_(reports) {
+    : QObject(&window), window_(window), tray_(tray), placement_(reports) {
     window_.installEventFilter(this);
-    connect(&tray_, &platform::Tray::availabilityChanged, this,
-            &MinimizeToTray::trayAvailabilityChanged);
+    connect(&tray_, &platform::Tray::availabilityChanged, this, &MinimizeToTray::trayChanged);
 }
 
 void MinimizeToTray::startMinimized() {
-    notShownYet_ = true;
+    placement_.startMinimized();
 }
 
 void MinimizeToTray::showAtStart() {
-    if (!isMinimized()) {
-        window_.show();
-    } else if (!tray_.isIconShown()) {
-        notShownYet_ = false;
-        window_.showMinimized();
-    }
+    // The native window is made a moment before its first map, so that the
+    // guard watches that map too: a window manager that starts with the
+    // program may lose it.
+    window_.winId();
+    new platform::X11MapGuard(*window_.windowHandle());
+    carryOut(placement_.atStart(icon()));
 }
 
 bool MinimizeToTray::isMinimized() const {
-    return notShownYet_ || window_.isMinimized();
+    return placement_.isMinimized();
 }
 
 void MinimizeToTray::restore() {
-    if (!isMinimized() && reports_ == MinimizeReports::Told) {
-        return;
-    }
-    notShownYet_ = false;
-    if (QWindow* handle = window_.windowHandle(); handle != nullptr && window_.isHidden()) {
-        // Mapped again from the withdrawn state: the hints must not say
-        // "iconic" any more when the window manager reads them.
-        platform::setNormalInitialState(*handle);
-    }
-    window_.showNormal();
-    window_.raise();
-    // The window keeps its focus widget while hidden; Qt gives the focus back
-    // to it when the window manager grants the activation.
-    window_.activateWindow();
+    carryOut(placement_.restore());
 }
 
 bool MinimizeToTray::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == &window_ && event->type() == QEvent::WindowStateChange &&
-        window_.isMinimized()) {
-        // Hiding from inside the state change would race the window manager,
-        // which is still iconifying the window; so it waits for the event loop.
-        QMetaObject::invokeMethod(this, &MinimizeToTray::hideIfMinimized, Qt::QueuedConnection);
+    // Only a window on the screen: of a hidden one the window manager may
+    // say anything (Withdrawn, no state at all), and it stays hidden.
+    if (watched == &window_ && event->type() == QEvent::WindowStateChange && window_.isVisible()) {
+        if (window_.isMinimized()) {
+            placement_.minimizedByWindowSystem();
+            // Hiding from inside the state change would race the window
+            // manager, which is still iconifying the window; so it waits for
+            // the event loop.
+            QMetaObject::invokeMethod(this, &MinimizeToTray::settleMinimize, Qt::QueuedConnection);
+        } else {
+            placement_.normalByWindowSystem();
+        }
+    }
+    if (watched == &window_ && event->type() == QEvent::Show && !event->spontaneous()) {
+        placement_.shownElsewhere(window_.isMinimized());
     }
     return QObject::eventFilter(watched, event);
 }
 
-void MinimizeToTray::hideIfMinimized() {
-    // Restored in the meantime, or the tray went away: stays as it is.
-    if (window_.isMinimized() && window_.isVisible() && tray_.isIconShown()) {
-        window_.hide();
+Icon MinimizeToTray::icon() const {
+    if (tray_.isIconShown()) {
+        return Icon::Shown;
     }
+    return tray_.isIconAwaited() ? Icon::Awaited : Icon::Absent;
 }
 
-void MinimizeToTray::trayAvailabilityChanged() {
-    if (tray_.isIconShown()) {
-        // A tray that comes late (a panel started after the program) takes a
-        // window that waited minimized on the taskbar, as a minimize would
-        // have done had the tray been there: a start in the tray ends up in
-        // the tray.
-        hideIfMinimized();
-    } else if (isMinimized() && window_.isHidden()) {
-        // Without the icon a window hidden in the tray, or never shown after
-        // a start in the tray, could not be found again.
-        notShownYet_ = false;
-        window_.showMinimized();
+void MinimizeToTray::settleMinimize() {
+    carryOut(placement_.settleMinimize(icon()));
+}
+
+void MinimizeToTray::trayChanged() {
+    carryOut(placement_.trayChanged(icon()));
+}
+
+void MinimizeToTray::carryOut(Action action) {
+    QWindow* const handle = window_.windowHandle();
+    const bool mappedAgain = handle != nullptr && window_.isHidden();
+    switch (action) {
+        case Action::Nothing:
+            return;
+        case Action::Show:
+            window_.show();
+            return;
+        case Action::ShowMinimized:
+            // Mapped again from the withdrawn state, the window manager reads
+            // the initial state of the hints: after a restore they say
+            // "normal", and the window would come back on the screen rather
+            // than on the taskbar.
+            if (mappedAgain) {
+                platform::setInitialState(*handle, platform::InitialState::Iconic);
+            }
+            window_.showMinimized();
+            return;
+        case Action::Hide:
+            window_.hide();
+            return;
+        case Action::Restore:
+            // Mapped again from the withdrawn state: the hints must not say
+            // "iconic" any more when the window manager reads them.
+            if (mappedAgain) {
+                platform::setInitialState(*handle, platform::InitialState::Normal);
+            }
+            window_.showNormal();
+            window_.raise();
+            // The window keeps its focus widget while hidden; Qt gives the
+            // focus back to it when the window manager grants the activation.
+            window_.activateWindow();
+            return;
     }
 }
 

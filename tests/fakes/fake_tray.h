@@ -11,7 +11,8 @@
 
 namespace zelvar::fakes {
 
-// A tray whose host comes and goes as the test says, and that keeps what the
+// A tray whose host comes and goes, and shows the icon or keeps it awaited,
+// as the test says, and that keeps what the
 // program gave it: the icon now shown, how often it changed, the tooltip, the
 // menu and the messages shown beside the icon (title, text).
 class FakeTray : public platform::Tray {
@@ -27,7 +28,8 @@ public:
     void show() override { wanted = true; }
     void hide() override { wanted = false; }
     bool isAvailable() const override { return available_; }
-    bool isIconShown() const override { return wanted && available_; }
+    bool isIconShown() const override { return wanted && available_ && !awaited_; }
+    bool isIconAwaited() const override { return wanted && available_ && awaited_; }
     void showMessage(const QString& title, const QString& text) override {
         messages.emplace_back(title, text);
     }
@@ -36,6 +38,11 @@ public:
     void setAvailable(bool available) {
         available_ = available;
         emit availabilityChanged(available);
+    }
+    // A host that has the icon shows it (false), or is yet to (true).
+    void setAwaited(bool awaited) {
+        awaited_ = awaited;
+        emit availabilityChanged(available_);
     }
     // The user double-clicks the icon, or a StatusNotifier host activates it.
     void activate() { emit activated(); }
@@ -49,6 +56,7 @@ public:
 
 private:
     bool available_;
+    bool awaited_ = false;
 };
 
 }  // namespace zelvar::fakes

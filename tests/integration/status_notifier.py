@@ -50,16 +50,23 @@ def item_of(program):
     return "org.kde.StatusNotifierItem-%d-1" % program.program_pid
 
 
+def listed(desktop, service):
+    """Whether the watcher lists the item, as "service/path" or, as GNOME's
+    AppIndicator extension does, by its service alone."""
+    return any(entry in (service, service + "/StatusNotifierItem")
+               for entry in registered_items(desktop))
+
+
 def wait_registered(desktop, program, timeout=START_TIMEOUT):
     service = item_of(program)
-    wait_until(lambda: service + "/StatusNotifierItem" in registered_items(desktop), timeout,
+    wait_until(lambda: listed(desktop, service), timeout,
                "the item %s in the watcher's list" % service)
     return service
 
 
 def wait_unregistered(desktop, program, timeout=START_TIMEOUT):
     service = item_of(program)
-    wait_until(lambda: service + "/StatusNotifierItem" not in registered_items(desktop), timeout,
+    wait_until(lambda: not listed(desktop, service), timeout,
                "the item %s out of the watcher's list" % service)
 
 
@@ -117,12 +124,13 @@ class Watcher:
         self.starts = 0
         self.process = None
 
-    def start(self, refusing=False):
-        """refusing: a watcher that answers every registration with an error."""
+    def start(self, refusing=False, hostless=False):
+        """refusing: a watcher that answers every registration with an error;
+        hostless: one that says a host is registered while none shows an item."""
         self.starts += 1
+        mode = ["refuse"] if refusing else ["hostless"] if hostless else []
         self.process = self.desktop._start(
-            "sni-watcher-%d" % self.starts,
-            [PYTHON, os.path.join(HERE, "sni_watcher.py")] + (["refuse"] if refusing else []))
+            "sni-watcher-%d" % self.starts, [PYTHON, os.path.join(HERE, "sni_watcher.py")] + mode)
         wait_until(lambda: host_registered(self.desktop) or self.process.popen.poll() is not None,
                    START_TIMEOUT, "the StatusNotifier watcher")
         if self.process.popen.poll() is not None:

@@ -17,13 +17,16 @@ import unittest
 from status_notifier import (call_item, choose, item_property, menu_items, tooltip,
                              wait_registered, wait_unregistered)
 from wayland_desktop import BAR_HEIGHT, WIDTH, WaylandDesktop, near
-from zelvar_desktop import HarnessError, wait_until
+from zelvar_desktop import wait_until
 from zelvar_settings_file import NAMES, plant_settings, stored_values
 
 ZELVAR = os.environ["ZELVAR_PROGRAM"]
 SHOTS = os.path.join(os.getcwd(), "sway-screenshots")
 TIMEOUT = 20.0
 QUIET_SECONDS = 1.5
+# A GTK menu takes a button released within this many seconds of its popup
+# for the end of the click that opened it.
+GTK_MENU_SHELL_TIMEOUT = 0.5
 # The icon's two pictures: the red disc and the yellow one.
 RED = near((220, 0, 0), 45)
 YELLOW = near((255, 224, 0), 45)
@@ -154,13 +157,14 @@ class ZelvarOnSway(unittest.TestCase):
         self.assertEqual(labels, ["Obnoviť", None, "O programe...", None, "Aktivovať",
                                   "Deaktivovať", None, "Koniec"])
         closed = self.shot(d, "menu-closed")
+        opened = time.monotonic()
         pointer.click(*icon, button="right")
         wait_until(lambda: self.menu_entries(d, closed, icon), TIMEOUT,
                    "the menu's five entries on the screen")
         self.shot(d, "menu")
 
         # "O programe..." through the pointer: the second entry.
-        self.choose_with_pointer(d, pointer, icon, closed, 1,
+        self.choose_with_pointer(d, pointer, icon, closed, opened, 1,
                                  lambda: d.window("O programe"), "the About box")
         d.swaymsg("[title=\"^O programe$\"] kill")
         wait_until(lambda: d.window("O programe") is None, TIMEOUT, "the About box closed")
@@ -174,9 +178,10 @@ class ZelvarOnSway(unittest.TestCase):
 
         # "Koniec" through the pointer, the last entry of the menu.
         closed = self.shot(d, "menu-closed-again")
+        opened = time.monotonic()
         pointer.click(*icon, button="right")
-        self.choose_with_pointer(d, pointer, icon, closed, 4, lambda: not program.running(),
-                                 "the program's end")
+        self.choose_with_pointer(d, pointer, icon, closed, opened, 4,
+                                 lambda: not program.running(), "the program's end")
         self.assertEqual(program.wait(10.0), 0, program.output())
         wait_unregistered(d, program)
         gone = self.shot(d, "gone")
@@ -189,24 +194,23 @@ class ZelvarOnSway(unittest.TestCase):
             self.assertEqual((values["X"], values["Y"]), ("100", "120"))
         self.assertEqual(d.power_off_calls(), [])
 
-    def choose_with_pointer(self, desktop, pointer, icon, closed, index, done, what):
-        """Clicks entry index of the open menu until done() holds. On a loaded
-        machine waybar's menu now and then drops a click on an entry (it
-        stays open, or closes with nothing chosen): the entry is clicked
-        again, the menu opened again if it closed. Each try waits long
-        enough that a slow program's answer to the click before is never
-        taken for a lost click."""
-        for attempt in range(3):
-            entries = wait_until(lambda: self.menu_entries(desktop, closed, icon), TIMEOUT,
-                                 "the menu's five entries on the screen")
-            pointer.click(*entries[index])
-            try:
-                return wait_until(done, TIMEOUT if attempt == 2 else 8.0, what)
-            except HarnessError:
-                if attempt == 2:
-                    raise
-            if self.menu_entries(desktop, closed, icon) is None:
-                pointer.click(*icon, button="right")
+    def choose_with_pointer(self, desktop, pointer, icon, closed, opened, index, done, what):
+        """Clicks entry index of the menu opened at the time opened, as a
+        person does: the pointer rests on the entry first, and the click comes
+        once the menu has been open for longer than GTK's MENU_SHELL_TIMEOUT
+        (500 ms). waybar's menu is GTK's, which takes a button released
+        sooner for the end of the click that opened the menu and an entry
+        that the pointer has not entered as none: clicked at once, as soon as
+        the menu is seen on the screen, the entry was now and then not
+        chosen."""
+        entries = wait_until(lambda: self.menu_entries(desktop, closed, icon), TIMEOUT,
+                             "the menu's five entries on the screen")
+        x, y = entries[index]
+        pointer.move(x, y)
+        pointer.move(x + 1, y)
+        time.sleep(max(0.0, opened + GTK_MENU_SHELL_TIMEOUT + 0.2 - time.monotonic()))
+        pointer.click(x + 1, y)
+        return wait_until(done, TIMEOUT, what)
 
     def menu_entries(self, desktop, closed, icon):
         """The centres (x, y) of the open menu's entries, top to bottom: the

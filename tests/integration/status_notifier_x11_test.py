@@ -14,7 +14,7 @@ import tempfile
 import time
 import unittest
 
-from status_notifier import (Watcher, call_item, choose, icon_pixmaps, item_property,
+from status_notifier import (Watcher, call_item, choose, icon_pixmaps, item_of, item_property,
                              menu_items, registered_items, tooltip, wait_registered,
                              wait_unregistered)
 from tray_host import TrayDesktop
@@ -239,6 +239,27 @@ class StatusNotifierOnX11(unittest.TestCase):
         self.assertEqual(registered_items(d), [])
         self.x.double_click(icon)
         self.wait_shown(self.main_window())
+        program.end()
+
+    def test_a_watcher_whose_host_never_shows_the_icon_counts_as_no_tray(self):
+        # KDE's kded5 while plasmashell is down: it takes the item and says
+        # that a host is registered, and nobody ever reads the icon.
+        d = self.desktop
+        self.watcher.start(hostless=True)
+        program = self.start(Tray="1", Aktivovat="0")
+        wait_registered(d, program)
+        # The start in the tray ends on the taskbar, where it can be found.
+        window = wait_until(lambda: [w for w in d.find_windows("Zelvar", only_visible=False)
+                                     if w in d.client_list()], TIMEOUT,
+                            "the main window listed by the window manager")[0]
+        self.wait_on_taskbar(window)
+        call_item(d, item_of(program), "Activate", "ii", 0, 0)
+        self.wait_shown(window)
+        # A minimize stays on the taskbar too.
+        self.minimize(window)
+        self.wait_on_taskbar(window)
+        time.sleep(QUIET_SECONDS)
+        self.assertIn(window, d.client_list())
         program.end()
 
     def test_a_watcher_that_refuses_the_icon_counts_as_no_tray(self):

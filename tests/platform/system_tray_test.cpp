@@ -62,6 +62,27 @@ TEST_F(SystemTrayTest, AStatusNotifierHostTakesTheIconAndNoXEmbedIconIsMade) {
     EXPECT_EQ(tray->showingTray(), sni);
 }
 
+// A host that has the icon but has not shown it yet, then shows it: each
+// change is told, though the tray is there all along, so that a window is
+// hidden only into a tray that shows the icon.
+TEST_F(SystemTrayTest, WhetherTheHostShowsTheIconIsToldAsItChanges) {
+    make(true, false);
+    tray->show();
+    sni->setAwaited(true);
+    EXPECT_TRUE(tray->isAvailable());
+    EXPECT_FALSE(tray->isIconShown());
+    EXPECT_TRUE(tray->isIconAwaited());
+    EXPECT_EQ(availability->count(), 1);
+
+    sni->setAwaited(false);
+    EXPECT_TRUE(tray->isIconShown());
+    EXPECT_FALSE(tray->isIconAwaited());
+    EXPECT_EQ(availability->count(), 2);
+
+    sni->setAwaited(false);
+    EXPECT_EQ(availability->count(), 2) << "nothing changed, nothing told";
+}
+
 TEST_F(SystemTrayTest, WithoutAStatusNotifierHostTheXEmbedTrayTakesTheIcon) {
     make(false, true);
     EXPECT_EQ(xembedsMade, 1);

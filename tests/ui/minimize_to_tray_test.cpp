@@ -30,6 +30,15 @@ public:
     int shows = 0;
 };
 
+// A window of its own with a tray of its own that shows the icon, for the
+// cases of a table.
+struct WindowWithTray {
+    WindowWithTray() { tray.show(); }
+    fakes::FakeTray tray{true};
+    QWidget window;
+    MinimizeToTray policy{window, tray};
+};
+
 class MinimizeToTrayTest : public testing::Test {
 protected:
     MinimizeToTrayTest() {
@@ -235,10 +244,8 @@ TEST_F(MinimizeToTrayTest, AWindowInTheTrayComesBackMinimizedWhenTheTrayGoes) {
     const Case cases[] = {{"minimized into the tray", true}, {"started in the tray", false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        fakes::FakeTray otherTray(true);
-        otherTray.show();
-        QWidget otherWindow;
-        MinimizeToTray otherPolicy(otherWindow, otherTray);
+        WindowWithTray other;
+        auto& [otherTray, otherWindow, otherPolicy] = other;
         if (c.shownBefore) {
             otherWindow.show();
             otherWindow.showMinimized();
@@ -259,6 +266,87 @@ TEST_F(MinimizeToTrayTest, AWindowInTheTrayComesBackMinimizedWhenTheTrayGoes) {
         EXPECT_TRUE(otherWindow.isVisible());
         EXPECT_EQ(otherWindow.windowState(), Qt::WindowNoState);
     }
+}
+
+// What the window manager says of a hidden window: xfwm4 marks it Withdrawn
+// and openbox deletes its WM_STATE, and Qt then calls it no longer minimized;
+// another may leave it minimized. The program hid it, and it stays hidden
+// until the icon, "Obnoviť" or a tray that goes away brings it back.
+TEST_F(MinimizeToTrayTest, AWindowInTheTrayComesBackWhateverTheWindowManagerSaysOfIt) {
+    struct Case {
+        const char* what;
+        Qt::WindowStates reported;
+        bool trayGoes;
+    };
+    const Case cases[] = {
+        {"said normal, restored from the icon", Qt::WindowNoState, false},
+        {"said minimized, restored from the icon", Qt::WindowMinimized, false},
+        {"said normal, the tray goes away", Qt::WindowNoState, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        WindowWithTray other;
+        auto& [otherTray, otherWindow, otherPolicy] = other;
+        otherWindow.show();
+        settle();
+        otherWindow.showMinimized();
+        settle();
+        ASSERT_TRUE(otherWindow.isHidden());
+
+        otherWindow.setWindowState(c.reported);
+        settle();
+        EXPECT_TRUE(otherWindow.isHidden());
+        EXPECT_TRUE(otherPolicy.isMinimized());
+
+        if (c.trayGoes) {
+            otherTray.setAvailable(false);
+            settle();
+            EXPECT_TRUE(otherWindow.isVisible());
+            EXPECT_TRUE(otherWindow.isMinimized());
+        } else {
+            otherPolicy.restore();
+            settle();
+            EXPECT_TRUE(otherWindow.isVisible());
+            EXPECT_EQ(otherWindow.windowState(), Qt::WindowNoState);
+            EXPECT_FALSE(otherPolicy.isMinimized());
+        }
+    }
+}
+
+// A StatusNotifier host that has been given the icon but not shown it yet:
+// a start in the tray neither flashes on the taskbar nor trusts a host that
+// never shows the icon (a watcher left without its panel).
+TEST_F(MinimizeToTrayTest, AStartInTheTrayWaitsForTheHostToShowTheIcon) {
+    for (const bool shownInTheEnd : {true, false}) {
+        SCOPED_TRACE(shownInTheEnd ? "the host shows it" : "no host ever shows it");
+        WindowWithTray other;
+        auto& [otherTray, otherWindow, otherPolicy] = other;
+        otherTray.setAwaited(true);
+        otherPolicy.startMinimized();
+        otherPolicy.showAtStart();
+        settle();
+        EXPECT_TRUE(otherWindow.isHidden());
+
+        if (shownInTheEnd) {
+            otherTray.setAwaited(false);
+        } else {
+            otherTray.setAvailable(false);
+        }
+        settle();
+        EXPECT_EQ(otherWindow.isHidden(), shownInTheEnd);
+        EXPECT_TRUE(otherPolicy.isMinimized());
+    }
+}
+
+TEST_F(MinimizeToTrayTest, AMinimizeStaysOnTheTaskbarWhileTheIconIsOnlyAwaited) {
+    tray.setAwaited(true);
+    showAndMinimize();
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_TRUE(window.isMinimized());
+
+    tray.setAwaited(false);
+    settle();
+    EXPECT_TRUE(window.isHidden());
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 // x11_test_runner.py on an Xvfb of its own, with no window manager.
 #include <xcb/xcb.h>
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QWidget>
 #include <QWindow>
 #include <cstdint>
@@ -83,6 +84,28 @@ public:
         return {fields, fields + xcb_get_property_value_length(reply.get()) / 4};
     }
 
+    // Takes the role of a window manager that has just started: its check
+    // window on the root, as window managers announce themselves.
+    void announceItself() {
+        const char name[] = "_NET_SUPPORTING_WM_CHECK";
+        const XcbReply<xcb_intern_atom_reply_t> atom{
+            xcb_intern_atom_reply(connection_,
+                                  xcb_intern_atom(connection_, 0, sizeof name - 1, name), nullptr),
+            &std::free};
+        const xcb_window_t check = xcb_generate_id(connection_);
+        xcb_create_window(connection_, XCB_COPY_FROM_PARENT, check, root_, 0, 0, 1, 1, 0,
+                          XCB_WINDOW_CLASS_INPUT_ONLY, XCB_COPY_FROM_PARENT, 0, nullptr);
+        xcb_change_property(connection_, XCB_PROP_MODE_REPLACE, root_, atom->atom, XCB_ATOM_WINDOW,
+                            32, 1, &check);
+        roundTrip();
+    }
+
+    // Grants the window's map request, as a window manager does.
+    void mapTheWindow() {
+        xcb_map_window(connection_, window_);
+        roundTrip();
+    }
+
     std::uint32_t initialState() {
         const std::vector<std::uint32_t> fields = hints();
         return fields.size() > 2 ? fields[2] : 0;
@@ -152,6 +175,35 @@ TEST_F(MinimizeToTrayOnX11, AWindowTakenFromTheTaskbarByALateTrayIsMappedAsNorma
     EXPECT_EQ(windowManager.initialState(), normalState);
 }
 
+// A window manager that starts in the same moment as the program may lose
+// the map request that reaches it while it sets itself up: the window is
+// asked for again once the window manager is there, until it is mapped.
+TEST_F(MinimizeToTrayOnX11, AMapRequestThatAStartingWindowManagerLostIsMadeAgain) {
+    policy.showAtStart();
+    settle();
+    ASSERT_EQ(windowManager.events(), std::vector<std::string>{"map"});
+    // That request is lost: the stand-in does not map the window.
+
+    windowManager.announceItself();
+    QElapsedTimer waited;
+    waited.start();
+    std::vector<std::string> again;
+    while (again.empty() && waited.elapsed() < 5000) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        again = windowManager.events();
+    }
+    ASSERT_FALSE(again.empty()) << "the map was not asked for again";
+    EXPECT_EQ(again.front(), "map");
+
+    // Mapped at last: nothing more is asked for.
+    windowManager.mapTheWindow();
+    waited.restart();
+    while (waited.elapsed() < 1000) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    }
+    EXPECT_EQ(windowManager.events(), std::vector<std::string>{});
+}
+
 TEST_F(MinimizeToTrayOnX11, TheNormalInitialStateKeepsTheOtherHints) {
     window.showMinimized();
     settle();
@@ -160,7 +212,7 @@ TEST_F(MinimizeToTrayOnX11, TheNormalInitialStateKeepsTheOtherHints) {
     ASSERT_EQ(expected[2], iconicState);
     windowManager.events();
 
-    platform::setNormalInitialState(*window.windowHandle());
+    platform::setInitialState(*window.windowHandle(), platform::InitialState::Normal);
     syncQt();
     expected[0] |= stateHint;
     expected[2] = normalState;

@@ -37,38 +37,44 @@ MinimizeToTray::~MinimizeToTray() {
 }
 
 void MinimizeToTray::startMinimized() {
-    notShownYet_ = true;
+    placement_.startMinimized();
 }
 
 void MinimizeToTray::showAtStart(int showCommand) {
     if (isMinimizingCommand(showCommand)) {
-        notShownYet_ = true;
+        placement_.startMinimized();
     }
-    if (!notShownYet_) {
-        ShowWindow(window_, showCommand);
-    } else if (!tray_.isIconShown()) {
-        notShownYet_ = false;
-        ShowWindow(window_, SW_SHOWMINNOACTIVE);
+    switch (placement_.atStart(icon())) {
+        case core::TrayPlacement::Action::Show:
+            ShowWindow(window_, showCommand);
+            break;
+        case core::TrayPlacement::Action::ShowMinimized:
+            ShowWindow(window_, SW_SHOWMINNOACTIVE);
+            break;
+        default:
+            break;
     }
 }
 
 bool MinimizeToTray::isMinimized() const {
-    return notShownYet_ || IsIconic(window_);
+    return placement_.isMinimized();
 }
 
 void MinimizeToTray::restore() {
-    if (!isMinimized()) {
+    const bool neverShown = placement_.place() == core::TrayPlacement::Place::NotShownYet;
+    if (placement_.restore() != core::TrayPlacement::Action::Restore) {
         return;
     }
-    if (notShownYet_) {
-        notShownYet_ = false;
-        ShowWindow(window_, SW_SHOWNORMAL);
-    } else {
-        // Shows a hidden window too, in the place it was minimized from.
-        ShowWindow(window_, SW_RESTORE);
-    }
+    // SW_RESTORE shows a hidden window too, in the place it was minimized
+    // from.
+    ShowWindow(window_, neverShown ? SW_SHOWNORMAL : SW_RESTORE);
     SetForegroundWindow(window_);
     restoreFocus();
+}
+
+core::TrayPlacement::Icon MinimizeToTray::icon() const {
+    return tray_.isIconShown() ? core::TrayPlacement::Icon::Shown
+                               : core::TrayPlacement::Icon::Absent;
 }
 
 LRESULT CALLBACK MinimizeToTray::subclassProcedure(HWND window, UINT message, WPARAM wParam,
@@ -101,15 +107,21 @@ void MinimizeToTray::watch(UINT message, WPARAM wParam) {
             lastFocus_ = focus;
         }
     } else if (message == WM_SIZE && wParam == SIZE_MINIMIZED) {
+        placement_.minimizedByWindowSystem();
         PostMessageW(window_, hideMessage(), 0, 0);
+    } else if (message == WM_SIZE && IsWindowVisible(window_)) {
+        placement_.normalByWindowSystem();
     } else if (message == hideMessage()) {
-        hideIfMinimized();
+        settleMinimize();
     }
 }
 
-void MinimizeToTray::hideIfMinimized() {
+void MinimizeToTray::settleMinimize() {
     // Restored in the meantime, or no icon to come back by: stays as it is.
-    if (IsIconic(window_) && IsWindowVisible(window_) && tray_.isIconShown()) {
+    if (!IsIconic(window_)) {
+        placement_.normalByWindowSystem();
+    }
+    if (placement_.settleMinimize(icon()) == core::TrayPlacement::Action::Hide) {
         ShowWindow(window_, SW_HIDE);
     }
 }

@@ -1,12 +1,14 @@
 #pragma once
 
+#include "core/tray_placement.h"
 #include "win32/ui/icon_presence.h"
 
 #include "win32/platform/windows_api.h"
 
 namespace zelvar::win32::ui {
 
-// How the main window goes into the tray and comes back.
+// How the main window goes into the tray and comes back: core::TrayPlacement
+// decides, this carries it out on the Win32 window.
 //
 // A minimize (the title bar's button, the system menu, the taskbar) hides the
 // window, and with it its taskbar button, so that only the tray icon
@@ -47,21 +49,23 @@ public:
 
     // Brings a minimized window back: the normal state at its position, in
     // front, the focus on the control that had it. Does nothing at all
-    // otherwise, not even bring the window to the front.
+    // otherwise, not even bring the window to the front. "Obnoviť", the
+    // icon and a second start of the program all come here.
     void restore();
 
 private:
     static LRESULT CALLBACK subclassProcedure(HWND window, UINT message, WPARAM wParam,
                                               LPARAM lParam, UINT_PTR id, DWORD_PTR self);
     void watch(UINT message, WPARAM wParam);
-    void hideIfMinimized();
+    void settleMinimize();
+    core::TrayPlacement::Icon icon() const;
     // Back to the control that had the focus when the window went inactive,
     // as a dialog does when it is activated again.
     void restoreFocus();
 
     HWND window_;
     const IconPresence& tray_;
-    bool notShownYet_ = false;
+    core::TrayPlacement placement_;
     HWND lastFocus_ = nullptr;
 };
 

@@ -1,0 +1,302 @@
+"""The desktops that users run, as one table: each stack is a window manager
+and a tray host as Debian packages them, started headless on a private
+desktop (Xvfb, a session bus that starts services on demand, a private system
+bus with the fake login1), with the settings that make them start without a
+first-run question.
+
+    stack = STACKS["xfce"](desktop)
+    stack.window_manager()      # xfwm4, ready once it owns WM_S0
+    stack.tray()                # xfce4-panel with its tray
+    stack.end_tray(); stack.tray()
+    stack.activate(program)     # what a click on the icon sends
+    stack.choose(program, "Obnoviť")
+
+A StatusNotifier stack is driven through D-Bus as its panel drives the item
+(Activate for a click, the menu's "clicked" event), an XEmbed stack through
+X as a user clicks (a double click on the docked icon, the right button and
+the keys of the menu).
+"""
+import os
+
+from status_notifier import (busctl_data, call_item, choose, host_registered, listed, item_of,
+                             wait_registered)
+from screen_image import ScreenImage
+from tray_host import TrayDesktop
+from zelvar_desktop import PYTHON, START_TIMEOUT, HarnessError, wait_until
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+ICON = "Zelvar"
+# The panels of these stacks stand at the top of the screen.
+PANEL_ROWS = 48
+# The icon's two pictures, and enough pixels of one to say that it is there.
+PICTURES = ((220, 0, 0), (255, 224, 0))
+PICTURE_PIXELS = 20
+# Keys that pick an item of the XEmbed tray's menu just opened.
+MENU_KEYS = {"Obnoviť": ["Down", "Return"], "Koniec": ["Up", "Return"]}
+
+
+class Stack:
+    """A window manager and a tray host on a desktop."""
+
+    name = None
+    window_manager_name = None
+
+    def __init__(self, desktop):
+        self.desktop = desktop
+        self.x = TrayDesktop(desktop)
+        self.trays = 0
+
+    def environment(self, extra=None):
+        return self.desktop.environment(extra)
+
+    def start(self, name, argv, extra=None):
+        return self.desktop._start(name, argv, env=self.environment(extra))
+
+    def window_manager_argv(self):
+        raise NotImplementedError
+
+    def window_manager(self):
+        """Starts the window manager, ready once it owns WM_S0."""
+        if self.window_manager_name not in self.desktop._servers:
+            self.start(self.window_manager_name, self.window_manager_argv())
+            self.desktop._wait_for_selection(self.window_manager_name, "WM_S0")
+
+    def start_window_manager_now(self):
+        """Starts the window manager without waiting for it."""
+        self.start(self.window_manager_name, self.window_manager_argv())
+
+    def tray(self):
+        raise NotImplementedError
+
+    def end_tray(self):
+        raise NotImplementedError
+
+    def tray_shows_icon(self, program):
+        raise NotImplementedError
+
+    def activate(self, program):
+        """A click on the icon, as the tray host reports it."""
+        raise NotImplementedError
+
+    def choose(self, program, label):
+        """An entry of the icon's menu."""
+        raise NotImplementedError
+
+
+class StatusNotifierStack(Stack):
+    """A tray host that speaks StatusNotifierItem: driven through D-Bus. The
+    icon is shown once its picture is in the panel at the top of the screen:
+    a host draws it after it has read it, and the program counts the icon as
+    shown from that read on."""
+
+    def tray_shows_icon(self, program):
+        return (host_registered(self.desktop) and listed(self.desktop, item_of(program))
+                and icon_in_panel(self.desktop))
+
+    def wait_for_icon(self, program):
+        return wait_registered(self.desktop, program)
+
+    def activate(self, program):
+        call_item(self.desktop, item_of(program), "Activate", "ii", 0, 0)
+
+    def choose(self, program, label):
+        choose(self.desktop, item_of(program), label)
+
+    def _panel(self, name, argv, extra=None):
+        self.trays += 1
+        process = self.start("%s-%d" % (name, self.trays), argv, extra)
+        wait_until(lambda: host_registered(self.desktop) or process.popen.poll() is not None,
+                   START_TIMEOUT, "the StatusNotifier host of " + name)
+        if process.popen.poll() is not None:
+            raise HarnessError("%s ended:\n%s" % (name, process.log()))
+        self.panel = process
+
+    def end_tray(self):
+        self.panel.end()
+
+
+class Xfce(StatusNotifierStack):
+    """xfwm4 with xfce4-panel, whose tray plugin is the watcher and the host.
+    xfconfd, which both read their settings from, is started by the bus."""
+
+    name = "xfce"
+    window_manager_name = "xfwm4"
+
+    def window_manager_argv(self):
+        return ["xfwm4", "--compositor=off", "--sm-client-disable"]
+
+    def tray(self):
+        self.window_manager()
+        self._panel("xfce4-panel", ["xfce4-panel", "--disable-wm-check"])
+
+    def end_tray(self):
+        # The panel's plugins are processes of their own: the watcher goes
+        # with the panel.
+        super().end_tray()
+        wait_until(lambda: not host_registered(self.desktop), START_TIMEOUT, "the panel gone")
+
+
+class Plasma(StatusNotifierStack):
+    """kwin_x11 with kded5, which keeps the StatusNotifierWatcher, and the
+    panel's host beside it (sni_watcher.py host, as plasmashell registers
+    and reads the items). The watcher stays when the host goes, and still
+    says that a host is registered."""
+
+    name = "plasma"
+    window_manager_name = "kwin_x11"
+
+    def window_manager_argv(self):
+        return ["kwin_x11", "--replace"]
+
+    def environment(self, extra=None):
+        return self.desktop.environment(dict({"QT_QUICK_BACKEND": "software",
+                                              "LIBGL_ALWAYS_SOFTWARE": "1"}, **(extra or {})))
+
+    def watcher(self):
+        if "kded5" not in self.desktop._servers:
+            self.start("kded5", ["kded5"])
+            wait_until(lambda: busctl_ok(self.desktop, "org.kde.kded5"), START_TIMEOUT, "kded5")
+            busctl_data(self.desktop, "call", "org.kde.kded5", "/kded", "org.kde.kded5",
+                        "loadModule", "s", "statusnotifierwatcher")
+
+    def tray(self):
+        self.window_manager()
+        self.watcher()
+        self.trays += 1
+        self.panel = self.start("plasma-host-%d" % self.trays,
+                                [PYTHON, os.path.join(HERE, "sni_watcher.py"), "host"])
+        wait_until(lambda: "host ready" in self.panel.log() or self.panel.popen.poll() is not None,
+                   START_TIMEOUT, "the panel's host")
+        if self.panel.popen.poll() is not None:
+            raise HarnessError("the host ended:\n" + self.panel.log())
+
+    def tray_shows_icon(self, program):
+        return self.panel.popen.poll() is None and "shown " + item_of(program) in self.panel.log()
+
+
+class Gnome(StatusNotifierStack):
+    """GNOME Shell on X11 with the AppIndicator extension, which is the
+    watcher and the host; its settings in a key file, so that no dconf
+    service is needed. The tray goes and comes with the extension."""
+
+    name = "gnome"
+    window_manager_name = "gnome-shell"
+    EXTENSION = "ubuntu-appindicators@ubuntu.com"
+
+    def environment(self, extra=None):
+        return self.desktop.environment(dict({"XDG_CURRENT_DESKTOP": "GNOME",
+                                              "GSETTINGS_BACKEND": "keyfile"}, **(extra or {})))
+
+    def window_manager_argv(self):
+        folder = os.path.join(self.desktop.config_home, "glib-2.0", "settings")
+        os.makedirs(folder, exist_ok=True)
+        with open(os.path.join(folder, "keyfile"), "w", encoding="utf-8") as settings:
+            settings.write("[org/gnome/shell]\nenabled-extensions=['%s']\n"
+                           "welcome-dialog-last-shown-version='999'\n" % self.EXTENSION)
+        return ["gnome-shell", "--x11", "--replace"]
+
+    def tray(self):
+        self.window_manager()
+        if self.trays:
+            self._extension("EnableExtension")
+        self.trays += 1
+        wait_until(lambda: host_registered(self.desktop), START_TIMEOUT, "the extension's host")
+
+    def end_tray(self):
+        self._extension("DisableExtension")
+        wait_until(lambda: not host_registered(self.desktop), START_TIMEOUT, "the extension off")
+
+    def _extension(self, method):
+        busctl_data(self.desktop, "call", "org.gnome.Shell", "/org/gnome/Shell",
+                    "org.gnome.Shell.Extensions", method, "s", self.EXTENSION)
+
+
+class Lxqt(StatusNotifierStack):
+    """lxqt-panel with its StatusNotifier plugin (the watcher and the host),
+    under openbox, as LXQt runs by default."""
+
+    name = "lxqt"
+    window_manager_name = "openbox"
+
+    def window_manager_argv(self):
+        return ["openbox", "--sm-disable"]
+
+    def tray(self):
+        self.window_manager()
+        folder = os.path.join(self.desktop.config_home, "lxqt")
+        os.makedirs(folder, exist_ok=True)
+        with open(os.path.join(folder, "panel.conf"), "w", encoding="utf-8") as conf:
+            conf.write("panels=panel1\n\n[panel1]\nplugins=taskbar,statusnotifier\n"
+                       "position=Top\ndesktop=0\n\n[taskbar]\ntype=taskbar\n\n"
+                       "[statusnotifier]\ntype=statusnotifier\nalignment=Right\n")
+        self._panel("lxqt-panel", ["lxqt-panel"])
+
+    def end_tray(self):
+        super().end_tray()
+        wait_until(lambda: not host_registered(self.desktop), START_TIMEOUT, "the panel gone")
+
+
+class OpenboxTrayer(Stack):
+    """openbox with trayer, an XEmbed tray: a double click on the docked icon
+    restores, the right button opens the menu. The session bus has no
+    StatusNotifier watcher, so that the icon docks there."""
+
+    name = "openbox-trayer"
+    window_manager_name = "openbox"
+
+    def window_manager_argv(self):
+        return ["openbox", "--sm-disable"]
+
+    def tray(self):
+        self.window_manager()
+        self.trays += 1
+        name = "trayer-%d" % self.trays
+        self.panel = self.start(name, ["trayer", "--edge", "top", "--align", "right",
+                                       "--widthtype", "request", "--height", "24"])
+        self.desktop._servers[name] = self.panel
+        self.desktop._wait_for_selection(name, "_NET_SYSTEM_TRAY_S0")
+
+    def end_tray(self):
+        self.panel.end()
+
+    def tray_shows_icon(self, program):
+        return self.panel.popen.poll() is None and self.x.icon(ICON) is not None
+
+    def wait_for_icon(self, program):
+        return wait_until(lambda: self.x.icon(ICON), START_TIMEOUT, "the icon in trayer")
+
+    def activate(self, program):
+        self.x.double_click(self.wait_for_icon(program))
+
+    def choose(self, program, label):
+        icon = self.wait_for_icon(program)
+        # Two presses at one spot in quick succession would be a double click.
+        self.menus = getattr(self, "menus", 0) + 1
+        self.x.right_click(icon, *((11, 11) if self.menus % 2 else (5, 5)))
+        wait_until(lambda: self.x.viewable_top_levels(ICON), START_TIMEOUT, "the menu")
+        self.x.x("xdotool", "key", *MENU_KEYS[label])
+
+
+def icon_in_panel(desktop):
+    """Whether one of the icon's two pictures, the red disc or the yellow one,
+    is in the top PANEL_ROWS of the screen."""
+    path = os.path.join(desktop.folder, "panel.ppm")
+    desktop.screenshot("root", path)
+    image = ScreenImage(path)
+    pixels = [image.pixel(x, y) for y in range(min(PANEL_ROWS, image.height))
+              for x in range(image.width)]
+    return any(sum(1 for pixel in pixels if near(pixel, colour)) >= PICTURE_PIXELS
+               for colour in PICTURES)
+
+
+def near(pixel, colour, tolerance=45):
+    return max(abs(a - b) for a, b in zip(pixel, colour)) <= tolerance
+
+
+def busctl_ok(desktop, name):
+    """Whether name has an owner on the desktop's session bus."""
+    return busctl_data(desktop, "call", "org.freedesktop.DBus", "/org/freedesktop/DBus",
+                       "org.freedesktop.DBus", "NameHasOwner", "s", name) == [True]
+
+
+STACKS = {stack.name: stack for stack in (Xfce, Plasma, Gnome, Lxqt, OpenboxTrayer)}
