@@ -38,6 +38,7 @@ PLATFORM_FOLDERS = ("platform", "win32/platform")
 # it implements against and helpers that are no platform classes.
 FRONT_END_HEADERS = {
     "platform/power_off.h",
+    "platform/restore_requests.h",
     "platform/tray.h",
     "platform/x11_initial_state.h",
     "win32/platform/exception_box.h",
