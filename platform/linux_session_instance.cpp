@@ -4,11 +4,17 @@
 #include <utility>
 
 #include "platform/activation_token.h"
+#include "platform/session_bus_answers.h"
 
 namespace zelvar::platform {
 
+QDBusConnection LinuxSessionInstance::SessionBusIfItAnswers(std::chrono::milliseconds within) {
+    return SessionBusAnswers(within) ? QDBusConnection::sessionBus()
+                                     : QDBusConnection(QStringLiteral("zelvar-no-session-bus"));
+}
+
 LinuxSessionInstance::LinuxSessionInstance(QString launchToken)
-    : LinuxSessionInstance(QDBusConnection::sessionBus(),
+    : LinuxSessionInstance(SessionBusIfItAnswers(kAnswerTime),
                            RuntimeFolderInstance::UserRuntimeFolder(), std::move(launchToken),
                            kAnswerTime) {}
 

@@ -36,6 +36,10 @@ public:
     LinuxSessionInstance(QDBusConnection bus, QString runtimeFolder, QString launchToken,
                          std::chrono::milliseconds answerTime);
 
+    // The session bus, or a connection to none where the bus does not answer
+    // a knock within the time: QtDBus would wait for it for ever.
+    static QDBusConnection SessionBusIfItAnswers(std::chrono::milliseconds within);
+
     Claim claim() override;
     bool askToRestore() override;
     void setRestoreHandler(std::function<void()> restore) override;
