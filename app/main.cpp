@@ -1,4 +1,5 @@
 #include "app/linux_platform.h"
+#include "core/start_decision.h"
 #include "platform/activation_token.h"
 #include "platform/display_servers.h"
 #include "platform/linux_session_instance.h"
@@ -21,7 +22,7 @@ int main(int argc, char** argv) {
     zelvar::ui::TApplication application(display.argc(), display.argv());
     // Before the platform's classes, the tray's among them, exist.
     zelvar::platform::LinuxSessionInstance session(launchToken);
-    if (const std::optional<int> exitCode = zelvar::ui::HandOverToRunningZelvar(session)) {
+    if (const std::optional<int> exitCode = zelvar::core::HandOverToRunningZelvar(session)) {
         return *exitCode;
     }
     zelvar::app::LinuxPlatform platform;

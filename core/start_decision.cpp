@@ -1,5 +1,8 @@
 #include "core/start_decision.h"
 
+#include <cstdio>
+#include <string>
+
 namespace zelvar::core {
 
 namespace {
@@ -32,6 +35,17 @@ StartOutcome DecideStart(SessionInstance& instance) {
         return {};
     }
     return {.run = false, .exitStatus = kRunningZelvarDoesNotAnswer, .message = kNoAnswer};
+}
+
+std::optional<int> HandOverToRunningZelvar(SessionInstance& instance) {
+    const StartOutcome outcome = DecideStart(instance);
+    if (!outcome.message.empty()) {
+        std::fprintf(stderr, "zelvar: %s\n", std::string(outcome.message).c_str());
+    }
+    if (outcome.run) {
+        return std::nullopt;
+    }
+    return outcome.exitStatus;
 }
 
 }  // namespace zelvar::core

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string_view>
 
 #include "core/session_instance.h"
@@ -32,5 +33,10 @@ inline constexpr int kRunningZelvarDoesNotAnswer = 1;
 // rather than become a second, armed Zelvar beside one that hangs. Where
 // nothing could tell whether another runs, the program runs, and says so.
 StartOutcome DecideStart(SessionInstance& instance);
+
+// DecideStart for the program's start, its message told on stderr as one
+// line "zelvar: MESSAGE": nullopt when this start goes on, else the status
+// it ends with.
+std::optional<int> HandOverToRunningZelvar(SessionInstance& instance);
 
 }  // namespace zelvar::core

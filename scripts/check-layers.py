@@ -43,6 +43,7 @@ FRONT_END_HEADERS = {
     "platform/x11_initial_state.h",
     "win32/platform/exception_box.h",
     "win32/platform/power_off.h",
+    "win32/platform/second_start_message.h",
     "win32/platform/utf16.h",
     "win32/platform/windows_api.h",
 }

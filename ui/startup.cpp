@@ -1,11 +1,8 @@
 #include "ui/startup.h"
 
 #include <QScopeGuard>
-#include <cstdio>
-#include <string>
 
 #include "core/second_start.h"
-#include "core/start_decision.h"
 #include "ui/app_icon.h"
 #include "ui/application.h"
 #include "ui/exception_handler.h"
@@ -25,17 +22,6 @@ void ZelvarWindows::EndProgramOnClose() {
 
 void ZelvarWindows::ShowMainWindow() {
     Form1.showAtStart();
-}
-
-std::optional<int> HandOverToRunningZelvar(core::SessionInstance& instance) {
-    const core::StartOutcome outcome = core::DecideStart(instance);
-    if (!outcome.message.empty()) {
-        std::fprintf(stderr, "zelvar: %s\n", std::string(outcome.message).c_str());
-    }
-    if (outcome.run) {
-        return std::nullopt;
-    }
-    return outcome.exitStatus;
 }
 
 int RunZelvar(TApplication& application, StartupParts parts,

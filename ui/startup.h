@@ -1,9 +1,6 @@
 #pragma once
 
-#include <optional>
-
 #include "core/deferred_confirmation_dialog.h"
-#include "core/session_instance.h"
 #include "platform/restore_requests.h"
 #include "ui/about_box.h"
 #include "ui/main_window.h"
@@ -43,13 +40,6 @@ public:
     TAboutBox AboutBox;
     TOtazka Otazka;
 };
-
-// One Zelvar per user session, before anything of the program's is made (no
-// settings loaded, no window, no tray icon): nullopt when this start is the
-// session's Zelvar and goes on; else the status it ends with, having asked
-// the running Zelvar to bring its window to the front. What there is to
-// say goes to stderr in one line.
-std::optional<int> HandOverToRunningZelvar(core::SessionInstance& instance);
 
 // The program: the windows on the given platform and the message loop, until
 // the main window is closed; a second start of the session brings the main

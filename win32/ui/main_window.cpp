@@ -6,6 +6,7 @@
 #include "form/lookup.h"
 #include "form/main_window_form.h"
 #include "generated/maker_data.h"
+#include "win32/platform/second_start_message.h"
 #include "win32/platform/utf16.h"
 #include "win32/resources/resource_ids.h"
 #include "win32/ui/bare_surface.h"
@@ -267,6 +268,16 @@ void TForm1::showAtStart(int showCommand) {
     minimizeToTray_->showAtStart(showCommand);
 }
 
+void TForm1::bringToFront() {
+    // The dialog or box that waits on the window, modal to it, is the one to
+    // come forward: the window itself is disabled meanwhile.
+    HWND front = GetLastActivePopup(window_);
+    if (front == nullptr || !IsWindowVisible(front) || !IsWindowEnabled(front)) {
+        front = window_;
+    }
+    SetForegroundWindow(front);
+}
+
 // --- Closing ---------------------------------------------------------------
 
 void TForm1::close() {
@@ -314,6 +325,10 @@ LRESULT TForm1::handle(UINT message, WPARAM wParam, LPARAM lParam) {
 }
 
 LRESULT TForm1::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == platform::SecondStartMessage()) {
+        core::AnswerSecondStart(*this);
+        return platform::kSecondStartAnswered;
+    }
     switch (message) {
         case WM_COMMAND:
             if (lParam != 0) {
