@@ -45,6 +45,11 @@ def second_start(test, desktop, program, environment=None):
     """Starts the program again; asserts that it ends with status 0 and says
     nothing, and that only the first one runs then."""
     first = zelvar_processes(program)
+    environment = dict(environment or {})
+    if "LSAN_OPTIONS" in os.environ:
+        # The sanitizer's list of the suppressions it used is not the
+        # program's word.
+        environment["LSAN_OPTIONS"] = os.environ["LSAN_OPTIONS"] + ":print_suppressions=0"
     second = desktop.start_program([program], environment=environment)
     test.assertEqual(second.wait(TIMEOUT), 0, second.output())
     test.assertEqual(second.output(), "")
