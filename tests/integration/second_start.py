@@ -10,17 +10,29 @@ TIMEOUT = 20.0
 NO_ANSWER_TIMEOUT = 60.0
 
 
-def zelvar_processes(program):
-    """The ids of the processes that run the program's executable."""
+def processes_of(desktop, executable, marker):
+    """The ids of the processes that run the executable (argv[0]) with the
+    desktop's own value of the environment variable marker: those of other
+    tests that run beside this one do not count."""
+    wanted = ("%s=%s" % (marker, desktop.environment()[marker])).encode()
     found = []
     for entry in os.listdir("/proc"):
         if entry.isdigit():
             try:
-                if os.readlink("/proc/%s/exe" % entry) == program:
-                    found.append(int(entry))
+                with open("/proc/%s/cmdline" % entry, "rb") as cmdline:
+                    command = cmdline.read().split(b"\0")[0]
+                with open("/proc/%s/environ" % entry, "rb") as environ:
+                    variables = environ.read().split(b"\0")
             except OSError:
-                pass
+                continue
+            if command == executable.encode() and wanted in variables:
+                found.append(int(entry))
     return sorted(found)
+
+
+def zelvar_processes(desktop, program):
+    """The program's processes on this desktop."""
+    return processes_of(desktop, program, "XDG_RUNTIME_DIR")
 
 
 def settings_as_they_lie(desktop):
@@ -44,7 +56,8 @@ def drop_value(desktop, name):
 def second_start(test, desktop, program, environment=None):
     """Starts the program again; asserts that it ends with status 0 and says
     nothing, and that only the first one runs then."""
-    first = zelvar_processes(program)
+    first = zelvar_processes(desktop, program)
+    test.assertEqual(len(first), 1, "the first one runs")
     environment = dict(environment or {})
     if "LSAN_OPTIONS" in os.environ:
         # The sanitizer's list of the suppressions it used is not the
@@ -53,5 +66,5 @@ def second_start(test, desktop, program, environment=None):
     second = desktop.start_program([program], environment=environment)
     test.assertEqual(second.wait(TIMEOUT), 0, second.output())
     test.assertEqual(second.output(), "")
-    test.assertEqual(zelvar_processes(program), first)
+    test.assertEqual(zelvar_processes(desktop, program), first)
     return second

@@ -144,7 +144,7 @@ class SecondStartOnX11(unittest.TestCase):
         program = self.start(d, Tray="1")
         wait_until(lambda: self.icons(d), TIMEOUT, "the icon in the tray")
         before = settings_as_they_lie(d)
-        first = zelvar_processes(ZELVAR)
+        first = zelvar_processes(d, ZELVAR)
         os.kill(program.program_pid, signal.SIGSTOP)
         try:
             second = d.start_program([ZELVAR])
@@ -152,7 +152,7 @@ class SecondStartOnX11(unittest.TestCase):
             self.assertEqual(second.output(),
                              "zelvar: Zelvar already runs in this session but does not answer; "
                              "no second one is started\n")
-            self.assertEqual(zelvar_processes(ZELVAR), first)
+            self.assertEqual(zelvar_processes(d, ZELVAR), first)
             self.assertEqual(len(self.icons(d)), 1)
         finally:
             os.kill(program.program_pid, signal.SIGCONT)

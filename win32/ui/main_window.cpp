@@ -275,6 +275,7 @@ void TForm1::bringToFront() {
     if (front == nullptr || !IsWindowVisible(front) || !IsWindowEnabled(front)) {
         front = window_;
     }
+    BringWindowToTop(front);
     SetForegroundWindow(front);
 }
 
