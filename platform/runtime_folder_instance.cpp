@@ -11,8 +11,8 @@
 #include <QLocalSocket>
 #include <QStandardPaths>
 #include <QTimer>
+#include <algorithm>
 #include <cerrno>
-
 #include <utility>
 
 #include "platform/activation_token.h"

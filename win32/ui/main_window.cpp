@@ -266,6 +266,10 @@ bool TForm1::startsMinimized() const {
 
 void TForm1::showAtStart(int showCommand) {
     minimizeToTray_->showAtStart(showCommand);
+    shownAtStart_ = true;
+    if (std::exchange(secondStartWaiting_, false)) {
+        core::AnswerSecondStart(*this);
+    }
 }
 
 void TForm1::bringToFront() {
@@ -327,7 +331,14 @@ LRESULT TForm1::handle(UINT message, WPARAM wParam, LPARAM lParam) {
 
 LRESULT TForm1::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == platform::SecondStartMessage()) {
-        core::AnswerSecondStart(*this);
+        // It may come while the window is still being made: in a box of the
+        // settings load, or while the tray icon is added, which waits on
+        // Explorer and meanwhile takes the messages that others send.
+        if (shownAtStart_) {
+            core::AnswerSecondStart(*this);
+        } else {
+            secondStartWaiting_ = true;
+        }
         return platform::kSecondStartAnswered;
     }
     switch (message) {

@@ -222,6 +222,10 @@ private:
     bool wasClosed_ = false;
     // A close asked for while the settings were being loaded.
     bool closeAfterLoad_ = false;
+    // Until the first showing, a second start is answered at once and
+    // handled then, once the window and what it works with are made.
+    bool shownAtStart_ = false;
+    bool secondStartWaiting_ = false;
 };
 
 }  // namespace zelvar::win32::ui
