@@ -94,8 +94,8 @@ bool SessionBusInstance::askToRestore(const QString& activationToken) {
 }
 
 void SessionBusInstance::Restore(const QVariantMap& platform_data) {
-    // The bus's policy lets every user of a session bus call it as a rule;
-    // the window is this user's alone.
+    // A bus may let other users in, as its policy decides; the window is
+    // this user's alone.
     if (userOf(message().service()) != static_cast<qint64>(getuid())) {
         sendErrorReply(QDBusError::AccessDenied,
                        QStringLiteral("Zelvar restores its window for its own user only"));
