@@ -1,5 +1,8 @@
 #include "app/linux_platform.h"
+#include "core/start_decision.h"
+#include "platform/activation_token.h"
 #include "platform/display_servers.h"
+#include "platform/linux_session_instance.h"
 #include "ui/application.h"
 #include "ui/command_line.h"
 #include "ui/display_platform.h"
@@ -9,6 +12,7 @@ int main(int argc, char** argv) {
     if (const std::optional<int> exitCode = zelvar::ui::HandleCommandLine(argc, argv)) {
         return *exitCode;
     }
+    const QString launchToken = zelvar::platform::LaunchActivationToken();
     zelvar::ui::DisplayPlatform display(
         argc, argv,
         {&zelvar::platform::x11DisplayAnswers, &zelvar::platform::waylandDisplayAnswers});
@@ -16,6 +20,11 @@ int main(int argc, char** argv) {
         return display.reportNoDisplay();
     }
     zelvar::ui::TApplication application(display.argc(), display.argv());
+    // Before the platform's classes, the tray's among them, exist.
+    zelvar::platform::LinuxSessionInstance session(launchToken);
+    if (const std::optional<int> exitCode = zelvar::core::HandOverToRunningZelvar(session)) {
+        return *exitCode;
+    }
     zelvar::app::LinuxPlatform platform;
-    return zelvar::ui::RunZelvar(application, platform.parts());
+    return zelvar::ui::RunZelvar(application, platform.parts(), session);
 }

@@ -2,7 +2,9 @@
 #include <exception>
 
 #include "app/windows_platform.h"
+#include "core/start_decision.h"
 #include "win32/platform/exception_box.h"
+#include "win32/platform/windows_session_instance.h"
 #include "win32/ui/startup.h"
 
 #include "win32/platform/windows_api.h"
@@ -34,8 +36,16 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int showCommand) {
     InitCommonControlsEx(&controls);
     int exitCode = 1;
     try {
-        zelvar::app::WindowsPlatform platform;
-        exitCode = zelvar::win32::ui::RunZelvar(platform.parts(), ShowCommand(showCommand));
+        // Before the settings are loaded and any window or tray icon exists;
+        // held until the program ends.
+        zelvar::win32::platform::WindowsSessionInstance session(
+            zelvar::win32::ui::TForm1::kClassName);
+        if (const std::optional<int> handedOver = zelvar::core::HandOverToRunningZelvar(session)) {
+            exitCode = *handedOver;
+        } else {
+            zelvar::app::WindowsPlatform platform;
+            exitCode = zelvar::win32::ui::RunZelvar(platform.parts(), ShowCommand(showCommand));
+        }
     } catch (const std::exception& error) {
         // The windows could not even be made.
         zelvar::win32::platform::ShowExceptionBox(error.what(), 0);

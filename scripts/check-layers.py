@@ -38,11 +38,13 @@ PLATFORM_FOLDERS = ("platform", "win32/platform")
 # it implements against and helpers that are no platform classes.
 FRONT_END_HEADERS = {
     "platform/power_off.h",
+    "platform/restore_requests.h",
     "platform/tray.h",
     "platform/x11_initial_state.h",
     "platform/x11_map_guard.h",
     "win32/platform/exception_box.h",
     "win32/platform/power_off.h",
+    "win32/platform/second_start_message.h",
     "win32/platform/utf16.h",
     "win32/platform/windows_api.h",
 }

@@ -1,5 +1,6 @@
 #include "ui/main_window.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QGroupBox>
@@ -227,6 +228,17 @@ bool TForm1::startsMinimized() const {
 
 void TForm1::showAtStart() {
     minimizeToTray_->showAtStart();
+}
+
+void TForm1::bringToFront() {
+    raise();
+    if (QApplication::activeModalWidget() == nullptr) {
+        activateWindow();
+    } else {
+        // Only the top one is activated: on Wayland the second start's token
+        // serves one activation.
+        bringWaitingWindowsForward();
+    }
 }
 
 // --- Events ----------------------------------------------------------------

@@ -13,6 +13,7 @@
 #include "core/message_box.h"
 #include "core/schedule_window.h"
 #include "core/scheduler.h"
+#include "core/second_start.h"
 #include "core/shell.h"
 #include "core/system_directory.h"
 #include "platform/tray.h"
@@ -65,7 +66,10 @@ struct TForm1Parts {
 // (FormCreate) before the constructor returns; an error of the load is shown
 // and the window is created all the same. Minimizing it hides it into the
 // tray while the icon is shown there.
-class TForm1 : public QWidget, public core::ScheduleWindow, public settings::SettingsWindow {
+class TForm1 : public QWidget,
+               public core::ScheduleWindow,
+               public settings::SettingsWindow,
+               public core::SecondStartWindow {
     Q_OBJECT
 
 public:
@@ -95,7 +99,7 @@ public:
     void SpeedButton1Click();
     // Restore from the tray: only while the program is minimized.
     void TrayIcon1DblClick();
-    void Obnovi1Click();
+    void Obnovi1Click() override;
 
     // The enabling of an armed schedule: the mode and the targets are locked.
     void ZamkniVolby() override;
@@ -112,7 +116,10 @@ public:
     bool wasClosed() const { return closed_; }
     // Whether the program is minimized: hidden in the tray, minimized on the
     // taskbar, or not shown yet after a start in the tray.
-    bool startsMinimized() const;
+    bool startsMinimized() const override;
+    // A second start of the session, while the window is shown: the window
+    // comes to the front, or the dialog or box that waits on it.
+    void bringToFront() override;
     // The first showing at start-up: the window, or after a start in the tray
     // only the icon (minimized on the taskbar where no tray is there).
     void showAtStart();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/deferred_confirmation_dialog.h"
+#include "platform/restore_requests.h"
 #include "ui/about_box.h"
 #include "ui/main_window.h"
 #include "ui/otazka.h"
@@ -41,7 +42,9 @@ public:
 };
 
 // The program: the windows on the given platform and the message loop, until
-// the main window is closed. app/ makes the platform's classes.
-int RunZelvar(TApplication& application, StartupParts parts);
+// the main window is closed; a second start of the session brings the main
+// window to the front through secondStarts. app/ makes the platform's classes.
+int RunZelvar(TApplication& application, StartupParts parts,
+              platform::RestoreRequests& secondStarts);
 
 }  // namespace zelvar::ui

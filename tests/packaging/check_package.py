@@ -72,8 +72,8 @@ def check_control_data(deb, expected_version):
     if f"Version: {expected_version}" not in fields:
         raise CheckFailed(f"the package does not carry version {expected_version}")
     depends = fields.split("Depends:", 1)[1].split("\n", 1)[0]
-    for needed in ("libqt6widgets6", "libqt6dbus6", "libstdc++6", "qt6-qpa-plugins",
-                   "fonts-liberation"):
+    for needed in ("libqt6widgets6", "libqt6dbus6", "libqt6network6", "libstdc++6",
+                   "qt6-qpa-plugins", "fonts-liberation"):
         if needed not in depends:
             raise CheckFailed(f"the package does not depend on {needed}: {depends}")
 

@@ -6,6 +6,7 @@
 #include "form/lookup.h"
 #include "form/main_window_form.h"
 #include "generated/maker_data.h"
+#include "win32/platform/second_start_message.h"
 #include "win32/platform/utf16.h"
 #include "win32/resources/resource_ids.h"
 #include "win32/ui/bare_surface.h"
@@ -265,6 +266,21 @@ bool TForm1::startsMinimized() const {
 
 void TForm1::showAtStart(int showCommand) {
     minimizeToTray_->showAtStart(showCommand);
+    shownAtStart_ = true;
+    if (std::exchange(secondStartWaiting_, false)) {
+        core::AnswerSecondStart(*this);
+    }
+}
+
+void TForm1::bringToFront() {
+    // The dialog or box that waits on the window, modal to it, is the one to
+    // come forward: the window itself is disabled meanwhile.
+    HWND front = GetLastActivePopup(window_);
+    if (front == nullptr || !IsWindowVisible(front) || !IsWindowEnabled(front)) {
+        front = window_;
+    }
+    BringWindowToTop(front);
+    SetForegroundWindow(front);
 }
 
 // --- Closing ---------------------------------------------------------------
@@ -314,6 +330,17 @@ LRESULT TForm1::handle(UINT message, WPARAM wParam, LPARAM lParam) {
 }
 
 LRESULT TForm1::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == platform::SecondStartMessage()) {
+        // It may come while the window is still being made: in a box of the
+        // settings load, or while the tray icon is added, which waits on
+        // Explorer and meanwhile takes the messages that others send.
+        if (shownAtStart_) {
+            core::AnswerSecondStart(*this);
+        } else {
+            secondStartWaiting_ = true;
+        }
+        return platform::kSecondStartAnswered;
+    }
     switch (message) {
         case WM_COMMAND:
             if (lParam != 0) {

@@ -12,6 +12,7 @@
 #include "core/message_box.h"
 #include "core/schedule_window.h"
 #include "core/scheduler.h"
+#include "core/second_start.h"
 #include "core/shell.h"
 #include "core/system_directory.h"
 #include "settings/desktop.h"
@@ -59,7 +60,9 @@ struct TForm1Parts {
 // IsDialogMessageW (Tab, the arrows of the radio buttons, Enter and Space on
 // the focused button; there is no default button). Every message it handles
 // runs guarded: an error ends the handler and is shown.
-class TForm1 : public core::ScheduleWindow, public settings::SettingsWindow {
+class TForm1 : public core::ScheduleWindow,
+               public settings::SettingsWindow,
+               public core::SecondStartWindow {
 public:
     static constexpr wchar_t kClassName[] = L"TForm1";
 
@@ -94,7 +97,7 @@ public:
     void SpeedButton1Click();
     // Restore from the tray: only while the program is minimized.
     void TrayIcon1DblClick();
-    void Obnovi1Click();
+    void Obnovi1Click() override;
 
     // The enabling of an armed schedule: the mode and the targets are locked.
     void ZamkniVolby() override;
@@ -113,7 +116,11 @@ public:
     bool wasClosed() const { return wasClosed_; }
     // Whether the program is minimized: hidden in the tray, minimized on the
     // taskbar, or not shown yet after a start in the tray.
-    bool startsMinimized() const;
+    bool startsMinimized() const override;
+    // A second start of the session (platform::SecondStartMessage()), while
+    // the window is shown: it comes to the foreground, or the dialog or box
+    // that waits on it.
+    void bringToFront() override;
     // The first showing at start-up with the show command Windows started
     // the program with: the window, or after a start in the tray (or a
     // command that minimizes) only the icon, minimized on the taskbar where
@@ -215,6 +222,10 @@ private:
     bool wasClosed_ = false;
     // A close asked for while the settings were being loaded.
     bool closeAfterLoad_ = false;
+    // Until the first showing, a second start is answered at once and
+    // handled then, once the window and what it works with are made.
+    bool shownAtStart_ = false;
+    bool secondStartWaiting_ = false;
 };
 
 }  // namespace zelvar::win32::ui

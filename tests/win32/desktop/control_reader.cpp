@@ -8,7 +8,8 @@
 // the check state of a button, its rectangle in the parent's client
 // coordinates and in the window's, and its font (face, height, weight,
 // italic, underline; null when the control has none set); and whether the
-// window is minimized (iconic) or maximized (zoomed). Answers 1 when no
+// window is minimized (iconic), maximized (zoomed) or the session's
+// foreground window (foreground). Answers 1 when no
 // window has the caption. control_font_hook.dll must lie beside it.
 //   control_reader --top-levels
 // prints every visible top-level window of the session.
@@ -219,11 +220,11 @@ int wmain(int argc, wchar_t** argv) {
 
     RECT client{};
     GetClientRect(top, &client);
-    std::string out = "{\"caption\": " + quoted(textOf(top)) + ", \"client\": [" +
-                      std::to_string(client.right) + ", " + std::to_string(client.bottom) +
-                      "], \"visible\": " + truth(IsWindowVisible(top)) +
-                      ", \"iconic\": " + truth(IsIconic(top)) +
-                      ", \"zoomed\": " + truth(IsZoomed(top)) + ", \"controls\": [";
+    std::string out =
+        "{\"caption\": " + quoted(textOf(top)) + ", \"client\": [" + std::to_string(client.right) +
+        ", " + std::to_string(client.bottom) + "], \"visible\": " + truth(IsWindowVisible(top)) +
+        ", \"iconic\": " + truth(IsIconic(top)) + ", \"zoomed\": " + truth(IsZoomed(top)) +
+        ", \"foreground\": " + truth(GetForegroundWindow() == top) + ", \"controls\": [";
     for (std::size_t index = 0; index < reading.controls.size(); ++index) {
         out += (index ? ",\n  " : "\n  ") + reading.controls[index];
     }

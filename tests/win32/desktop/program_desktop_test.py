@@ -12,11 +12,14 @@ the program's windows are told as the session ends.
 """
 import os
 import re
+import subprocess
 import time
 import unittest
 
 from wine_desktop import (WineDesktop, pixels, tray_picture_kind, wait_until,
                           windows_path)
+# tests/integration, which wine_desktop puts on the path.
+from second_start import processes_of  # noqa: E402
 
 ZELVAR = os.environ["ZELVAR_PROGRAM"]
 READER = os.environ["ZELVAR_CONTROL_READER"]
@@ -503,6 +506,88 @@ class Confirmation(ProgramTest):
         self.assertEqual(self.desktop.run([HELPER, "close", CAPTION], timeout=TIMEOUT)[0], 0)
         self.wait_for_end()
         self.assertEqual(self.reg("Enter"), "1")
+
+
+class SecondStart(ProgramTest):
+    NAMES = ("Vyp", "Hodina", "Minuta", "PoHod", "PoMin", "Zvuk", "Tray", "Enter", "Aktivovat",
+             "X", "Y")
+
+    def zelvars(self):
+        return processes_of(self.desktop, ZELVAR, "WINEPREFIX")
+
+    def settings(self):
+        return {name: self.reg(name) for name in self.NAMES}
+
+    def second_start(self):
+        """Starts Zelvar.exe again: it hands over and ends with status 0."""
+        first = self.zelvars()
+        self.assertEqual(len(first), 1, "the first one runs")
+        second = self.desktop.start_program([ZELVAR], "second.log")
+        self.assertEqual(second.wait(TIMEOUT), 0, self.desktop.log("second.log"))
+        self.assertEqual(self.zelvars(), first)
+
+    def wait_in_front(self, window):
+        self.wait_for(lambda: self.desktop.is_mapped(window) and
+                      self.desktop.wm_state(window) == "Normal" and
+                      self.desktop.active_window() == window, "the window shown, in front")
+
+    def wait_raised_to_the_foreground(self, window, other):
+        """Above the other window, and Windows's foreground window. (Wine 8
+        keeps the X focus of a window that its window manager manages where
+        the window manager put it: SetForegroundWindow reaches X only as a
+        raise.)"""
+        def stacking():
+            text = self.desktop.x("xprop", "-root", "_NET_CLIENT_LIST_STACKING")
+            return [str(int(ident, 16)) for ident in re.findall(r"0x[0-9a-fA-F]+", text)]
+
+        self.wait_for(lambda: stacking().index(window) > stacking().index(other) and
+                      self.read()["foreground"], "the window above the other, in the foreground")
+
+    def another_window_in_front(self):
+        """xev's window on the session's X server, clicked."""
+        other = subprocess.Popen(["xev", "-name", "other"], stdin=subprocess.DEVNULL,
+                                 stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
+                                 env=self.desktop.environment())
+        self.addCleanup(other.wait, TIMEOUT)
+        self.addCleanup(other.terminate)
+        window = self.desktop.find_window("other", TIMEOUT)
+        self.desktop.click(window, 40, 40)
+        self.wait_for(lambda: self.desktop.active_window() == window, "the other window in front")
+        self.assertFalse(self.read()["foreground"])
+        return window
+
+    def test_a_second_start_brings_the_window_from_the_tray_and_from_behind_and_ends(self):
+        # Armed for 99 hours of uptime: a second Zelvar would be armed too.
+        self.plant(Vyp="2", Hodina="22", Minuta="30", PoHod="99", PoMin="0", Zvuk="0",
+                   Tray="1", Enter="0", Aktivovat="1", X="120", Y="90")
+        self.start()
+        icon = self.desktop.wait_for_tray_icon(TIMEOUT)
+        self.assertEqual(self.desktop.find_windows(CAPTION), [])
+        # A start that loaded the settings would write this one back.
+        code, said = self.desktop.run(["reg", "delete", KEY, "/v", "Zvuk", "/f"], timeout=TIMEOUT)
+        self.assertEqual(code, 0, said)
+        before = self.settings()
+
+        self.second_start()
+        window = self.desktop.find_window(CAPTION, TIMEOUT)
+        self.wait_in_front(window)
+        x, y = self.desktop.frame_position(window)
+        self.assertLessEqual(abs(x - 120) + abs(y - 90), 4, (x, y))
+        self.assertEqual(self.desktop.tray_icons(), [icon])
+        self.assertEqual(self.controls()["Stav"]["text"], "Aktívne")
+
+        # Shown, behind another program's window: it comes to the front.
+        other = self.another_window_in_front()
+        self.second_start()
+        self.wait_raised_to_the_foreground(window, other)
+
+        # Into the tray again, and back.
+        self.desktop.minimize(window)
+        self.wait_for(lambda: not self.desktop.is_mapped(window), "the window in the tray")
+        self.second_start()
+        self.wait_in_front(window)
+        self.assertEqual(self.desktop.tray_icons(), [icon])
+        self.assertEqual(self.settings(), before)
 
 
 class PowerOff(ProgramTest):

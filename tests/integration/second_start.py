@@ -1,0 +1,70 @@
+"""What the desktop tests of a second start ask on any desktop: the Zelvar
+processes that run, the settings file as it lies, and the second start
+itself, which hands over and ends."""
+import os
+
+from zelvar_settings_file import registry_file
+
+TIMEOUT = 20.0
+# The program's own bound on the running one's answer, and some.
+NO_ANSWER_TIMEOUT = 60.0
+
+
+def processes_of(desktop, executable, marker):
+    """The ids of the processes that run the executable (argv[0]) with the
+    desktop's own value of the environment variable marker: those of other
+    tests that run beside this one do not count."""
+    wanted = ("%s=%s" % (marker, desktop.environment()[marker])).encode()
+    found = []
+    for entry in os.listdir("/proc"):
+        if entry.isdigit():
+            try:
+                with open("/proc/%s/cmdline" % entry, "rb") as cmdline:
+                    command = cmdline.read().split(b"\0")[0]
+                with open("/proc/%s/environ" % entry, "rb") as environ:
+                    variables = environ.read().split(b"\0")
+            except OSError:
+                continue
+            if command == executable.encode() and wanted in variables:
+                found.append(int(entry))
+    return sorted(found)
+
+
+def zelvar_processes(desktop, program):
+    """The program's processes on this desktop."""
+    return processes_of(desktop, program, "XDG_RUNTIME_DIR")
+
+
+def settings_as_they_lie(desktop):
+    """The settings file's bytes and time of change, to tell that nobody
+    wrote it."""
+    path = registry_file(desktop)
+    with open(path, "rb") as settings:
+        return settings.read(), os.stat(path).st_mtime_ns
+
+
+def drop_value(desktop, name):
+    """Takes a value out of the settings file: a start that loaded the
+    settings would write it back with its default."""
+    path = registry_file(desktop)
+    with open(path, encoding="utf-8") as settings:
+        lines = [line for line in settings if not line.startswith('"%s"=' % name)]
+    with open(path, "w", encoding="utf-8") as settings:
+        settings.writelines(lines)
+
+
+def second_start(test, desktop, program, environment=None):
+    """Starts the program again; asserts that it ends with status 0 and says
+    nothing, and that only the first one runs then."""
+    first = zelvar_processes(desktop, program)
+    test.assertEqual(len(first), 1, "the first one runs")
+    environment = dict(environment or {})
+    if "LSAN_OPTIONS" in os.environ:
+        # The sanitizer's list of the suppressions it used is not the
+        # program's word.
+        environment["LSAN_OPTIONS"] = os.environ["LSAN_OPTIONS"] + ":print_suppressions=0"
+    second = desktop.start_program([program], environment=environment)
+    test.assertEqual(second.wait(TIMEOUT), 0, second.output())
+    test.assertEqual(second.output(), "")
+    test.assertEqual(zelvar_processes(desktop, program), first)
+    return second
