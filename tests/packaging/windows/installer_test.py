@@ -17,6 +17,7 @@ import shutil
 import unittest
 
 from wine_desktop import HarnessError, WineDesktop, wait_until, windows_path
+from windows_files import exported_key_values
 
 EXPECTED = json.load(open(os.environ["ZELVAR_EXPECTED_PACKAGES"], encoding="utf-8"))
 PROGRAM = os.environ["ZELVAR_PACKAGED_PROGRAM"]
@@ -57,18 +58,6 @@ def shortcut_target(path):
         return None
     base = offset + int.from_bytes(data[offset + 16:offset + 20], "little")
     return data[base:data.index(b"\0", base)].decode("cp1252")
-
-
-def parse_exported_key(path):
-    """The values of the one key of a `reg export` file (UTF-16, the 5.00
-    form): strings as str, dwords as int."""
-    text = read_bytes(path).decode("utf-16")
-    values = {}
-    for name, string, dword in re.findall(
-            r'^"((?:[^"\\]|\\.)*)"=(?:"((?:[^"\\]|\\.)*)"|dword:([0-9a-f]{8}))\r?$', text, re.M):
-        name = re.sub(r"\\(.)", r"\1", name)
-        values[name] = int(dword, 16) if dword else re.sub(r"\\(.)", r"\1", string)
-    return values
 
 
 def command_words(command):
@@ -134,7 +123,7 @@ class InstallerOnWine(unittest.TestCase):
                                    timeout=TIMEOUT)
         if code != 0:
             return None
-        values = parse_exported_key(export)
+        values = exported_key_values(export)
         os.remove(export)
         return values
 

@@ -14,6 +14,8 @@ import tempfile
 import unittest
 import zipfile
 
+import windows_files
+
 EXPECTED = json.load(open(os.environ["ZELVAR_EXPECTED_PACKAGES"], encoding="utf-8"))
 PROGRAM = os.environ["ZELVAR_PACKAGED_PROGRAM"]
 UNINSTALLER = os.environ["ZELVAR_PACKAGED_UNINSTALLER"]
@@ -28,30 +30,7 @@ def read_bytes(path):
 
 
 def version_block(path):
-    """The string values and the translation of a program's version block,
-    as windres decompiles them."""
-    rc = subprocess.run([EXPECTED["windres"], "--target=pe-x86-64", "-i", path, "-O", "rc"],
-                        capture_output=True, check=True).stdout.decode("ascii")
-    values = {}
-    for name, text in re.findall(r'VALUE "(\w+)", L?"((?:[^"]|"")*)"', rc):
-        values[name] = decode_rc_string(text)
-    translation = re.search(r'VALUE "Translation", (0x[0-9a-fA-F]+), (\d+)', rc)
-    return values, (int(translation.group(1), 16), int(translation.group(2)))
-
-
-def decode_rc_string(text):
-    """A string of windres's rc output: "" a quote, \\NNN octal and \\xHHHH
-    hexadecimal characters, \\\\ a backslash."""
-    def character(match):
-        escape = match.group(0)
-        if escape == '""':
-            return '"'
-        if escape[1] == "x":
-            return chr(int(escape[2:], 16))
-        if escape[1] in "01234567":
-            return chr(int(escape[1:], 8))
-        return {"\\": "\\", "n": "\n", "r": "\r", "t": "\t"}[escape[1]]
-    return re.sub(r'""|\\x[0-9a-fA-F]{4}|\\[0-7]{1,3}|\\.', character, text)
+    return windows_files.version_block(EXPECTED["windres"], path)
 
 
 class PortableArchive(unittest.TestCase):
@@ -150,7 +129,7 @@ class Installer(unittest.TestCase):
                 EXPECTED["installer_script"]], check=True, capture_output=True)
             self.assertEqual(read_bytes(again), read_bytes(EXPECTED["installer"]))
 
-    def test_it_and_the_uninstaller_are_64_bit_windows_programs(self):
+    def test_it_and_the_uninstaller_are_64_bit_windows_files(self):
         for path in (EXPECTED["installer"], UNINSTALLER):
             with self.subTest(program=os.path.basename(path)):
                 # The PE header: "PE\0\0", then the machine, 0x8664 for x86-64.
