@@ -98,5 +98,5 @@ echo "== Checking the packages in $out"
 PYTHONDONTWRITEBYTECODE=1 /usr/bin/python3 "$root/scripts/check-release.py" "$out" \
     --version "$version" --maker-name "$(cached ZELVAR_MAKER_NAME)" \
     --maker-year "$(cached ZELVAR_MAKER_YEAR)" --web-address "$(cached ZELVAR_WEB_ADDRESS)" \
-    --email "$(cached ZELVAR_EMAIL)" --source "$root"
+    --email "$(cached ZELVAR_EMAIL)" --source "$root" --scratch "$windows_tree"
 echo "The packages to hand out: $out"
