@@ -13,8 +13,9 @@
 #        [--allow-placeholder-maker]
 #
 # The maker's data are those of README.md ("The maker's data"). One that is
-# not given keeps its placeholder, and while any is a placeholder nothing is
-# built unless --allow-placeholder-maker says so. --out is the folder of the
+# not given keeps its default, and while the name, the web name, the web
+# address or the e-mail address is still a placeholder nothing is built
+# unless --allow-placeholder-maker says so. --out is the folder of the
 # packages (build/release-packages), --trees the folder of the two build
 # trees (build/release-linux and build/release-windows by default), --jobs
 # how many compilers run at once (all the processors). Installs missing
@@ -54,7 +55,8 @@ done
 # Every field given or reset: a tree configured before keeps no maker of an
 # earlier release in its cache.
 maker_options=(-DZELVAR_REFUSE_PLACEHOLDER_MAKER=$refuse_placeholders)
-for variable in ZELVAR_MAKER_NAME ZELVAR_MAKER_YEAR ZELVAR_WEB_NAME ZELVAR_WEB_ADDRESS ZELVAR_EMAIL; do
+for variable in ZELVAR_MAKER_NAME ZELVAR_MAKER_YEAR ZELVAR_WEB_NAME ZELVAR_WEB_ADDRESS \
+                ZELVAR_EMAIL; do
     if [ -n "${maker[$variable]+given}" ]; then
         maker_options+=("-D$variable=${maker[$variable]}")
     else

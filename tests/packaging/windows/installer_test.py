@@ -207,11 +207,6 @@ class InstallerOnWine(unittest.TestCase):
         """Runs the uninstaller without questions; answers its exit status."""
         return self.run_uninstaller(way).wait(TIMEOUT)
 
-    def ended(self, process):
-        """The exit status of a program that has ended, for one that the
-        test has just told to end."""
-        return process.wait(TIMEOUT)
-
     # -- the program -----------------------------------------------------------
 
     def running_programs(self, installation):
@@ -362,7 +357,7 @@ class InstallerOnWine(unittest.TestCase):
 
                 caption, controls = self.page("Ukončenie odinštalovania", "the last page")
                 self.press(caption, controls, IDOK)
-                self.assertEqual(self.ended(uninstaller), REMOVED)
+                self.assertEqual(uninstaller.wait(TIMEOUT), REMOVED)
                 self.assert_nothing_installed(self.default)
                 if answer == IDNO:
                     self.assert_settings_kept()
@@ -397,7 +392,7 @@ class InstallerOnWine(unittest.TestCase):
                                               "the page that says the uninstall stopped",
                                               button=IDCANCEL)
                 self.press(caption, controls, IDCANCEL)
-                self.assertEqual(self.ended(uninstaller), REFUSED)
+                self.assertEqual(uninstaller.wait(TIMEOUT), REFUSED)
                 self.assertEqual(self.snapshot(self.default, self.other), before)
 
         # Once it has ended, both go on.
@@ -415,7 +410,7 @@ class InstallerOnWine(unittest.TestCase):
         uninstaller = self.run_uninstaller("UninstallString")
         caption, controls = self.page(FIRST_PAGE, "the uninstaller's first page")
         self.press(caption, controls, IDCANCEL)
-        self.assertEqual(self.ended(uninstaller), CANCELLED)
+        self.assertEqual(uninstaller.wait(TIMEOUT), CANCELLED)
         self.assertEqual(self.snapshot(self.default), before)
 
         # Zelvar.exe held open by another program, which lets it be read and
@@ -497,7 +492,7 @@ class InstallerOnWine(unittest.TestCase):
                         control["id"] == 1203 and control["checked"] == 0
                         for control in controls), "the box that starts Zelvar unticked")
                 self.press(caption, controls, button)
-        self.assertEqual(self.ended(installer), 0)
+        self.assertEqual(installer.wait(TIMEOUT), 0)
         self.assertFalse(self.running_programs(self.default))
 
         uninstaller = self.run_uninstaller("Uninstall.exe")
@@ -511,7 +506,7 @@ class InstallerOnWine(unittest.TestCase):
         caption, controls = self.page("Ukončenie odinštalovania", "the last page")
         self.assertEqual(self.texts_that_do_not_fit(caption, controls), [])
         self.press(caption, controls, IDOK)
-        self.assertEqual(self.ended(uninstaller), REMOVED)
+        self.assertEqual(uninstaller.wait(TIMEOUT), REMOVED)
 
 
 if __name__ == "__main__":
