@@ -89,10 +89,10 @@ Function FindEarlierFolder
     ${EndIf}
 FunctionEnd
 
-; The earlier folder's program files and shortcuts, before anything is
-; installed, so that only one installation is left and the new shortcuts
-; are not taken for the earlier ones. The program goes first: while it is
-; there nothing else is touched.
+; The earlier folder's program files and the shortcuts to them go before
+; anything is installed, so that one installation is left; the shortcuts
+; are made again for the new folder. The program goes first: while it is
+; there, nothing else is touched.
 Function RemoveEarlierInstallation
     Delete "$EarlierFolder\${PROGRAM_FILE}"
     ${If} ${FileExists} "$EarlierFolder\${PROGRAM_FILE}"
