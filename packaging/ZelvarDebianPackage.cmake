@@ -33,4 +33,8 @@ set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland")
 # login manager the program still runs, it just cannot switch the machine off.
 set(CPACK_DEBIAN_PACKAGE_SUGGESTS "systemd | elogind")
 
+# The maker's data are the maker's to choose: a quote or a semicolon in a
+# name must reach the package as it is, not end CPack's string early.
+set(CPACK_VERBATIM_VARIABLES ON)
+
 include(CPack)

@@ -1,7 +1,9 @@
 ; The installer of Zelvar for Windows, made by the build with makensis
 ; (packaging/windows/CMakeLists.txt). It installs for the current user only,
 ; so that nobody needs an administrator:
-;   Zelvar.exe and Uninstall.exe into $LOCALAPPDATA\Programs\Zelvar,
+;   Zelvar.exe, LICENSE.txt, Uninstall.exe (uninstall.cpp) and the
+;     uninstaller that it runs, Uninstall.dat (uninstaller.nsh), into
+;     $LOCALAPPDATA\Programs\Zelvar,
 ;   a shortcut in the user's Start menu,
 ;   optionally a shortcut in the user's Startup folder,
 ;   the uninstall entry under HKCU\...\Uninstall\Zelvar.
@@ -11,26 +13,28 @@
 ;   /NOSTARTUP   leaves it out
 ; Without either, the choice of an earlier installation stands (off at the first).
 ;
-; The build's data (version, maker, icon) come from the generated header
-; that ZELVAR_INSTALLER_DATA names, the program from ZELVAR_PROGRAM, and the
-; installer is written to ZELVAR_OUTFILE.
+; A user has one installation. The uninstall entry tells where an earlier
+; one is: without /D the installer installs there again; into another
+; folder, it moves the installation, removing the earlier folder's files and
+; shortcuts before it installs (the settings stay). It ends with 0 when it
+; installed, 1 when the user cancelled, 2 when it refused because Zelvar
+; runs in either folder and 3 when the earlier folder's Zelvar.exe could not
+; be removed; but for 0 nothing has changed.
+;
+; The build's data (version, maker, icon, licence, uninstaller) come from the
+; generated header that ZELVAR_INSTALLER_DATA names, the program from
+; ZELVAR_PROGRAM, and the installer is written to ZELVAR_OUTFILE.
 
 ; x86-64 and Unicode, as Zelvar.exe: the Slovak texts need Unicode, and a
 ; 64-bit installer needs no 32-bit Windows layer (nor Wine's).
 Unicode true
 Target amd64-unicode
 !include "${ZELVAR_INSTALLER_DATA}"
+!include "common.nsh"
 
 !include "MUI2.nsh"
 !include "FileFunc.nsh"
-!include "LogicLib.nsh"
 !include "Sections.nsh"
-
-!define PROGRAM_FILE "Zelvar.exe"
-!define UNINSTALLER_FILE "Uninstall.exe"
-!define SHORTCUT_FILE "Zelvar.lnk"
-!define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\Zelvar"
-!define SETTINGS_KEY "software\Zelvar"
 
 Name "Zelvar"
 OutFile "${ZELVAR_OUTFILE}"
@@ -51,60 +55,77 @@ BrandingText "Zelvar ${ZELVAR_VERSION}"
 !define MUI_FINISHPAGE_RUN "$INSTDIR\${PROGRAM_FILE}"
 
 !insertmacro MUI_PAGE_WELCOME
+!insertmacro MUI_PAGE_LICENSE "${ZELVAR_LICENSE}"
 !insertmacro MUI_PAGE_COMPONENTS
 !insertmacro MUI_PAGE_DIRECTORY
 !insertmacro MUI_PAGE_INSTFILES
 !insertmacro MUI_PAGE_FINISH
 
+; The page's own "Prebieha odinštalovanie z:" needs a second line in the
+; room NSIS gives it beside the folder, and shows only its first word.
+!define MUI_UNCONFIRMPAGE_TEXT_LOCATION "Odinštalovať z:"
 !insertmacro MUI_UNPAGE_CONFIRM
 !insertmacro MUI_UNPAGE_INSTFILES
 
 !insertmacro MUI_LANGUAGE "Slovak"
 
-; The installer's own version block, in Slovak as the program's.
-VIProductVersion "${ZELVAR_VERSION_QUAD}"
-VIFileVersion "${ZELVAR_VERSION_QUAD}"
-VIAddVersionKey /LANG=${LANG_SLOVAK} "ProductName" "Zelvar"
-VIAddVersionKey /LANG=${LANG_SLOVAK} "ProductVersion" "${ZELVAR_VERSION}"
-VIAddVersionKey /LANG=${LANG_SLOVAK} "FileDescription" "Inštalátor programu Zelvar"
-VIAddVersionKey /LANG=${LANG_SLOVAK} "FileVersion" "${ZELVAR_VERSION}"
-VIAddVersionKey /LANG=${LANG_SLOVAK} "CompanyName" "${ZELVAR_VERSION_COMPANY}"
-VIAddVersionKey /LANG=${LANG_SLOVAK} "LegalCopyright" "${ZELVAR_VERSION_COPYRIGHT}"
-VIAddVersionKey /LANG=${LANG_SLOVAK} "Comments" "${ZELVAR_VERSION_COMMENTS}"
-VIAddVersionKey /LANG=${LANG_SLOVAK} "OriginalFilename" "${ZELVAR_OUTFILE_NAME}"
+!insertmacro ZELVAR_VERSION_BLOCK "Inštalátor programu Zelvar" "${ZELVAR_OUTFILE_NAME}"
+!insertmacro ZELVAR_FOLDER_FUNCTIONS ""
 
-; A Zelvar.exe that runs (from the Startup folder, in the tray) can be
-; neither replaced nor removed. Left alone, NSIS would go on without it and
-; report success; instead the user is asked to end it, and under /S the
-; installation or the removal stops before it changes anything (exit
-; status 2).
-!macro WAIT_UNTIL_PROGRAM_ENDS PREFIX
-Function ${PREFIX}WaitUntilProgramEnds
-  check:
-    IfFileExists "$INSTDIR\${PROGRAM_FILE}" 0 done
-    ClearErrors
-    FileOpen $0 "$INSTDIR\${PROGRAM_FILE}" a
-    IfErrors running
-    FileClose $0
-    Goto done
-  running:
-    MessageBox MB_RETRYCANCEL|MB_ICONEXCLAMATION \
-        "Zelvar práve beží. Ukončite ho (tlačidlom Koniec alebo v ponuke jeho ikony) a skúste to znova." \
-        /SD IDCANCEL IDRETRY check
-    SetErrorLevel 2
-    Abort
-  done:
+; Where the earlier installation is, as its uninstall entry says, when that
+; is another folder than this one's; else "".
+Var EarlierFolder
+
+Function FindEarlierFolder
+    ReadRegStr $0 HKCU "${UNINSTALL_KEY}" "InstallLocation"
+    Push $0
+    Call LongPathName
+    Pop $EarlierFolder
+    Push $INSTDIR
+    Call LongPathName
+    Pop $0
+    ${If} $EarlierFolder == $0
+        StrCpy $EarlierFolder ""
+    ${EndIf}
 FunctionEnd
-!macroend
-!insertmacro WAIT_UNTIL_PROGRAM_ENDS ""
-!insertmacro WAIT_UNTIL_PROGRAM_ENDS "un."
+
+; The earlier folder's program files and the shortcuts to them go before
+; anything is installed, so that one installation is left; the shortcuts
+; are made again for the new folder. The program goes first: while it is
+; there, nothing else is touched.
+Function RemoveEarlierInstallation
+    Delete "$EarlierFolder\${PROGRAM_FILE}"
+    ${If} ${FileExists} "$EarlierFolder\${PROGRAM_FILE}"
+        MessageBox MB_OK|MB_ICONSTOP \
+            "Súbor $EarlierFolder\${PROGRAM_FILE} sa nedá odstrániť." /SD IDOK
+        SetErrorLevel ${STATUS_FAILED}
+        Abort
+    ${EndIf}
+    Delete "$EarlierFolder\${LICENSE_FILE}"
+    Delete "$EarlierFolder\${UNINSTALLER_FILE}"
+    Delete "$EarlierFolder\${UNINSTALLER_DATA_FILE}"
+    Delete "$SMPROGRAMS\${SHORTCUT_FILE}"
+    Delete "$SMSTARTUP\${SHORTCUT_FILE}"
+    ; Only when empty: never what the user put there.
+    RMDir "$EarlierFolder"
+FunctionEnd
 
 Section "Zelvar" SectionProgram
     SectionIn RO
+    Call FindEarlierFolder
+    Push $INSTDIR
     Call WaitUntilProgramEnds
+    ${If} $EarlierFolder != ""
+        Push $EarlierFolder
+        Call WaitUntilProgramEnds
+        Call RemoveEarlierInstallation
+    ${EndIf}
     SetOutPath "$INSTDIR"
     File "/oname=${PROGRAM_FILE}" "${ZELVAR_PROGRAM}"
-    WriteUninstaller "$INSTDIR\${UNINSTALLER_FILE}"
+    File "/oname=${LICENSE_FILE}" "${ZELVAR_LICENSE}"
+    File "/oname=${UNINSTALLER_FILE}" "${ZELVAR_UNINSTALLER}"
+    WriteUninstaller "$INSTDIR\${UNINSTALLER_DATA_FILE}"
+    SetFileAttributes "$INSTDIR\${UNINSTALLER_DATA_FILE}" HIDDEN
     CreateShortcut "$SMPROGRAMS\${SHORTCUT_FILE}" "$INSTDIR\${PROGRAM_FILE}"
 SectionEnd
 
@@ -150,24 +171,4 @@ Function .onInit
     ${EndIf}
 FunctionEnd
 
-Section "Uninstall"
-    Call un.WaitUntilProgramEnds
-    ; The settings are the user's: kept unless the user says otherwise, and
-    ; always under /S.
-    StrCpy $0 "keep"
-    MessageBox MB_YESNO|MB_ICONQUESTION|MB_DEFBUTTON2 \
-        "Odstrániť aj nastavenia programu Zelvar (HKEY_CURRENT_USER\${SETTINGS_KEY})?" \
-        /SD IDNO IDNO +2
-    StrCpy $0 "remove"
-
-    Delete "$INSTDIR\${PROGRAM_FILE}"
-    Delete "$SMPROGRAMS\${SHORTCUT_FILE}"
-    Delete "$SMSTARTUP\${SHORTCUT_FILE}"
-    DeleteRegKey HKCU "${UNINSTALL_KEY}"
-    ${If} $0 == "remove"
-        DeleteRegKey HKCU "${SETTINGS_KEY}"
-    ${EndIf}
-    Delete "$INSTDIR\${UNINSTALLER_FILE}"
-    ; Only when empty: never what the user put there.
-    RMDir "$INSTDIR"
-SectionEnd
+!include "uninstaller.nsh"

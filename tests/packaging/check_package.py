@@ -90,7 +90,8 @@ def check_installed_files(files, version):
     wanted_icons = ["/usr/share/icons/hicolor/16x16/apps/zelvar.png",
                     "/usr/share/icons/hicolor/32x32/apps/zelvar.png",
                     "/usr/share/icons/hicolor/scalable/apps/zelvar.svg"]
-    missing = [f for f in ["/usr/bin/zelvar"] + wanted_icons if f not in files]
+    copyright_file = "/usr/share/doc/zelvar/copyright"
+    missing = [f for f in ["/usr/bin/zelvar", copyright_file] + wanted_icons if f not in files]
     if missing or len(desktop) != 1 or len(metainfo) != 1:
         raise CheckFailed(f"the package lacks files: {missing}, desktop entries {desktop}, "
                           f"metainfo {metainfo}")
@@ -104,9 +105,15 @@ def check_installed_files(files, version):
     metadata = pathlib.Path(metainfo[0]).read_text(encoding="utf-8")
     for text in ("<name>Zelvar</name>", f'<release version="{version}"',
                  '<summary xml:lang="en">', "<summary>", "<developer_name>",
+                 "<project_license>MIT</project_license>",
                  f"<launchable type=\"desktop-id\">{pathlib.Path(desktop[0]).name}<"):
         if text not in metadata:
             raise CheckFailed(f"the metainfo lacks {text!r}")
+    licence = pathlib.Path(copyright_file).read_text(encoding="utf-8")
+    for line in ("Files: *", "License: Expat", " Permission is hereby granted, free of charge, "
+                 "to any person obtaining a copy"):
+        if line not in licence.splitlines():
+            raise CheckFailed(f"the copyright file lacks {line!r}")
 
 
 def start_installed_program():

@@ -1,8 +1,9 @@
 #!/usr/bin/python3
 """The Windows packages as the build leaves them: the portable archive holds
-Zelvar.exe and README.txt, SHA256SUMS checks both packages with sha256sum,
-the installer is a 64-bit program with its own version block in Slovak, and
-the same files make the same packages again.
+Zelvar.exe, README.txt and LICENSE.txt, SHA256SUMS checks both packages with
+sha256sum, the installer and Uninstall.exe are 64-bit programs with their
+own version blocks in Slovak, the licence names the maker, and the same
+files make the same packages again.
 """
 import json
 import os
@@ -13,9 +14,14 @@ import tempfile
 import unittest
 import zipfile
 
+import windows_files
+
 EXPECTED = json.load(open(os.environ["ZELVAR_EXPECTED_PACKAGES"], encoding="utf-8"))
 PROGRAM = os.environ["ZELVAR_PACKAGED_PROGRAM"]
+UNINSTALLER = os.environ["ZELVAR_PACKAGED_UNINSTALLER"]
 BYTE_ORDER_MARK = b"\xef\xbb\xbf"
+SOURCE_LICENCE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..",
+                              "LICENSE")
 
 
 def read_bytes(path):
@@ -24,39 +30,17 @@ def read_bytes(path):
 
 
 def version_block(path):
-    """The string values and the translation of a program's version block,
-    as windres decompiles them."""
-    rc = subprocess.run([EXPECTED["windres"], "--target=pe-x86-64", "-i", path, "-O", "rc"],
-                        capture_output=True, check=True).stdout.decode("ascii")
-    values = {}
-    for name, text in re.findall(r'VALUE "(\w+)", L?"((?:[^"]|"")*)"', rc):
-        values[name] = decode_rc_string(text)
-    translation = re.search(r'VALUE "Translation", (0x[0-9a-fA-F]+), (\d+)', rc)
-    return values, (int(translation.group(1), 16), int(translation.group(2)))
-
-
-def decode_rc_string(text):
-    """A string of windres's rc output: "" a quote, \\NNN octal and \\xHHHH
-    hexadecimal characters, \\\\ a backslash."""
-    def character(match):
-        escape = match.group(0)
-        if escape == '""':
-            return '"'
-        if escape[1] == "x":
-            return chr(int(escape[2:], 16))
-        if escape[1] in "01234567":
-            return chr(int(escape[1:], 8))
-        return {"\\": "\\", "n": "\n", "r": "\r", "t": "\t"}[escape[1]]
-    return re.sub(r'""|\\x[0-9a-fA-F]{4}|\\[0-7]{1,3}|\\.', character, text)
+    return windows_files.version_block(EXPECTED["windres"], path)
 
 
 class PortableArchive(unittest.TestCase):
     def test_it_holds_the_program_and_the_readme_and_nothing_else(self):
         with zipfile.ZipFile(EXPECTED["archive"]) as archive:
             self.assertIsNone(archive.testzip())
-            self.assertEqual(archive.namelist(), ["Zelvar.exe", "README.txt"])
+            self.assertEqual(archive.namelist(), ["Zelvar.exe", "README.txt", "LICENSE.txt"])
             self.assertEqual(archive.read("Zelvar.exe"), read_bytes(PROGRAM))
             self.assertEqual(archive.read("README.txt"), read_bytes(EXPECTED["readme"]))
+            self.assertEqual(archive.read("LICENSE.txt"), read_bytes(EXPECTED["licence"]))
             for entry in archive.infolist():
                 self.assertEqual(entry.extra, b"", entry.filename)
 
@@ -80,17 +64,36 @@ class PortableArchive(unittest.TestCase):
             # Copies of the inputs, made now, with other dates and modes.
             program = shutil.copy(PROGRAM, os.path.join(folder, "program.exe"))
             readme = shutil.copy(EXPECTED["readme"], os.path.join(folder, "readme.txt"))
+            licence = shutil.copy(EXPECTED["licence"], os.path.join(folder, "licence.txt"))
             os.chmod(program, 0o700)
             os.utime(readme, (1e9, 1e9))
             again = os.path.join(folder, "again.zip")
             subprocess.run([EXPECTED["cmake"], "-DZIP=" + EXPECTED["zip"], "-DOUTPUT=" + again,
                             "-DPROGRAM=" + program, "-DREADME=" + readme,
-                            "-DEPOCH=" + EXPECTED["epoch"],
+                            "-DLICENCE=" + licence, "-DEPOCH=" + EXPECTED["epoch"],
                             "-P", EXPECTED["archive_script"]],
                            check=True, env=dict(os.environ, TZ="Asia/Tokyo"))
             self.assertEqual(read_bytes(again), read_bytes(EXPECTED["archive"]))
             # And leaves nothing else behind.
-            self.assertEqual(sorted(os.listdir(folder)), ["again.zip", "program.exe", "readme.txt"])
+            self.assertEqual(sorted(os.listdir(folder)),
+                             ["again.zip", "licence.txt", "program.exe", "readme.txt"])
+
+
+class Licence(unittest.TestCase):
+    def test_it_is_the_projects_licence_with_the_maker_as_the_copyright_holder(self):
+        data = read_bytes(EXPECTED["licence"])
+        # For Notepad and for the installer's licence page: UTF-8 with a
+        # byte-order mark, Windows line ends.
+        self.assertTrue(data.startswith(BYTE_ORDER_MARK))
+        self.assertNotRegex(data.replace(b"\r\n", b""), b"[\r\n]")
+        lines = data[len(BYTE_ORDER_MARK):].decode("utf-8").split("\r\n")
+        source = read_bytes(SOURCE_LICENCE).decode("utf-8").split("\n")
+        self.assertEqual(lines[0], "MIT License")
+        holder = "Copyright (c) %s %s" % (EXPECTED["maker_year"], EXPECTED["maker_name"])
+        self.assertEqual([line for line in lines if line.startswith("Copyright")], [holder])
+        # Otherwise the project's LICENSE, word for word.
+        self.assertEqual([line for line in lines if not line.startswith("Copyright")],
+                         [line for line in source if not line.startswith("Copyright")])
 
 
 class Sums(unittest.TestCase):
@@ -126,28 +129,36 @@ class Installer(unittest.TestCase):
                 EXPECTED["installer_script"]], check=True, capture_output=True)
             self.assertEqual(read_bytes(again), read_bytes(EXPECTED["installer"]))
 
-    def test_it_is_a_64_bit_windows_program(self):
-        # The PE header: "PE\0\0", then the machine, 0x8664 for x86-64.
-        data = read_bytes(EXPECTED["installer"])
-        offset = int.from_bytes(data[0x3C:0x40], "little")
-        self.assertEqual(data[offset:offset + 4], b"PE\0\0")
-        self.assertEqual(int.from_bytes(data[offset + 4:offset + 6], "little"), 0x8664)
+    def test_it_and_the_uninstaller_are_64_bit_windows_files(self):
+        for path in (EXPECTED["installer"], UNINSTALLER):
+            with self.subTest(program=os.path.basename(path)):
+                # The PE header: "PE\0\0", then the machine, 0x8664 for x86-64.
+                data = read_bytes(path)
+                offset = int.from_bytes(data[0x3C:0x40], "little")
+                self.assertEqual(data[offset:offset + 4], b"PE\0\0")
+                self.assertEqual(int.from_bytes(data[offset + 4:offset + 6], "little"), 0x8664)
 
-    def test_its_version_block_names_the_version_and_the_maker_in_slovak(self):
-        values, translation = version_block(EXPECTED["installer"])
+    def test_its_and_the_uninstallers_version_blocks_name_the_version_and_the_maker_in_slovak(
+            self):
         version = EXPECTED["version"]
-        self.assertEqual(values, {
-            "ProductName": "Zelvar",
-            "ProductVersion": version,
-            "FileVersion": version,
-            "FileDescription": "Inštalátor programu Zelvar",
-            "CompanyName": EXPECTED["maker_name"],
-            "LegalCopyright": "© %s %s" % (EXPECTED["maker_year"], EXPECTED["maker_name"]),
-            "Comments": "%s %s" % (EXPECTED["web_address"], EXPECTED["email"]),
-            "OriginalFilename": os.path.basename(EXPECTED["installer"]),
-        })
-        # Slovak, code page 1250, as Zelvar.exe's own.
-        self.assertEqual(translation, (0x041B, 1250))
+        for path, description in ((EXPECTED["installer"], "Inštalátor programu Zelvar"),
+                                  (UNINSTALLER, "Odinštalátor programu Zelvar")):
+            with self.subTest(program=os.path.basename(path)):
+                values, translation = version_block(path)
+                self.assertEqual(values, {
+                    "ProductName": "Zelvar",
+                    "ProductVersion": version,
+                    "FileVersion": version,
+                    "FileDescription": description,
+                    "CompanyName": EXPECTED["maker_name"],
+                    "LegalCopyright": "© %s %s" % (EXPECTED["maker_year"],
+                                                   EXPECTED["maker_name"]),
+                    "Comments": "%s %s" % (EXPECTED["web_address"], EXPECTED["email"]),
+                    "OriginalFilename": os.path.basename(
+                        path if path == EXPECTED["installer"] else "Uninstall.exe"),
+                })
+                # Slovak, code page 1250, as Zelvar.exe's own.
+                self.assertEqual(translation, (0x041B, 1250))
 
 
 if __name__ == "__main__":
