@@ -2,6 +2,7 @@
 // each event of the window system, the user and the tray does.
 #include "core/tray_placement.h"
 
+#include <ostream>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -32,6 +33,11 @@ struct Case {
     Action action;
     Place to;
 };
+
+// A case is told by what it describes.
+void PrintTo(const Case& c, std::ostream* out) {
+    *out << c.what;
+}
 
 // Brings a fresh placement to a place by the events that lead there.
 TrayPlacement placedAt(Place place) {
