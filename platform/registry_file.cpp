@@ -225,11 +225,22 @@ void RegistryFile::reportProblems(const RegistryText& text) {
 }
 
 void RegistryFile::reportForm(const RegistryText& text) {
-    const std::string what =
-        text.form() == RegistryText::Form::NotText
-            ? " nie je text, ktorý by Zelvar vedel prečítať (REGEDIT4, alebo „Windows Registry "
-              "Editor Version 5.00“ v UTF-16LE či UTF-8)."
-            : " nie je vo formáte REGEDIT4 ani „Windows Registry Editor Version 5.00“.";
+    std::string what;
+    switch (text.form()) {
+        case RegistryText::Form::NotText:
+            what =
+                " nie je text, ktorý by Zelvar vedel prečítať (REGEDIT4, alebo „Windows Registry "
+                "Editor Version 5.00“ v UTF-16LE či UTF-8).";
+            break;
+        case RegistryText::Form::NotRegistry:
+            what =
+                " nie je súbor registra: nezačína riadkom REGEDIT4 ani „Windows Registry Editor "
+                "Version 5.00“ a nie je v ňom ani jeden kľúč.";
+            break;
+        default:
+            what = " nie je vo formáte REGEDIT4 ani „Windows Registry Editor Version 5.00“.";
+            break;
+    }
     tell("form", "Súbor nastavení " + quotedPath(path_) + what +
                      " Zelvar ho ponechá tak, ako je, a nastavenia doň nezapíše.");
 }
