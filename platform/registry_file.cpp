@@ -1,10 +1,9 @@
 #include "platform/registry_file.h"
 
-#include <QStandardPaths>
-
 #include <algorithm>
 #include <utility>
 
+#include "platform/config_home.h"
 #include "platform/local_file_system.h"
 #include "settings/registry_exception.h"
 #include "settings/registry_value.h"
@@ -178,8 +177,7 @@ RegistryFile::RegistryFile(QString path, RegistryFileSystem& files, Notices& not
     : path_(std::move(path)), files_(files), notices_(notices) {}
 
 QString RegistryFile::defaultPath() {
-    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
-           QStringLiteral("/Zelvar/user.reg");
+    return configHome() + QStringLiteral("/Zelvar/user.reg");
 }
 
 std::unique_ptr<settings::Registry> RegistryFile::Create() {

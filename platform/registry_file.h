@@ -38,6 +38,7 @@ class RegistryFile : public settings::RegistryFactory {
 public:
     RegistryFile(QString path, RegistryFileSystem& files, Notices& notices);
 
+    // Zelvar/user.reg in the user's configuration folder (configHome()):
     // $XDG_CONFIG_HOME/Zelvar/user.reg, or ~/.config/Zelvar/user.reg.
     static QString defaultPath();
 
