@@ -74,6 +74,9 @@ TForm1::TForm1(TForm1Parts parts, core::ConfirmationDialog& confirmation)
     minimizeToTray_ = new MinimizeToTray(*this, parts.tray);
     ConnectTrayIcon();
 
+    // The load may wait in a box, inside which the timer ticks and an armed
+    // schedule may start the power-off: its command needs the directory.
+    ReadWinDir();
     // An error of the load ends the load, not the creation of the window.
     try {
         FormCreate();

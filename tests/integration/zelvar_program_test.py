@@ -1,7 +1,8 @@
 #!/usr/bin/python3
 """The real zelvar on a private desktop: a clock-time schedule armed at
 start-up for the current minute powers the machine off through logind
-exactly once, and with confirmation chosen, Enter in the dialog cancels it.
+exactly once, also while a box of the load waits, and with confirmation
+chosen, Enter in the dialog cancels it.
 The power-off goes to a fake login1 on a private system bus. The schedule is
 set for the real current minute rather than a faked clock, so that nothing is
 left in /dev/shm for the other desktop tests to find."""
@@ -39,6 +40,23 @@ class ZelvarProgram(unittest.TestCase):
                        str(KONIEC[1]), "click", "1")
             self.assertEqual(program.wait(10.0), 0, program.output())
             self.assertEqual(len(desktop.power_off_calls()), 1)
+
+    def test_an_armed_start_behind_a_box_of_the_load_powers_off_at_its_time(self):
+        with Desktop() as desktop:
+            desktop.window_manager()
+            desktop.session_bus()
+            desktop.system_bus()
+            # A number too big for the window's top: the load ends in a box,
+            # which nobody closes.
+            plant_settings(desktop, Y="99999999999")
+            program = desktop.start_program([ZELVAR])
+            box = desktop.find_window("Zelvar", timeout=30.0)
+
+            calls = desktop.wait_for_power_off_calls(1, timeout=10.0)
+            self.assertEqual(calls, [{"method": "PowerOff", "signature": "b", "args": [True]}])
+            self.assertIn(box, desktop.find_windows("Zelvar"), "the box still waits")
+            self.assertEqual(stored_values(desktop)["Y"], "107")
+            program.end()
 
     def test_enter_in_the_confirmation_cancels_the_power_off(self):
         with Desktop() as desktop:
