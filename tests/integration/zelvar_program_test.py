@@ -17,15 +17,21 @@ ZELVAR = os.environ["ZELVAR_PROGRAM"]
 KONIEC = (351 + 36, 272 + 12)
 
 
+def start(desktop, **settings):
+    """The program with the settings planted, on the desktop's window manager
+    with both buses: the program and its first window on the screen."""
+    desktop.window_manager()
+    desktop.session_bus()
+    desktop.system_bus()
+    plant_settings(desktop, **settings)
+    program = desktop.start_program([ZELVAR])
+    return program, desktop.find_window("Zelvar", timeout=30.0)
+
+
 class ZelvarProgram(unittest.TestCase):
     def test_an_armed_schedule_powers_off_once_and_saves_every_value(self):
         with Desktop() as desktop:
-            desktop.window_manager()
-            desktop.session_bus()
-            desktop.system_bus()
-            plant_settings(desktop)
-            program = desktop.start_program([ZELVAR])
-            window = desktop.find_window("Zelvar", timeout=30.0)
+            program, window = start(desktop)
 
             calls = desktop.wait_for_power_off_calls(1, timeout=10.0)
             self.assertEqual(calls, [{"method": "PowerOff", "signature": "b", "args": [True]}])
@@ -43,14 +49,9 @@ class ZelvarProgram(unittest.TestCase):
 
     def test_an_armed_start_behind_a_box_of_the_load_powers_off_at_its_time(self):
         with Desktop() as desktop:
-            desktop.window_manager()
-            desktop.session_bus()
-            desktop.system_bus()
             # A number too big for the window's top: the load ends in a box,
             # which nobody closes.
-            plant_settings(desktop, Y="99999999999")
-            program = desktop.start_program([ZELVAR])
-            box = desktop.find_window("Zelvar", timeout=30.0)
+            program, box = start(desktop, Y="99999999999")
 
             calls = desktop.wait_for_power_off_calls(1, timeout=10.0)
             self.assertEqual(calls, [{"method": "PowerOff", "signature": "b", "args": [True]}])
@@ -60,12 +61,7 @@ class ZelvarProgram(unittest.TestCase):
 
     def test_enter_in_the_confirmation_cancels_the_power_off(self):
         with Desktop() as desktop:
-            desktop.window_manager()
-            desktop.session_bus()
-            desktop.system_bus()
-            plant_settings(desktop, Enter="1")
-            program = desktop.start_program([ZELVAR])
-            desktop.find_window("Zelvar", timeout=30.0)
+            program, _ = start(desktop, Enter="1")
             dialog = desktop.find_window("Vypína sa...", timeout=10.0)
             desktop._x("xdotool", "windowactivate", "--sync", dialog)
             # Typed as a user types it (XTEST). Sent to the window instead
