@@ -7,6 +7,7 @@
 #include <QDBusVariant>
 #include <QMenu>
 
+#include "platform/bus_objects.h"
 #include "platform/dbus_menu.h"
 #include "platform/status_notifier_item.h"
 
@@ -54,7 +55,8 @@ StatusNotifierTray::StatusNotifierTray(const QDBusConnection& bus, QObject* pare
       bus_(bus),
       serviceName_(uniqueServiceName()),
       item_(new StatusNotifierItem(QString::fromLatin1(kMenuPath), this)),
-      menu_(new DBusMenu(this)) {
+      menu_(new DBusMenu(this)),
+      objects_(new BusObjects(this)) {
     connect(item_, &StatusNotifierItem::activated, this, &Tray::activated);
     connect(item_, &StatusNotifierItem::contextMenuRequested, this, &StatusNotifierTray::openMenu);
     if (!bus_.isConnected()) {
@@ -62,10 +64,18 @@ StatusNotifierTray::StatusNotifierTray(const QDBusConnection& bus, QObject* pare
     }
     registerStatusNotifierTypes();
     registerDBusMenuTypes();
-    bus_.registerObject(QString::fromLatin1(kItemPath), item_,
-                        QDBusConnection::ExportScriptableContents);
-    bus_.registerObject(QString::fromLatin1(kMenuPath), menu_,
-                        QDBusConnection::ExportScriptableContents);
+    // Served by the program itself, which answers only the calls that ask
+    // for an answer (BusObjects).
+    objects_->add(QString::fromLatin1(kItemPath), item_);
+    objects_->add(QString::fromLatin1(kMenuPath), menu_);
+    objects_->relay(item_, &StatusNotifierItem::NewTitle, "NewTitle");
+    objects_->relay(item_, &StatusNotifierItem::NewIcon, "NewIcon");
+    objects_->relay(item_, &StatusNotifierItem::NewToolTip, "NewToolTip");
+    objects_->relay(item_, &StatusNotifierItem::NewStatus, "NewStatus");
+    objects_->relay(menu_, &DBusMenu::ItemsPropertiesUpdated, "ItemsPropertiesUpdated");
+    objects_->relay(menu_, &DBusMenu::LayoutUpdated, "LayoutUpdated");
+    objects_->relay(menu_, &DBusMenu::ItemActivationRequested, "ItemActivationRequested");
+    objects_->registerOn(bus_);
 
     // Watched before the first question, so that no change is missed.
     watcher_ = new QDBusServiceWatcher(kWatcherService, bus_,
@@ -87,8 +97,7 @@ StatusNotifierTray::~StatusNotifierTray() {
         if (nameOwned_) {
             bus_.unregisterService(serviceName_);
         }
-        bus_.unregisterObject(QString::fromLatin1(kItemPath));
-        bus_.unregisterObject(QString::fromLatin1(kMenuPath));
+        objects_->unregister();
     }
 }
 

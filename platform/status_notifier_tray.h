@@ -13,6 +13,7 @@ class QDBusServiceWatcher;
 
 namespace zelvar::platform {
 
+class BusObjects;
 class DBusMenu;
 class StatusNotifierItem;
 
@@ -97,6 +98,7 @@ private:
     const QString serviceName_;
     StatusNotifierItem* item_;
     DBusMenu* menu_;
+    BusObjects* objects_;
     QDBusServiceWatcher* watcher_ = nullptr;
     bool wanted_ = false;
     bool hostPresent_ = false;
