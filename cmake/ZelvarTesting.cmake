@@ -1,12 +1,13 @@
 # zelvar_add_test(NAME <target> SOURCES <files...> LIBRARIES <targets...> [QT]
-#                 [ENVIRONMENT VAR=value...])
+#                 [ENVIRONMENT VAR=value...] [LAUNCHER command...])
 #
 # Builds one GoogleTest executable and registers each of its tests with CTest.
 # Every test runs with its own configuration folder and runtime folder inside
 # the build tree, and with the system bus pointed at nothing, so that no test
 # can ever read the user's settings or reach the real login manager.
 # QT tests get a QApplication on the offscreen platform. ENVIRONMENT adds
-# variables of the test's own (QT_SCALE_FACTOR=2, for instance).
+# variables of the test's own (QT_SCALE_FACTOR=2, for instance). LAUNCHER is
+# a command that the test program runs under (unshare, for instance).
 include(GoogleTest)
 
 set(ZELVAR_TEST_HOME "${CMAKE_BINARY_DIR}/test-home")
@@ -23,7 +24,7 @@ set(ZELVAR_TEST_ENVIRONMENT
     "UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1")
 
 function(zelvar_add_test)
-    cmake_parse_arguments(ARG "QT" "NAME" "SOURCES;LIBRARIES;ENVIRONMENT" ${ARGN})
+    cmake_parse_arguments(ARG "QT" "NAME" "SOURCES;LIBRARIES;ENVIRONMENT;LAUNCHER" ${ARGN})
     add_executable(${ARG_NAME} ${ARG_SOURCES})
     target_link_libraries(${ARG_NAME} PRIVATE ${ARG_LIBRARIES} GTest::gtest GTest::gmock)
     set(environment ${ZELVAR_TEST_ENVIRONMENT} ${ARG_ENVIRONMENT})
@@ -40,7 +41,7 @@ function(zelvar_add_test)
     # system bus would not be redirected. The launcher also covers the run
     # that lists the tests.
     set_target_properties(${ARG_NAME} PROPERTIES
-        CROSSCOMPILING_EMULATOR "${CMAKE_COMMAND};-E;env;${environment}")
+        CROSSCOMPILING_EMULATOR "${CMAKE_COMMAND};-E;env;${environment};${ARG_LAUNCHER}")
     gtest_discover_tests(${ARG_NAME} DISCOVERY_MODE PRE_TEST)
 endfunction()
 

@@ -7,6 +7,8 @@
 #include <QMenu>
 #include <iterator>
 
+#include "platform/bus_objects.h"
+
 namespace zelvar::platform {
 
 namespace {
@@ -102,10 +104,8 @@ DBusMenuItemList DBusMenu::GetGroupProperties(const QList<int>& ids,
 QDBusVariant DBusMenu::GetProperty(int id, const QString& name) {
     const QVariantMap properties = knows(id) ? propertiesOf(id, {name}) : QVariantMap();
     if (!properties.contains(name)) {
-        if (calledFromDBus()) {
-            sendErrorReply(QDBusError::InvalidArgs,
-                           QStringLiteral("item %1 has no property %2").arg(id).arg(name));
-        }
+        refuseBusCall(QDBusError::InvalidArgs,
+                      QStringLiteral("item %1 has no property %2").arg(id).arg(name));
         return QDBusVariant(QString());
     }
     return QDBusVariant(properties.value(name));
@@ -232,9 +232,7 @@ void DBusMenu::layoutChanged() {
 }
 
 void DBusMenu::refuseUnknown(int id) {
-    if (calledFromDBus()) {
-        sendErrorReply(QDBusError::InvalidArgs, QStringLiteral("no menu item %1").arg(id));
-    }
+    refuseBusCall(QDBusError::InvalidArgs, QStringLiteral("no menu item %1").arg(id));
 }
 
 }  // namespace zelvar::platform

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QDBusContext>
 #include <QDBusVariant>
 #include <QHash>
 #include <QList>
@@ -30,7 +29,7 @@ namespace zelvar::platform {
 // The menu is offered flat, one level of items and separators, which is all
 // the program's menu has. The item ids follow the actions and stay the same
 // while an action lives; any change of the menu gives a new layout revision.
-class DBusMenu : public QObject, protected QDBusContext {
+class DBusMenu : public QObject {
     Q_OBJECT
     Q_CLASSINFO("D-Bus Interface", "com.canonical.dbusmenu")
     Q_PROPERTY(uint Version READ version)

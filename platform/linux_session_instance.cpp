@@ -9,8 +9,12 @@
 namespace zelvar::platform {
 
 QDBusConnection LinuxSessionInstance::SessionBusIfItAnswers(std::chrono::milliseconds within) {
-    return SessionBusAnswers(within) ? QDBusConnection::sessionBus()
-                                     : QDBusConnection(QStringLiteral("zelvar-no-session-bus"));
+    // A connection of its own: the tray serves every path of the default
+    // one itself (BusObjects), which leaves no room for this object there.
+    return SessionBusAnswers(within)
+               ? QDBusConnection::connectToBus(QDBusConnection::SessionBus,
+                                               QStringLiteral("zelvar-session-instance"))
+               : QDBusConnection(QStringLiteral("zelvar-no-session-bus"));
 }
 
 LinuxSessionInstance::LinuxSessionInstance(QString launchToken)

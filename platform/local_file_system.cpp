@@ -4,7 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+#include <QRandomGenerator>
 #include <QThread>
 
 #include <fcntl.h>
@@ -13,7 +13,10 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
+#include <optional>
+#include <string>
 #include <utility>
 
 namespace zelvar::platform {
@@ -47,6 +50,160 @@ FileStamp stampOf(const struct stat& status) {
             nanoseconds(status.st_ctim)};
 }
 
+constexpr const char* kNotARegularFile = "nie je to obyčajný súbor";
+
+// No file at the name: none there, or no folder where the path needs one.
+bool nothingThere(int error) {
+    return error == ENOENT || error == ENOTDIR;
+}
+
+// Why what stands at the name (as lstat() saw it) cannot be the settings
+// file: only a regular file is, or a link to one.
+std::optional<std::string> notARegularFile(const QByteArray& name, const struct stat& named) {
+    if (S_ISLNK(named.st_mode)) {
+        struct stat target {};
+        if (::stat(name.constData(), &target) != 0) {
+            return "je to odkaz, ktorý nevedie k žiadnemu súboru";
+        }
+        if (!S_ISREG(target.st_mode)) {
+            return "je to odkaz na niečo iné ako obyčajný súbor";
+        }
+        return std::nullopt;
+    }
+    if (!S_ISREG(named.st_mode)) {
+        return kNotARegularFile;
+    }
+    return std::nullopt;
+}
+
+// The file that the name stands for: a link's target, else the name itself.
+QByteArray resolvedName(const QByteArray& name) {
+    struct stat named {};
+    if (::lstat(name.constData(), &named) != 0 || !S_ISLNK(named.st_mode)) {
+        return name;
+    }
+    char* resolved = ::realpath(name.constData(), nullptr);
+    if (resolved == nullptr) {
+        return name;
+    }
+    QByteArray target(resolved);
+    std::free(resolved);
+    return target;
+}
+
+QByteArray folderOf(const QByteArray& name) {
+    return QFile::encodeName(QFileInfo(QFile::decodeName(name)).absolutePath());
+}
+
+// The file that a save replaces: the settings file, or the regular file that
+// a link in its place leads to (a dotfile manager's link stays a link).
+QByteArray fileToReplace(const QString& path) {
+    const QByteArray name = QFile::encodeName(path);
+    struct stat named {};
+    if (::lstat(name.constData(), &named) != 0) {
+        if (nothingThere(errno)) {
+            return name;
+        }
+        throw FileSystemError(cannotWrite(path, std::strerror(errno)));
+    }
+    if (const std::optional<std::string> why = notARegularFile(name, named)) {
+        throw FileSystemError(cannotWrite(path, *why));
+    }
+    return resolvedName(name);
+}
+
+class OpenFile {
+public:
+    explicit OpenFile(int fd) : fd_(fd) {}
+    ~OpenFile() { ::close(fd_); }
+    OpenFile(const OpenFile&) = delete;
+    OpenFile& operator=(const OpenFile&) = delete;
+
+private:
+    int fd_;
+};
+
+// The new content of a file, beside it in its folder, where a rename puts it
+// in the file's place. It is unnamed where the file system allows
+// (O_TMPFILE), so that a writer that dies leaves nothing behind, and gets a
+// name of its own just before the rename; elsewhere it is named at once.
+// Removed unless it was renamed.
+class NewFile {
+public:
+    NewFile(const QString& path, const QByteArray& target)
+        : path_(path), prefix_(target + '.'), folder_(folderOf(target)) {
+        fd_ = ::open(folder_.constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
+        if (fd_ < 0 && (errno == EOPNOTSUPP || errno == EISDIR || errno == EINVAL)) {
+            while (fd_ < 0) {
+                name_ = freshName();
+                fd_ = ::open(name_.constData(),
+                             O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+                if (fd_ < 0 && errno != EEXIST) {
+                    name_.clear();
+                    break;
+                }
+            }
+        }
+        if (fd_ < 0) {
+            throw FileSystemError(cannotWrite(path_, std::strerror(errno)));
+        }
+    }
+
+    ~NewFile() {
+        if (fd_ >= 0) {
+            ::close(fd_);
+        }
+        if (!name_.isEmpty() && !renamed_) {
+            ::unlink(name_.constData());
+        }
+    }
+    NewFile(const NewFile&) = delete;
+    NewFile& operator=(const NewFile&) = delete;
+
+    int fd() const { return fd_; }
+    const QByteArray& name() const { return name_; }
+
+    // Names the file if it has no name yet, and closes it.
+    void finish() {
+        const QByteArray self = "/proc/self/fd/" + QByteArray::number(fd_);
+        while (name_.isEmpty()) {
+            QByteArray name = freshName();
+            if (::linkat(AT_FDCWD, self.constData(), AT_FDCWD, name.constData(),
+                         AT_SYMLINK_FOLLOW) == 0) {
+                name_ = std::move(name);
+            } else if (errno != EEXIST) {
+                throw FileSystemError(cannotWrite(path_, std::strerror(errno)));
+            }
+        }
+        // Some file systems tell of a failed write only here.
+        const int fd = std::exchange(fd_, -1);
+        if (::close(fd) != 0) {
+            throw FileSystemError(cannotWrite(path_, std::strerror(errno)));
+        }
+    }
+
+    void renamed() { renamed_ = true; }
+
+private:
+    QByteArray freshName() const {
+        static constexpr char kLetters[] =
+            "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+        QByteArray name = prefix_;
+        for (int i = 0; i < 6; ++i) {
+            name += kLetters[QRandomGenerator::global()->bounded(
+                static_cast<int>(sizeof kLetters - 1))];
+        }
+        return name;
+    }
+
+    QString path_;
+    QByteArray prefix_;
+    QByteArray folder_;
+    int fd_ = -1;
+    QByteArray name_;
+    bool renamed_ = false;
+};
+
 class FlockLock : public FileLock {
 public:
     FlockLock(int fd, QByteArray name) : fd_(fd), name_(std::move(name)) {}
@@ -74,22 +231,45 @@ LocalFileSystem::LocalFileSystem(std::chrono::milliseconds lockTimeout)
     : lockTimeout_(lockTimeout) {}
 
 std::optional<RegistryFileSystem::Contents> LocalFileSystem::read(const QString& path) {
-    QFile file(path);
-    if (!file.exists()) {
-        return std::nullopt;
-    }
-    if (!file.open(QIODevice::ReadOnly)) {
-        throw FileSystemError(cannotRead(path, utf8(file.errorString())));
-    }
-    struct stat status {};
-    if (::fstat(file.handle(), &status) != 0) {
+    const QByteArray name = QFile::encodeName(path);
+    struct stat named {};
+    if (::lstat(name.constData(), &named) != 0) {
+        if (nothingThere(errno)) {
+            return std::nullopt;
+        }
         throw FileSystemError(cannotRead(path, std::strerror(errno)));
     }
-    Contents contents{file.readAll().toStdString(), stampOf(status)};
-    if (file.error() != QFileDevice::NoError) {
-        throw FileSystemError(cannotRead(path, utf8(file.errorString())));
+    if (const std::optional<std::string> why = notARegularFile(name, named)) {
+        throw FileSystemError(cannotRead(path, *why));
     }
-    return contents;
+    // Not blocking: what stands at the name may have become a pipe meanwhile.
+    const int fd = ::open(name.constData(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+    if (fd < 0) {
+        throw FileSystemError(cannotRead(path, std::strerror(errno)));
+    }
+    const OpenFile file(fd);
+    struct stat status {};
+    if (::fstat(fd, &status) != 0) {
+        throw FileSystemError(cannotRead(path, std::strerror(errno)));
+    }
+    if (!S_ISREG(status.st_mode)) {
+        throw FileSystemError(cannotRead(path, kNotARegularFile));
+    }
+    Contents contents{{}, stampOf(status)};
+    char buffer[16384];
+    while (true) {
+        const ssize_t got = ::read(fd, buffer, sizeof buffer);
+        if (got < 0 && errno == EINTR) {
+            continue;
+        }
+        if (got < 0) {
+            throw FileSystemError(cannotRead(path, std::strerror(errno)));
+        }
+        if (got == 0) {
+            return contents;
+        }
+        contents.bytes.append(buffer, static_cast<std::size_t>(got));
+    }
 }
 
 FileStamp LocalFileSystem::stamp(const QString& path) {
@@ -108,7 +288,10 @@ std::unique_ptr<FileLock> LocalFileSystem::lock(const QString& path) {
     const QByteArray name = QFile::encodeName(path + QStringLiteral(".lock"));
     const QDeadlineTimer deadline(lockTimeout_);
     while (true) {
-        const int fd = ::open(name.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+        // Never through a link: the lock would create or lock the file it
+        // leads to.
+        const int fd =
+            ::open(name.constData(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY, 0600);
         if (fd < 0) {
             throw FileSystemError("Do priečinka " + quotedPath(folder) +
                                   " sa nedá zapisovať: " + std::strerror(errno));
@@ -140,22 +323,38 @@ std::unique_ptr<FileLock> LocalFileSystem::lock(const QString& path) {
 }
 
 void LocalFileSystem::write(const QString& path, std::string_view bytes) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        throw FileSystemError(cannotWrite(path, utf8(file.errorString())));
+    const QByteArray target = fileToReplace(path);
+    struct stat old {};
+    const bool replacing = ::stat(target.constData(), &old) == 0;
+
+    NewFile file(path, target);
+    // The new file takes the old one's permissions; a first one gets the
+    // usual ones, less the umask.
+    if (replacing && ::fchmod(file.fd(), old.st_mode & 07777) != 0) {
+        throw FileSystemError(cannotWrite(path, std::strerror(errno)));
     }
-    if (file.write(bytes.data(), static_cast<qint64>(bytes.size())) !=
-        static_cast<qint64>(bytes.size())) {
-        throw FileSystemError(cannotWrite(path, utf8(file.errorString())));
+    for (std::size_t written = 0; written < bytes.size();) {
+        const ssize_t done = ::write(file.fd(), bytes.data() + written, bytes.size() - written);
+        if (done < 0 && errno == EINTR) {
+            continue;
+        }
+        if (done < 0) {
+            throw FileSystemError(cannotWrite(path, std::strerror(errno)));
+        }
+        written += static_cast<std::size_t>(done);
     }
-    // commit() syncs the new file to disk before it renames it over the old.
-    if (!file.commit()) {
-        throw FileSystemError(cannotWrite(path, utf8(file.errorString())));
+    if (::fsync(file.fd()) != 0) {
+        throw FileSystemError(cannotWrite(path, std::strerror(errno)));
     }
+    file.finish();
+    if (::rename(file.name().constData(), target.constData()) != 0) {
+        throw FileSystemError(cannotWrite(path, std::strerror(errno)));
+    }
+    file.renamed();
 }
 
 void LocalFileSystem::syncFolder(const QString& path) {
-    const QByteArray folder = QFile::encodeName(QFileInfo(path).absolutePath());
+    const QByteArray folder = folderOf(resolvedName(QFile::encodeName(path)));
     const int fd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0 || ::fsync(fd) != 0) {
         const std::string why = std::strerror(errno);

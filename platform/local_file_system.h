@@ -14,6 +14,17 @@ namespace zelvar::platform {
 // The kernel lets go of an flock() when its writer dies, and it costs no disk
 // write. The lock file is removed by the writer that holds it, so that none
 // is left behind.
+//
+// A write is its own code rather than a QSaveFile: QSaveFile ignores a
+// failed sync and a failed close, and (Qt 6.4) renames the new file over the
+// old one after its buffered last write failed, so that a full disk left an
+// empty settings file behind. Here every write, the sync, the close and the
+// rename are checked, and the old file stays as it was unless all of them
+// went through.
+//
+// A link in the settings file's place is followed only to a regular file,
+// and a save replaces that file, not the link; the lock file is never opened
+// through a link.
 class LocalFileSystem : public RegistryFileSystem {
 public:
     explicit LocalFileSystem(std::chrono::milliseconds lockTimeout = std::chrono::seconds(10));

@@ -1,10 +1,9 @@
 #include "platform/registry_file.h"
 
-#include <QStandardPaths>
-
 #include <algorithm>
 #include <utility>
 
+#include "platform/config_home.h"
 #include "platform/local_file_system.h"
 #include "settings/registry_exception.h"
 #include "settings/registry_value.h"
@@ -178,8 +177,7 @@ RegistryFile::RegistryFile(QString path, RegistryFileSystem& files, Notices& not
     : path_(std::move(path)), files_(files), notices_(notices) {}
 
 QString RegistryFile::defaultPath() {
-    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
-           QStringLiteral("/Zelvar/user.reg");
+    return configHome() + QStringLiteral("/Zelvar/user.reg");
 }
 
 std::unique_ptr<settings::Registry> RegistryFile::Create() {
@@ -225,11 +223,22 @@ void RegistryFile::reportProblems(const RegistryText& text) {
 }
 
 void RegistryFile::reportForm(const RegistryText& text) {
-    const std::string what =
-        text.form() == RegistryText::Form::NotText
-            ? " nie je text, ktorý by Zelvar vedel prečítať (REGEDIT4, alebo „Windows Registry "
-              "Editor Version 5.00“ v UTF-16LE či UTF-8)."
-            : " nie je vo formáte REGEDIT4 ani „Windows Registry Editor Version 5.00“.";
+    std::string what;
+    switch (text.form()) {
+        case RegistryText::Form::NotText:
+            what =
+                " nie je text, ktorý by Zelvar vedel prečítať (REGEDIT4, alebo „Windows Registry "
+                "Editor Version 5.00“ v UTF-16LE či UTF-8).";
+            break;
+        case RegistryText::Form::NotRegistry:
+            what =
+                " nie je súbor registra: nezačína riadkom REGEDIT4 ani „Windows Registry Editor "
+                "Version 5.00“ a nie je v ňom ani jeden kľúč.";
+            break;
+        default:
+            what = " nie je vo formáte REGEDIT4 ani „Windows Registry Editor Version 5.00“.";
+            break;
+    }
     tell("form", "Súbor nastavení " + quotedPath(path_) + what +
                      " Zelvar ho ponechá tak, ako je, a nastavenia doň nezapíše.");
 }

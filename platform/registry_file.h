@@ -25,9 +25,11 @@ namespace zelvar::platform {
 // writing the same file loses nothing, a crash or a power cut leaves the old
 // file or the new one, never a torn one or a mix of the two, and a load or a
 // save that changes nothing writes nothing. What the program does not write is
-// kept as it is, lines that do not parse included. A file that cannot be read
-// or is in neither form is never written over: every value counts as missing
-// and the first write fails.
+// kept as it is, lines that do not parse included. A file that cannot be read,
+// is in neither form or is no registry file at all (another program's file
+// in its place) is never written over: every value counts as missing and the
+// first write fails. A link in the file's place is read and written through
+// to the regular file it leads to, as dotfile managers link the file.
 //
 // What the file holds that the program reads past, and why a read or a write
 // failed, go to the notices, once per run and kind; the registry errors
@@ -36,6 +38,7 @@ class RegistryFile : public settings::RegistryFactory {
 public:
     RegistryFile(QString path, RegistryFileSystem& files, Notices& notices);
 
+    // Zelvar/user.reg in the user's configuration folder (configHome()):
     // $XDG_CONFIG_HOME/Zelvar/user.reg, or ~/.config/Zelvar/user.reg.
     static QString defaultPath();
 

@@ -376,12 +376,42 @@ RegistryText RegistryText::parse(std::string_view bytes) {
             doc.form_ = Form::NotText;
         }
     }
+    if (doc.known()) {
+        doc.read(*text);
+        if (doc.isAnotherProgramsText(*text)) {
+            doc = RegistryText();
+            doc.form_ = Form::NotRegistry;
+        }
+    }
     if (!doc.known()) {
         doc.unknownBytes_ = bytes;
-        return doc;
     }
-    doc.read(*text);
     return doc;
+}
+
+bool RegistryText::isAnotherProgramsText(std::string_view text) const {
+    if (form_ != Form::Regedit4 ||
+        (!entries_.empty() && entries_.front().kind == Entry::Kind::Header)) {
+        return false;
+    }
+    const std::vector<std::string_view> lines = physicalLines(text);
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        std::string_view line = content(lines[i]);
+        if (i == 0 && line.starts_with(kByteOrderMark)) {
+            line.remove_prefix(kByteOrderMark.size());
+        }
+        line = trim(line);
+        if (line.empty()) {
+            continue;
+        }
+        if (sameName(line, kHeader) || sameName(line, kVersion5Header)) {
+            return false;
+        }
+        return std::none_of(entries_.begin(), entries_.end(),
+                            [](const Entry& entry) { return entry.kind == Entry::Kind::Key; });
+    }
+    // Empty or blank: the settings file of a first run.
+    return false;
 }
 
 void RegistryText::read(std::string_view text) {

@@ -35,7 +35,8 @@ struct RegistryTextProblem {
 // Plain C++ without Qt, so that the parser can be fuzzed on its own.
 class RegistryText {
 public:
-    // What the first bytes and the first line make of the text.
+    // What the first bytes and the first line make of the text; a text
+    // without a header is a registry file only if it holds a key.
     enum class Form {
         // "REGEDIT4", or no header at all: 8-bit text, its bytes taken as they are.
         Regedit4,
@@ -49,6 +50,11 @@ public:
         // Bytes that are not text of either form: UTF-16 with an odd length or
         // a lone surrogate, a 5.00 text that is not UTF-8, UTF-16BE, a NUL.
         NotText,
+        // Text that is no registry file at all: its first line that is not
+        // blank is no header, and it holds no key. Another program's file (or
+        // a link to one) in the settings file's place, which must never gain
+        // a header and a key.
+        NotRegistry,
     };
     enum class Encoding { Bytes, Utf16LE };
 
@@ -94,6 +100,9 @@ public:
 
 private:
     void read(std::string_view text);
+    // Whether the text read is another program's rather than a registry file
+    // that lacks its header.
+    bool isAnotherProgramsText(std::string_view text) const;
     void findRepeatedValues();
     void index();
     std::size_t lastKeyEntry(std::string_view key) const;

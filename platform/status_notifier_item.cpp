@@ -8,7 +8,7 @@ StatusNotifierItem::StatusNotifierItem(const QString& menuPath, QObject* parent)
     : QObject(parent), menuPath_(menuPath) {}
 
 void StatusNotifierItem::setIcon(const QIcon& icon) {
-    icon_ = icon;
+    iconPixmap_ = toDBusImages(icon);
     if (announced_) {
         emit NewIcon();
     }

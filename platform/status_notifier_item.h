@@ -56,7 +56,7 @@ public:
     QDBusObjectPath menu() const { return menuPath_; }
     // A click activates the program; the menu is on the other button.
     bool itemIsMenu() const { return false; }
-    DBusImageList iconPixmap() const { return toDBusImages(icon_); }
+    DBusImageList iconPixmap() const { return iconPixmap_; }
     DBusToolTip toolTip() const { return {{}, {}, toolTip_, {}}; }
     QString noName() const { return {}; }
     DBusImageList noImages() const { return {}; }
@@ -81,7 +81,9 @@ signals:
 
 private:
     QDBusObjectPath menuPath_;
-    QIcon icon_;
+    // The icon's pictures as the host reads them, made once per icon rather
+    // than for every answer.
+    DBusImageList iconPixmap_;
     QString toolTip_;
     bool announced_ = false;
 };

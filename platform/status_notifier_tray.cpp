@@ -8,8 +8,8 @@
 #include <QDBusVariant>
 #include <QMenu>
 
+#include "platform/bus_objects.h"
 #include "platform/dbus_menu.h"
-#include "platform/status_notifier_export.h"
 #include "platform/status_notifier_item.h"
 
 namespace zelvar::platform {
@@ -56,7 +56,8 @@ StatusNotifierTray::StatusNotifierTray(const QDBusConnection& bus, QObject* pare
       bus_(bus),
       serviceName_(uniqueServiceName()),
       item_(new StatusNotifierItem(QString::fromLatin1(kMenuPath), this)),
-      menu_(new DBusMenu(this)) {
+      menu_(new DBusMenu(this)),
+      objects_(new BusObjects(this)) {
     connect(item_, &StatusNotifierItem::activated, this, &Tray::activated);
     connect(item_, &StatusNotifierItem::contextMenuRequested, this, &StatusNotifierTray::openMenu);
     showTimeout_.setSingleShot(true);
@@ -67,16 +68,28 @@ StatusNotifierTray::StatusNotifierTray(const QDBusConnection& bus, QObject* pare
     }
     registerStatusNotifierTypes();
     registerDBusMenuTypes();
-    // Read in the middle of the bus's dispatch of a message: the window may
-    // go into the tray because of it, once that is over.
-    auto* exported = new StatusNotifierExport(
-        *item_, bus_, QString::fromLatin1(kItemPath), [this](const QString& reader) {
-            QMetaObject::invokeMethod(
-                this, [this, reader] { pictureRead(reader); }, Qt::QueuedConnection);
-        });
-    bus_.registerVirtualObject(QString::fromLatin1(kItemPath), exported);
-    bus_.registerObject(QString::fromLatin1(kMenuPath), menu_,
-                        QDBusConnection::ExportScriptableContents);
+    // Served by the program itself, which answers only the calls that ask
+    // for an answer (BusObjects).
+    objects_->add(QString::fromLatin1(kItemPath), item_);
+    // A host that shows the icon reads its picture; a watcher alone (KDE's
+    // kded5 without plasmashell) never does. Read in the middle of the bus's
+    // dispatch of a message: the window may go into the tray because of it,
+    // once that is over.
+    objects_->watchRead(QString::fromLatin1(kItemPath), QStringLiteral("IconPixmap"),
+                        [this](const QString& reader) {
+                            QMetaObject::invokeMethod(
+                                this, [this, reader] { pictureRead(reader); },
+                                Qt::QueuedConnection);
+                        });
+    objects_->add(QString::fromLatin1(kMenuPath), menu_);
+    objects_->relay(item_, &StatusNotifierItem::NewTitle, "NewTitle");
+    objects_->relay(item_, &StatusNotifierItem::NewIcon, "NewIcon");
+    objects_->relay(item_, &StatusNotifierItem::NewToolTip, "NewToolTip");
+    objects_->relay(item_, &StatusNotifierItem::NewStatus, "NewStatus");
+    objects_->relay(menu_, &DBusMenu::ItemsPropertiesUpdated, "ItemsPropertiesUpdated");
+    objects_->relay(menu_, &DBusMenu::LayoutUpdated, "LayoutUpdated");
+    objects_->relay(menu_, &DBusMenu::ItemActivationRequested, "ItemActivationRequested");
+    objects_->registerOn(bus_);
 
     // Watched before the first question, so that no change is missed.
     watcher_ = new QDBusServiceWatcher(kWatcherService, bus_,
@@ -102,8 +115,7 @@ StatusNotifierTray::~StatusNotifierTray() {
         if (nameOwned_) {
             bus_.unregisterService(serviceName_);
         }
-        bus_.unregisterObject(QString::fromLatin1(kItemPath));
-        bus_.unregisterObject(QString::fromLatin1(kMenuPath));
+        objects_->unregister();
     }
 }
 

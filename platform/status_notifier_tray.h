@@ -15,6 +15,7 @@ class QDBusServiceWatcher;
 
 namespace zelvar::platform {
 
+class BusObjects;
 class DBusMenu;
 class StatusNotifierItem;
 
@@ -114,6 +115,7 @@ private:
     const QString serviceName_;
     StatusNotifierItem* item_;
     DBusMenu* menu_;
+    BusObjects* objects_;
     QDBusServiceWatcher* watcher_ = nullptr;
     // The hosts that have read the picture, by unique name, while they are
     // on the bus.

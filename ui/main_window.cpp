@@ -21,6 +21,7 @@
 #include "ui/fonts.h"
 #include "ui/label_placement.h"
 #include "ui/link_label.h"
+#include "ui/menu_entry_boxes.h"
 #include "ui/minimize_to_tray.h"
 #include "ui/modal_owner.h"
 #include "ui/open_link.h"
@@ -75,6 +76,9 @@ TForm1::TForm1(TForm1Parts parts, core::ConfirmationDialog& confirmation)
     minimizeToTray_ = new MinimizeToTray(*this, parts.tray);
     ConnectTrayIcon();
 
+    // The load may wait in a box, inside which the timer ticks and an armed
+    // schedule may start the power-off: its command needs the directory.
+    ReadWinDir();
     // An error of the load ends the load, not the creation of the window.
     try {
         FormCreate();
@@ -127,17 +131,22 @@ void TForm1::ConnectTrayIcon() {
     // may wait in a modal dialog or box, during which the same menu is
     // opened and used again, and the menu is then not inside its own
     // handling of the earlier choice.
+    // One box at a time for each entry (RunMenuEntry), which the error box of
+    // its handler counts in.
     const auto afterTheMenu = Qt::QueuedConnection;
-    connect(TrayIcon1, &TTrayIcon::Obnovi1Triggered, this, Guarded([this] { Obnovi1Click(); }),
-            afterTheMenu);
+    const auto entry = [](const char* name, auto handler) {
+        return [name, guarded = Guarded(std::move(handler))] { RunMenuEntry(name, guarded); };
+    };
+    connect(TrayIcon1, &TTrayIcon::Obnovi1Triggered, this,
+            entry("Obnovi1", [this] { Obnovi1Click(); }), afterTheMenu);
     connect(TrayIcon1, &TTrayIcon::Oprograme1Triggered, this,
-            Guarded([this] { Oprograme1Click(); }), afterTheMenu);
-    connect(TrayIcon1, &TTrayIcon::Aktivova1Triggered, this, Guarded([this] { Button1Click(); }),
-            afterTheMenu);
-    connect(TrayIcon1, &TTrayIcon::Deaktivova1Triggered, this, Guarded([this] { Button3Click(); }),
-            afterTheMenu);
-    connect(TrayIcon1, &TTrayIcon::Koniec1Triggered, this, Guarded([this] { Button2Click(); }),
-            afterTheMenu);
+            entry("Oprograme1", [this] { Oprograme1Click(); }), afterTheMenu);
+    connect(TrayIcon1, &TTrayIcon::Aktivova1Triggered, this,
+            entry("Aktivova1", [this] { Button1Click(); }), afterTheMenu);
+    connect(TrayIcon1, &TTrayIcon::Deaktivova1Triggered, this,
+            entry("Deaktivova1", [this] { Button3Click(); }), afterTheMenu);
+    connect(TrayIcon1, &TTrayIcon::Koniec1Triggered, this,
+            entry("Koniec1", [this] { Button2Click(); }), afterTheMenu);
 }
 
 // --- The handlers ----------------------------------------------------------

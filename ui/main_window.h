@@ -63,8 +63,9 @@ struct TForm1Parts {
 //
 // The window is created hidden. Its one-second Timer ticks from the creation,
 // shown or hidden, its icon enters the tray, and the settings are loaded
-// (FormCreate) before the constructor returns; an error of the load is shown
-// and the window is created all the same. Minimizing it hides it into the
+// (FormCreate) before the constructor returns, the system directory read
+// before them; an error of the load is shown and the window is created all
+// the same. Minimizing it hides it into the
 // tray while the icon is shown there.
 class TForm1 : public QWidget,
                public core::ScheduleWindow,

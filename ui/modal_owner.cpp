@@ -6,6 +6,8 @@
 #include <QPointer>
 #include <vector>
 
+#include "ui/menu_entry_boxes.h"
+
 namespace zelvar::ui {
 
 namespace {
@@ -83,6 +85,7 @@ int execModal(QDialog& dialog) {
     dialog.setWindowModality(dialog.parentWidget() != nullptr ? Qt::WindowModal
                                                               : Qt::ApplicationModal);
     const RefuseMinimizeAlone refuse(dialog);
+    const OutsideMenuEntries nested;
     return dialog.exec();
 }
 

@@ -13,7 +13,6 @@ ZelvarWindows::ZelvarWindows(StartupParts parts)
     : Form1(parts, confirmation_), AboutBox(parts.shell, &Form1), Otazka(&Form1) {
     confirmation_.attach(&Otazka);
     Form1.setAboutBox(&AboutBox);
-    Form1.ReadWinDir();
 }
 
 void ZelvarWindows::EndProgramOnClose() {

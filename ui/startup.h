@@ -14,8 +14,8 @@ class TApplication;
 using StartupParts = TForm1Parts;
 
 // The program's three windows, made in the order of start-up: the main window
-// (which loads the settings while it is made), the About box and the
-// confirmation dialog; then the system directory is read. All three live
+// (which reads the system directory and then loads the settings while it is
+// made), the About box and the confirmation dialog. All three live
 // until the program ends, hidden between showings. The two dialogs belong to
 // the main window and are modal to it alone.
 class ZelvarWindows {

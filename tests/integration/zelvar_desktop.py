@@ -243,10 +243,15 @@ _BUS_CONFIG = """<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Confi
     <allow user="*"/>
     <allow own="*"/>
     <allow send_destination="*" eavesdrop="true"/>
-    <allow eavesdrop="true"/>
+    <allow eavesdrop="true"/>{extra}
   </policy>
 </busconfig>
 """
+# What a bus delivers besides: answers to calls that asked for none, which a
+# bus drops, so that the caller sees every answer a program sends.
+_UNREQUESTED_ANSWERS = """
+    <allow send_type="method_return" send_requested_reply="false"/>
+    <allow send_type="error" send_requested_reply="false"/>"""
 
 
 class Desktop:
@@ -416,24 +421,27 @@ class Desktop:
         finally:
             process.popen.stdout.close()
 
-    def _bus_config(self, name):
+    def _bus_config(self, name, extra=""):
         path = os.path.join(self.folder, name + ".conf")
         with open(path, "w", encoding="utf-8") as config:
-            config.write(_BUS_CONFIG.format(socket=os.path.join(self.folder, name + ".sock")))
+            config.write(_BUS_CONFIG.format(socket=os.path.join(self.folder, name + ".sock"),
+                                            extra=extra))
         return path
 
-    def session_bus(self, activation=False):
+    def session_bus(self, activation=False, unrequested_answers=False):
         """A private session bus; with activation, the standard one that starts
         services such as the accessibility bus on demand (the accessibility
-        bus ends by itself when this bus goes away). Start it before the
-        programs that should use it."""
+        bus ends by itself when this bus goes away); with unrequested_answers,
+        one that delivers a program's answers to calls that asked for none.
+        Start it before the programs that should use it."""
         if self.session_bus_address is None:
             # --nofork keeps the daemon a child of this process: known pid, reaped here.
             if activation:
                 argv = ["dbus-daemon", "--session", "--address=unix:path=" +
                         os.path.join(self.folder, "session.sock")]
             else:
-                argv = ["dbus-daemon", "--config-file=" + self._bus_config("session")]
+                extra = _UNREQUESTED_ANSWERS if unrequested_answers else ""
+                argv = ["dbus-daemon", "--config-file=" + self._bus_config("session", extra)]
             self.session_bus_address = self._bus(
                 "session-bus", argv + ["--nofork", "--nopidfile", "--print-address=1"])
         return self.session_bus_address

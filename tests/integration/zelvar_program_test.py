@@ -1,7 +1,8 @@
 #!/usr/bin/python3
 """The real zelvar on a private desktop: a clock-time schedule armed at
 start-up for the current minute powers the machine off through logind
-exactly once, and with confirmation chosen, Enter in the dialog cancels it.
+exactly once, also while a box of the load waits, and with confirmation
+chosen, Enter in the dialog cancels it.
 The power-off goes to a fake login1 on a private system bus. The schedule is
 set for the real current minute rather than a faked clock, so that nothing is
 left in /dev/shm for the other desktop tests to find."""
@@ -16,15 +17,21 @@ ZELVAR = os.environ["ZELVAR_PROGRAM"]
 KONIEC = (351 + 36, 272 + 12)
 
 
+def start(desktop, **settings):
+    """The program with the settings planted, on the desktop's window manager
+    with both buses: the program and its first window on the screen."""
+    desktop.window_manager()
+    desktop.session_bus()
+    desktop.system_bus()
+    plant_settings(desktop, **settings)
+    program = desktop.start_program([ZELVAR])
+    return program, desktop.find_window("Zelvar", timeout=30.0)
+
+
 class ZelvarProgram(unittest.TestCase):
     def test_an_armed_schedule_powers_off_once_and_saves_every_value(self):
         with Desktop() as desktop:
-            desktop.window_manager()
-            desktop.session_bus()
-            desktop.system_bus()
-            plant_settings(desktop)
-            program = desktop.start_program([ZELVAR])
-            window = desktop.find_window("Zelvar", timeout=30.0)
+            program, window = start(desktop)
 
             calls = desktop.wait_for_power_off_calls(1, timeout=10.0)
             self.assertEqual(calls, [{"method": "PowerOff", "signature": "b", "args": [True]}])
@@ -40,14 +47,21 @@ class ZelvarProgram(unittest.TestCase):
             self.assertEqual(program.wait(10.0), 0, program.output())
             self.assertEqual(len(desktop.power_off_calls()), 1)
 
+    def test_an_armed_start_behind_a_box_of_the_load_powers_off_at_its_time(self):
+        with Desktop() as desktop:
+            # A number too big for the window's top: the load ends in a box,
+            # which nobody closes.
+            program, box = start(desktop, Y="99999999999")
+
+            calls = desktop.wait_for_power_off_calls(1, timeout=10.0)
+            self.assertEqual(calls, [{"method": "PowerOff", "signature": "b", "args": [True]}])
+            self.assertIn(box, desktop.find_windows("Zelvar"), "the box still waits")
+            self.assertEqual(stored_values(desktop)["Y"], "107")
+            program.end()
+
     def test_enter_in_the_confirmation_cancels_the_power_off(self):
         with Desktop() as desktop:
-            desktop.window_manager()
-            desktop.session_bus()
-            desktop.system_bus()
-            plant_settings(desktop, Enter="1")
-            program = desktop.start_program([ZELVAR])
-            desktop.find_window("Zelvar", timeout=30.0)
+            program, _ = start(desktop, Enter="1")
             dialog = desktop.find_window("Vypína sa...", timeout=10.0)
             desktop._x("xdotool", "windowactivate", "--sync", dialog)
             # Typed as a user types it (XTEST). Sent to the window instead

@@ -136,10 +136,12 @@ TEST_F(StoreOnFileTest, HandWrittenFileKeepsEverythingButTheValuesWritten) {
 }
 
 TEST_F(StoreOnFileTest, FileWithoutHeaderGetsOneAndKeepsItsLines) {
-    writeFile("Vyp=2\n");
+    writeFile("Vyp=2\n[HKEY_CURRENT_USER\\Software\\Other]\n");
     store.FormCreate();
     const std::string text = fileText();
-    EXPECT_TRUE(text.starts_with("REGEDIT4\nVyp=2\n\n[HKEY_CURRENT_USER\\software\\Zelvar]\n"))
+    EXPECT_TRUE(
+        text.starts_with("REGEDIT4\nVyp=2\n[HKEY_CURRENT_USER\\Software\\Other]\n\n"
+                         "[HKEY_CURRENT_USER\\software\\Zelvar]\n"))
         << text;
     EXPECT_EQ(notices.texts.size(), 2u);
 }
@@ -324,14 +326,23 @@ TEST_F(RegistryFileTest, AFileOfTheRegistryEditorLoadsAndStaysOneAfterTheSave) {
     }
 }
 
+// A file in neither form, and what is no registry file at all (whoever's
+// file it is), never gains a header and the program's key.
 TEST_F(RegistryFileTest, AFileInNeitherFormIsToldAndNeverWrittenOver) {
-    const std::string neither[] = {
-        "REGEDIT5\n\n[HKEY_CURRENT_USER\\software\\Zelvar]\n\"Vyp\"=\"2\"\n",
-        utf8ToUtf16le("\uFEFFREGEDIT4\r\n\r\n[HKEY_CURRENT_USER\\software\\Zelvar]\r\n").value(),
-        utf8ToUtf16le(kExported).value() + "\r",
-        "W\0i\0n\0d\0o\0w\0s\0"s,
+    const std::pair<std::string, const char*> neither[] = {
+        {"REGEDIT5\n\n[HKEY_CURRENT_USER\\software\\Zelvar]\n\"Vyp\"=\"2\"\n", "formáte"},
+        {utf8ToUtf16le("\uFEFFREGEDIT4\r\n\r\n[HKEY_CURRENT_USER\\software\\Zelvar]\r\n").value(),
+         "formáte"},
+        {utf8ToUtf16le(kExported).value() + "\r", "nie je text"},
+        {"W\0i\0n\0d\0o\0w\0s\0"s, "nie je text"},
+        {"root:x:0:0:root:/root:/bin/bash\nuser:x:1000:1000::/home/user:/bin/sh\n",
+         "nie je súbor registra"},
+        {"Vyp=2\n", "nie je súbor registra"},
+        {"\n; notes only\n", "nie je súbor registra"},
+        {"\"Vyp\"=\"1\"\n\"Hodina\"=\"22\"\n", "nie je súbor registra"},
     };
-    for (const std::string& bytes : neither) {
+    for (const auto& [bytes, why] : neither) {
+        SCOPED_TRACE(bytes);
         writeFile(bytes);
         fakes::RecordingSettingsWindow window{log};
         fakes::FakeDesktop desktop;
@@ -343,8 +354,10 @@ TEST_F(RegistryFileTest, AFileInNeitherFormIsToldAndNeverWrittenOver) {
         EXPECT_EQ(fileText(), bytes);
         ASSERT_EQ(told.texts.size(), 1u);
         EXPECT_NE(told.texts[0].find("nezapíše"), std::string::npos) << told.texts[0];
+        EXPECT_NE(told.texts[0].find(why), std::string::npos) << told.texts[0];
     }
     EXPECT_EQ(files.counts.writes, 0);
+    EXPECT_EQ(files.counts.locks, 0);
 }
 
 TEST_F(RegistryFileTest, AnAccessorHoldsTheLockFromItsFirstWriteToTheCloseOfTheKey) {

@@ -214,17 +214,18 @@ TEST_P(AppendKeyTest, KeepsWhatWasThereAndFollowsItsLineEnds) {
 
 INSTANTIATE_TEST_SUITE_P(
     Files, AppendKeyTest,
-    testing::Values(
-        AppendCase{"REGEDIT4", "REGEDIT4\n\n[K]\n\"v\"=\"1\"\n"},
-        AppendCase{"REGEDIT4\r\n\r\n[A]\r\n\"a\"=\"1\"\r\n",
-                   "REGEDIT4\r\n\r\n[A]\r\n\"a\"=\"1\"\r\n\r\n[K]\r\n\"v\"=\"1\"\r\n"},
-        // A hex value left open at the end keeps its data.
-        AppendCase{"REGEDIT4\n[A]\n\"a\"=hex:01,\\",
-                   "REGEDIT4\n[A]\n\"a\"=hex:01,\\\n\n\n[K]\n\"v\"=\"1\"\n"},
-        // A file without a header gets one; its lines stay.
-        AppendCase{"; notes\n[A]\n", "REGEDIT4\n; notes\n[A]\n\n[K]\n\"v\"=\"1\"\n"},
-        AppendCase{"\xEF\xBB\xBF; notes", "\xEF\xBB\xBFREGEDIT4\n; notes\n\n[K]\n\"v\"=\"1\"\n"},
-        AppendCase{"REGEDIT4\n[K]\n\"a\"=\"1\"", "REGEDIT4\n[K]\n\"a\"=\"1\"\n\"v\"=\"1\"\n"}),
+    testing::Values(AppendCase{"REGEDIT4", "REGEDIT4\n\n[K]\n\"v\"=\"1\"\n"},
+                    AppendCase{"REGEDIT4\r\n\r\n[A]\r\n\"a\"=\"1\"\r\n",
+                               "REGEDIT4\r\n\r\n[A]\r\n\"a\"=\"1\"\r\n\r\n[K]\r\n\"v\"=\"1\"\r\n"},
+                    // A hex value left open at the end keeps its data.
+                    AppendCase{"REGEDIT4\n[A]\n\"a\"=hex:01,\\",
+                               "REGEDIT4\n[A]\n\"a\"=hex:01,\\\n\n\n[K]\n\"v\"=\"1\"\n"},
+                    // A file without a header gets one; its lines stay.
+                    AppendCase{"; notes\n[A]\n", "REGEDIT4\n; notes\n[A]\n\n[K]\n\"v\"=\"1\"\n"},
+                    AppendCase{"\xEF\xBB\xBF; notes\n[A]",
+                               "\xEF\xBB\xBFREGEDIT4\n; notes\n[A]\n\n[K]\n\"v\"=\"1\"\n"},
+                    AppendCase{"REGEDIT4\n[K]\n\"a\"=\"1\"",
+                               "REGEDIT4\n[K]\n\"a\"=\"1\"\n\"v\"=\"1\"\n"}),
     test_cases::NamedBy(DescribeFile));
 
 TEST(RegistryTextTest, ReplacesTheLastOfARepeatedValue) {
@@ -315,6 +316,12 @@ INSTANTIATE_TEST_SUITE_P(
                  Encoding::Bytes},
         FormCase{"no header", "\xEF\xBB\xBF[K]\n", Form::Regedit4, Encoding::Bytes},
         FormCase{"a stray first line", "Vyp=2\n[K]\n", Form::Regedit4, Encoding::Bytes},
+        FormCase{"only blank lines", "\n \t\r\n", Form::Regedit4, Encoding::Bytes},
+        FormCase{"the header after blank lines", "\n\nREGEDIT4\n", Form::Regedit4, Encoding::Bytes},
+        FormCase{"another program's file", "root:x:0:0:root:/root:/bin/bash\n", Form::NotRegistry,
+                 Encoding::Bytes},
+        FormCase{"values without a key", "\n\"Vyp\"=\"2\"\n", Form::NotRegistry, Encoding::Bytes},
+        FormCase{"only a comment", "\xEF\xBB\xBF; notes\n", Form::NotRegistry, Encoding::Bytes},
         FormCase{"5.00 in UTF-16LE", utf16File("\uFEFF" + kV5), Form::Version5, Encoding::Utf16LE},
         FormCase{"5.00 in UTF-8", kV5, Form::Version5, Encoding::Bytes},
         FormCase{"5.00 in UTF-8 with a mark", "\xEF\xBB\xBF" + kV5, Form::Version5,
@@ -345,7 +352,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(RegistryTextFormTest, AFileInNeitherFormHoldsNothingAndRefusesEveryChange) {
     for (const std::string& bytes :
          {"REGEDIT5\n[K]\n\"v\"=\"1\"\n"s, utf16File("\uFEFFREGEDIT4\r\n[K]\r\n\"v\"=\"1\"\r\n"),
-          "REGEDIT4\n[K]\n\"v\"=\"1\0\"\n"s}) {
+          "REGEDIT4\n[K]\n\"v\"=\"1\0\"\n"s, "Vyp=2\n\"v\"=\"1\"\n"s}) {
         RegistryText text = RegistryText::parse(bytes);
         EXPECT_FALSE(text.known());
         EXPECT_FALSE(text.hasKey("K"));

@@ -151,7 +151,8 @@ class AnotherUserOnTheSameBus(unittest.TestCase):
         with open(config, "w", encoding="utf-8") as out:
             # The harness's own bus, on an abstract socket, which file
             # permissions do not keep the other user from.
-            out.write(_BUS_CONFIG.format(socket="zelvar-" + os.path.basename(self.desktop.folder))
+            out.write(_BUS_CONFIG.format(socket="zelvar-" + os.path.basename(self.desktop.folder),
+                                         extra="")
                       .replace("unix:path=", "unix:abstract="))
         self.address = self.desktop._bus("shared-bus", [
             "dbus-daemon", "--config-file=" + config, "--nofork", "--nopidfile",

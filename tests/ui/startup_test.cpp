@@ -16,6 +16,7 @@
 #include "platform/local_file_system.h"
 #include "platform/registry_file.h"
 #include "platform/tray_notices.h"
+#include "settings/registry_value.h"
 #include "tests/ui/program_fixture.h"
 #include "ui/spin_edit.h"
 
@@ -164,6 +165,48 @@ TEST_F(KoniecDuringTheLoad, WhoseSaveFailsAfterTheLoadLeavesTheWindowOpen) {
     ASSERT_EQ(boxes.seen().size(), 1U);
     EXPECT_EQ(boxes.seen()[0].text, QStringLiteral("Failed to set data for 'Vyp'"));
     EXPECT_EQ(registry.text("X"), "-500");
+}
+
+// An armed start whose load ends in a box: the box waits for someone who may
+// not be there, the timer ticks inside it, and the power-off that comes at
+// its time is the whole command, from the system directory.
+TEST_F(Startup, AnArmedStartBehindABoxOfTheLoadPowersOffAtItsTime) {
+    const struct {
+        const char* name;
+        settings::RegistryValue value;
+        const char* shown;
+    } boxesOfTheLoad[] = {
+        {"X", {settings::REG_DWORD, std::string("\x28\0\0\0", 4)}, "Invalid data type for 'X'"},
+        {"Y", settings::stringValue("99999999999"), "'99999999999' is not a valid integer value."},
+    };
+    for (const auto& bad : boxesOfTheLoad) {
+        SCOPED_TRACE(bad.name);
+        plantSavedSettings();
+        registry.plantString("Hodina", "22");
+        registry.plantString("Minuta", "30");
+        registry.plantString("Aktivovat", "1");
+        registry.plant(bad.name, bad.value);
+        clock.setTime(22, 29, 58);
+        shell.requests.clear();
+        const std::size_t boxesBefore = boxes.seen().size();
+        boxes.whileOpen = [this](const testing::SeenBox&) {
+            for (QWidget* window : QApplication::topLevelWidgets()) {
+                if (auto* form = qobject_cast<TForm1*>(window)) {
+                    clock.setTime(22, 30, 0);
+                    form->TimerTimer();
+                }
+            }
+        };
+        start();
+
+        ASSERT_EQ(boxes.seen().size(), boxesBefore + 1);
+        EXPECT_EQ(boxes.seen().back().text, QString::fromUtf8(bad.shown));
+        ASSERT_EQ(shell.requests.size(), 1U) << "the power-off, while the box waits";
+        EXPECT_EQ(shell.requests[0].file, "C:\\SYSTEM\\RUNDLL32.EXE");
+        EXPECT_EQ(shell.requests[0].parameters, "user.exe,exitwindows");
+        EXPECT_EQ(shell.requests[0].directory, "C:\\SYSTEM");
+        windows.reset();
+    }
 }
 
 // Nobody may be at the machine: what the file holds that is read past stops

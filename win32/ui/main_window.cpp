@@ -135,6 +135,9 @@ TForm1::TForm1(TForm1Parts parts, core::ConfirmationDialog& confirmation)
     trayIcon_ = std::make_unique<TTrayIcon>(window_, *trayCommands_, loadTrayImages());
     minimizeToTray_ = std::make_unique<MinimizeToTray>(window_, *trayIcon_);
 
+    // The load may wait in a box, inside which the timer ticks and an armed
+    // schedule may start the power-off: its command needs the directory.
+    ReadWinDir();
     // An error of the load ends the load, not the creation of the window.
     RunGuarded(window_, [this] { FormCreate(); });
     // A save or a close that the tray asked for while the load waited in a

@@ -52,8 +52,9 @@ struct TForm1Parts {
 // a client area of 446 x 307 at 96 dpi scaled to its monitor's DPI, a fixed
 // border with the system menu, minimize and close. Its one-second Timer ticks
 // from the creation, shown or hidden, its icon enters the tray, and the
-// settings are loaded (FormCreate) before the constructor returns; an error
-// of the load is shown and the window is made all the same. Minimizing it
+// settings are loaded (FormCreate) before the constructor returns, the system
+// directory read before them; an error of the load is shown and the window
+// is made all the same. Minimizing it
 // hides it into the tray while the icon is shown there.
 //
 // It is run as a dialog is: the message loop hands its messages to

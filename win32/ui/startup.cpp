@@ -6,7 +6,6 @@ ZelvarWindows::ZelvarWindows(StartupParts parts)
     : Form1(parts, confirmation_), AboutBox(parts.shell, Form1.handle()), Otazka(Form1.handle()) {
     confirmation_.attach(&Otazka);
     Form1.setAboutBox([this] { AboutBox.ShowModal(); });
-    Form1.ReadWinDir();
 }
 
 void ZelvarWindows::EndProgramOnClose() {

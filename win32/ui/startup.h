@@ -14,8 +14,8 @@ namespace zelvar::win32::ui {
 using StartupParts = TForm1Parts;
 
 // The program's windows, made in the order of start-up: the main window
-// (which loads the settings while it is made), the About box and the
-// confirmation dialog; then the system directory is read. All live until
+// (which reads the system directory and then loads the settings while it is
+// made), the About box and the confirmation dialog. All live until
 // the program ends, hidden between showings; the two dialogs are owned by
 // the main window and modal to it alone.
 class ZelvarWindows {

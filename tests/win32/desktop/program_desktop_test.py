@@ -619,6 +619,10 @@ class PowerOff(ProgramTest):
         self.assertIn("WM_ENDSESSION 1 TForm1", lines)
         self.assertLess(lines.index("WM_QUERYENDSESSION TForm1"),
                         lines.index("WM_ENDSESSION 1 TForm1"))
+        return self.saved_as_the_session_ended(now, x_server)
+
+    def saved_as_the_session_ended(self, now, x_server):
+        """The program's key in the registry that the session left."""
         # The sequence saved the settings before it asked; the registry
         # reached the prefix's file as the session ended.
         with open(os.path.join(self.desktop.prefix, "user.reg"), encoding="utf-8",
@@ -637,6 +641,18 @@ class PowerOff(ProgramTest):
     def test_a_confirmation_left_to_count_down_to_the_end_asks_for_the_power_off(self):
         section = self.power_off(Enter="1")
         self.assertIn('"Enter"="1"', section)
+
+    def test_an_armed_start_behind_a_box_of_the_load_asks_for_the_power_off_at_its_time(self):
+        # A number too big for the window's top: the load ends in a box,
+        # which nobody closes, and the armed schedule fires behind it.
+        now = self.plant_armed_for_this_minute(Aktivovat="1", Y="99999999999")
+        x_server = self.desktop.pids["Xvfb"]
+        self.start()
+        self.desktop.find_window(CAPTION, TIMEOUT)
+        self.assertTrue(self.desktop.wait_for_wineserver_exit(30.0), "the session went on")
+        self.program.wait(TIMEOUT)
+        section = self.saved_as_the_session_ended(now, x_server)
+        self.assertNotIn('"Y"="99999999999"', section)
 
 
 if __name__ == "__main__":

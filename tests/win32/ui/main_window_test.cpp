@@ -12,6 +12,7 @@
 #include "form/enabling.h"
 #include "form/lookup.h"
 #include "form/main_window_form.h"
+#include "settings/registry_value.h"
 #include "tests/fakes/event_log.h"
 #include "tests/fakes/fake_clock.h"
 #include "tests/fakes/fake_confirmation_dialog.h"
@@ -274,6 +275,50 @@ TEST_F(MainWindowTest, AnArmedStartLocksTheModeAndPutsTheFirstFocusOnKoniec) {
     EXPECT_EQ(text("Stav"), "Aktívne");
     showActive();
     EXPECT_EQ(focusName(), "Button2");
+}
+
+// An armed start whose load ends in a box: the box waits for someone who may
+// not be there, the timer ticks inside it, and the power-off that comes at
+// its time is the whole command, from the system directory.
+TEST_F(MainWindowTest, AnArmedStartBehindABoxOfTheLoadPowersOffAtItsTime) {
+    const struct {
+        const char* name;
+        settings::RegistryValue value;
+        const char* shown;
+    } boxesOfTheLoad[] = {
+        // A REG_DWORD, which the API's macro of that name hides here.
+        {"X", {4, std::string("\x28\0\0\0", 4)}, "Invalid data type for 'X'"},
+        {"Y", settings::stringValue("99999999999"), "'99999999999' is not a valid integer value."},
+    };
+    for (const auto& bad : boxesOfTheLoad) {
+        SCOPED_TRACE(bad.name);
+        plantSavedSettings();
+        registry_.plantString("Aktivovat", "1");
+        registry_.plant(bad.name, bad.value);
+        clock_.setTime(22, 29, 58);
+        shell_.requests.clear();
+        HWND window = nullptr;
+        {
+            const BoxWatch boxes([&](const support::SeenBox&) {
+                clock_.setTime(22, 30, 0);
+                SendMessageW(window, WM_TIMER,
+                             static_cast<WPARAM>(form::ControlId(form::Form1(), "Timer")), 0);
+            });
+            form_ = std::make_unique<TForm1>(
+                TForm1Parts{clock_, beeper_, messageBox_, shell_, directory_, desktop_, registry_,
+                            [&window](core::WindowHandle handle) {
+                                window = reinterpret_cast<HWND>(handle);
+                            }},
+                confirmation_);
+            expectTheBox(boxes, bad.shown);
+        }
+        ASSERT_EQ(shell_.requests.size(), 1U) << "the power-off, while the box waits";
+        EXPECT_EQ(shell_.requests[0].file, "C:\\SYSTEM\\RUNDLL32.EXE");
+        EXPECT_EQ(shell_.requests[0].parameters, "user.exe,exitwindows");
+        EXPECT_EQ(shell_.requests[0].directory, "C:\\SYSTEM");
+        form_.reset();
+        dispatchPending();
+    }
 }
 
 TEST_F(MainWindowTest, ARadioHandlerRunsWhenItsButtonBecomesSelectedAndOnlyThen) {
