@@ -5,7 +5,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
-#include <QThread>
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -13,17 +12,70 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <condition_variable>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
+#include <thread>
 #include <utility>
 
 namespace zelvar::platform {
 namespace {
 
-// How often a writer looks again whether the lock is free.
-constexpr unsigned long kLockPollMs = 10;
+// Takes the lock of fd, waiting for it at most until the deadline; answers
+// 0, or the errno of the failure (EWOULDBLOCK when the time ran out).
+//
+// flock has no timed wait, and polling it is unfair: a writer that lets go
+// and takes the lock again at once would keep missing the one that looks
+// every few milliseconds. A blocked flock is woken when the holder lets go,
+// so a thread of its own blocks in it, on a duplicate of the descriptor that
+// it closes when it is done. Given up, it lets go of a lock it gets later.
+int lockBefore(int fd, const QDeadlineTimer& deadline) {
+    if (::flock(fd, LOCK_EX | LOCK_NB) == 0) {
+        return 0;
+    }
+    if (errno != EWOULDBLOCK) {
+        return errno;
+    }
+    struct Wait {
+        std::mutex mutex;
+        std::condition_variable done;
+        std::optional<int> result;
+        bool givenUp = false;
+    };
+    const int waiting = ::fcntl(fd, F_DUPFD_CLOEXEC, 0);
+    if (waiting < 0) {
+        return errno;
+    }
+    auto wait = std::make_shared<Wait>();
+    std::thread([wait, waiting] {
+        int result = 0;
+        while (::flock(waiting, LOCK_EX) != 0) {
+            if (errno != EINTR) {
+                result = errno;
+                break;
+            }
+        }
+        std::lock_guard<std::mutex> guard(wait->mutex);
+        if (wait->givenUp && result == 0) {
+            ::flock(waiting, LOCK_UN);
+        }
+        ::close(waiting);
+        wait->result = result;
+        wait->done.notify_one();
+    }).detach();
+    std::unique_lock<std::mutex> guard(wait->mutex);
+    wait->done.wait_for(guard, std::chrono::milliseconds(deadline.remainingTime()),
+                        [&] { return wait->result.has_value(); });
+    if (wait->result) {
+        return *wait->result;
+    }
+    wait->givenUp = true;
+    return EWOULDBLOCK;
+}
 
 std::string utf8(const QString& text) {
     return text.toStdString();
@@ -296,7 +348,8 @@ std::unique_ptr<FileLock> LocalFileSystem::lock(const QString& path) {
             throw FileSystemError("Do priečinka " + quotedPath(folder) +
                                   " sa nedá zapisovať: " + std::strerror(errno));
         }
-        if (::flock(fd, LOCK_EX | LOCK_NB) == 0) {
+        const int error = lockBefore(fd, deadline);
+        if (error == 0) {
             struct stat held {};
             struct stat named {};
             if (::fstat(fd, &held) == 0 && ::stat(name.constData(), &named) == 0 &&
@@ -308,17 +361,13 @@ std::unique_ptr<FileLock> LocalFileSystem::lock(const QString& path) {
             ::close(fd);
             continue;
         }
-        const int error = errno;
         ::close(fd);
-        if (error != EWOULDBLOCK && error != EINTR) {
-            throw FileSystemError("Súbor nastavení " + quotedPath(path) +
-                                  " sa nedá zamknúť: " + std::strerror(error));
-        }
-        if (deadline.hasExpired()) {
+        if (error == EWOULDBLOCK) {
             throw FileSystemError("Súbor nastavení " + quotedPath(path) +
                                   " má zamknutý iný program.");
         }
-        QThread::msleep(kLockPollMs);
+        throw FileSystemError("Súbor nastavení " + quotedPath(path) +
+                              " sa nedá zamknúť: " + std::strerror(error));
     }
 }
 
