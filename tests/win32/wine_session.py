@@ -3,6 +3,8 @@
 
     wine_session.py setup FOLDER              # X server, prefix, fonts, wineserver
     wine_session.py run FOLDER PROGRAM ARGS   # one program in the session
+    wine_session.py run FOLDER --own-desktop LAUNCHER PROGRAM ARGS
+                                              # one on a Wine desktop of its own
     wine_session.py cleanup FOLDER            # ends it all and removes FOLDER
 
 The test run's session is a CTest fixture: "setup" makes it once (Xvfb on a
@@ -368,6 +370,11 @@ class WineSession:
             attempt += 1
 
 
+def windows_path(path):
+    """A path of this machine as Wine's programs name it (drive Z:)."""
+    return "Z:" + os.path.abspath(path).replace("/", "\\")
+
+
 def _never_ran(code, said):
     return code != 0 and any(failed in (None, code) and words in said
                              for failed, words in NOT_STARTED)
@@ -408,7 +415,11 @@ def main(arguments):
     if command == "cleanup":
         WineSession.load(folder, missing_ok=True).close()
         return 0
-    code, output = WineSession.load(folder).run(arguments[2:])
+    argv = arguments[2:]
+    if argv[:1] == ["--own-desktop"] and len(argv) >= 3:
+        # The launcher, then the program by its Windows path.
+        argv = [argv[1], windows_path(argv[2])] + argv[3:]
+    code, output = WineSession.load(folder).run(argv)
     sys.stdout.buffer.write(output)
     return code
 
