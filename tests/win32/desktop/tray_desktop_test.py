@@ -232,19 +232,11 @@ class TrayOnAWineDesktop(unittest.TestCase):
 
 
 def first_focus():
-    """The probe's controls once one of them has the focus. A loaded window
-    manager may answer late for the window of the test before, which went
-    away, and leave the new one inactive, where a user would click it: it is
-    activated then."""
-    window = desktop.find_window(TITLE)
-
+    """The probe's controls once one of them has the focus: the probe puts it
+    on "second" when its window is first activated, which its showing does."""
     def focused_reading():
         reading = desktop.read_controls(TITLE)
-        if any(control["focused"] for control in reading["controls"]):
-            return reading
-        if desktop.active_window() != window:
-            desktop.x("xdotool", "windowactivate", window)
-        return None
+        return reading if any(control["focused"] for control in reading["controls"]) else None
 
     return wait_until(focused_reading, TIMEOUT, "the first focus")
 
