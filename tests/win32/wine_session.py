@@ -10,12 +10,16 @@
 The test run's session is a CTest fixture: "setup" makes it once (Xvfb on a
 free display with openbox, a fresh WINEPREFIX in FOLDER with the fonts of fonts-wine, a
 wineserver that stays until the end), every test program runs in it through
-"run", the CMake emulator of the test programs, and "cleanup" ends it. A test
-that needs a session of its own (the power-off, which ends every program of
-its session) uses WineSession directly.
+"run --own-desktop", the CMake emulator of the test programs, on a Wine
+desktop of its own that the launcher (tests/win32/support/own_desktop.cpp)
+makes, where no other program and no window manager moves the activation;
+"cleanup" ends it. A test that needs a session of its own (the power-off,
+which ends every program of its session, the tests on a desktop) uses
+WineSession directly.
 
 The window manager is there because Wine waits up to two seconds for one
-each time it hides a window, a message box for instance.
+each time it hides a window on the X server's own desktop, a message box for
+instance; on a desktop of its own Wine manages the windows itself.
 
 Every process gets WINEDEBUG=-all,err+virtual (only Wine's own word that
 it could not set a process up), a home and XDG folders inside FOLDER, no

@@ -234,6 +234,7 @@ class TrayOnAWineDesktop(unittest.TestCase):
 def first_focus():
     """The probe's controls once one of them has the focus: the probe puts it
     on "second" when its window is first activated, which its showing does."""
+
     def focused_reading():
         reading = desktop.read_controls(TITLE)
         return reading if any(control["focused"] for control in reading["controls"]) else None
