@@ -6,11 +6,12 @@
 // window manager's answer for a window of the test before, takes it from the
 // window under test at any moment. A desktop of its own, virtual (Wine draws
 // it in one X window of its own and manages its windows itself, with no
-// window manager between), has no other program and answers every
-// activation at once. Its size is the screen's, so the program sees the
-// screen it would see on the session's desktop.
+// window manager between), holds no window of another program and answers
+// every activation at once. Its size is the screen's, so the program sees
+// the screen it would see on the session's desktop.
 #include <cstdio>
 #include <string>
+#include <utility>
 
 #include "win32/platform/windows_api.h"
 
@@ -69,6 +70,29 @@ HANDLE Inheritable(DWORD which) {
     return copy;
 }
 
+// The desktop, made for the program and forgotten once it has ended.
+class Desktop {
+public:
+    explicit Desktop(std::wstring name) : name_(std::move(name)) {
+        if (SetDesktopSize(name_)) {
+            handle_ = CreateDesktopW(name_.c_str(), nullptr, nullptr, 0, GENERIC_ALL, nullptr);
+        }
+    }
+    ~Desktop() {
+        if (handle_) {
+            CloseDesktop(handle_);
+        }
+        ForgetDesktopSize(name_);
+    }
+    Desktop(const Desktop&) = delete;
+    Desktop& operator=(const Desktop&) = delete;
+    HDESK handle() const { return handle_; }
+
+private:
+    std::wstring name_;
+    HDESK handle_ = nullptr;
+};
+
 }  // namespace
 
 int wmain(int argc, wchar_t** argv) {
@@ -77,27 +101,18 @@ int wmain(int argc, wchar_t** argv) {
         return 2;
     }
     // Unique among the session's programs that run at the same time.
-    const std::wstring name = L"zelvar-test-" + std::to_wstring(GetCurrentProcessId());
-    if (!SetDesktopSize(name)) {
-        std::fputs("own_desktop: cannot write the desktop's size\n", stderr);
-        return 2;
-    }
-    // Made before the program, so that Wine puts the whole process on it:
-    // a desktop that the program's first thread makes would be that
-    // thread's alone, and the threads it starts would find their windows on
-    // the default one.
-    HDESK made = CreateDesktopW(name.c_str(), nullptr, nullptr, 0, GENERIC_ALL, nullptr);
-    if (made == nullptr) {
-        std::fprintf(stderr, "own_desktop: cannot make the desktop: error %lu\n", GetLastError());
-        ForgetDesktopSize(name);
+    const Desktop desktop(L"zelvar-test-" + std::to_wstring(GetCurrentProcessId()));
+    // The program starts on this thread's desktop, which Wine gives its whole
+    // process. Named in the startup information instead, the desktop would
+    // be the program's first thread's alone, and the threads that it starts
+    // would find their windows on the default desktop.
+    if (!desktop.handle() || !SetThreadDesktop(desktop.handle())) {
+        std::fprintf(stderr, "own_desktop: no desktop of its own: error %lu\n", GetLastError());
         return 2;
     }
     std::wstring commandLine;
     for (int index = 1; index < argc; ++index) {
         commandLine += (index > 1 ? L" " : L"") + Quoted(argv[index]);
-    }
-    if (!SetThreadDesktop(made)) {
-        std::fprintf(stderr, "own_desktop: cannot use the desktop: error %lu\n", GetLastError());
     }
     STARTUPINFOW startup{};
     startup.cb = sizeof(startup);
@@ -109,8 +124,6 @@ int wmain(int argc, wchar_t** argv) {
     if (!CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr,
                         &startup, &process)) {
         std::fprintf(stderr, "own_desktop: cannot start %ls: error %lu\n", argv[1], GetLastError());
-        CloseDesktop(made);
-        ForgetDesktopSize(name);
         return 2;
     }
     CloseHandle(process.hThread);
@@ -118,7 +131,5 @@ int wmain(int argc, wchar_t** argv) {
     DWORD code = 1;
     GetExitCodeProcess(process.hProcess, &code);
     CloseHandle(process.hProcess);
-    CloseDesktop(made);
-    ForgetDesktopSize(name);
     return static_cast<int>(code);
 }
