@@ -8,7 +8,7 @@
 # wine_session_setup makes it with a fresh WINEPREFIX inside the build tree,
 # wine_session_cleanup ends it and removes the prefix. Every test program
 # thus shares one Wine session and one registry, and its tests run one after
-# another inside the program.
+# another inside the program, on a Wine desktop that is the program's alone.
 #
 # zelvar_add_wine_test(NAME <test> COMMAND <target> [args...]) registers any
 # other command that runs a program of this build in that session.
