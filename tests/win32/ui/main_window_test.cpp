@@ -1,6 +1,6 @@
-// The main window TForm1 on the session's desktop with the platform's fakes:
-// its start, its enabling rules, its keyboard, its close and the end of the
-// session, its timer and tray, and its DPI.
+// The main window TForm1 on a Wine desktop of its own, with the platform's
+// fakes: its start, its enabling rules, its keyboard and its focus, its close
+// and the end of the session, its timer and tray, and its DPI.
 #include <algorithm>
 #include <memory>
 #include <string>
