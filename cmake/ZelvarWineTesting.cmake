@@ -8,7 +8,7 @@
 # wine_session_setup makes it with a fresh WINEPREFIX inside the build tree,
 # wine_session_cleanup ends it and removes the prefix. Every test program
 # thus shares one Wine session and one registry, and its tests run one after
-# another inside the program.
+# another inside the program, on a Wine desktop that is the program's alone.
 #
 # zelvar_add_wine_test(NAME <test> COMMAND <target> [args...]) registers any
 # other command that runs a program of this build in that session.
@@ -23,9 +23,18 @@ set_directory_properties(PROPERTIES COMPILE_OPTIONS "${zelvar_compile_options}")
 
 set(ZELVAR_WINE_SESSION_SCRIPT "${PROJECT_SOURCE_DIR}/tests/win32/wine_session.py")
 set(ZELVAR_WINE_SESSION "${CMAKE_BINARY_DIR}/wine-session")
-# Every test program made from here on runs in the session.
+# Each test program runs in a Wine desktop of its own, where no other program
+# and no window manager moves the activation (tests/win32/support/own_desktop.cpp).
+add_executable(own_desktop ${PROJECT_SOURCE_DIR}/tests/win32/support/own_desktop.cpp)
+target_link_libraries(own_desktop PRIVATE zelvar_win32_platform)
+target_link_options(own_desktop PRIVATE -municode)
+set_target_properties(own_desktop PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/harness)
+set(ZELVAR_OWN_DESKTOP "${CMAKE_BINARY_DIR}/harness/own_desktop.exe")
+# Every test program made from here on runs in the session, on a desktop of
+# its own.
 set(CMAKE_CROSSCOMPILING_EMULATOR
-    /usr/bin/python3 ${ZELVAR_WINE_SESSION_SCRIPT} run ${ZELVAR_WINE_SESSION})
+    /usr/bin/python3 ${ZELVAR_WINE_SESSION_SCRIPT} run ${ZELVAR_WINE_SESSION}
+    --own-desktop ${ZELVAR_OWN_DESKTOP})
 
 add_test(NAME wine_session_setup
     COMMAND /usr/bin/python3 ${ZELVAR_WINE_SESSION_SCRIPT} setup ${ZELVAR_WINE_SESSION})

@@ -31,7 +31,7 @@ import re
 import subprocess
 import sys
 
-from wine_session import WineSession
+from wine_session import WineSession, windows_path
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..",
                                 "integration"))
@@ -298,9 +298,3 @@ def tray_picture_kind(picture):
     if red < 5 and yellow < 5:
         return "blank"
     return "neither"
-
-
-def windows_path(path):
-    """A path of this machine as Wine's programs name it (drive Z:)."""
-    return "Z:" + os.path.abspath(path).replace("/", "\\")
-

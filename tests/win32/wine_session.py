@@ -3,17 +3,23 @@
 
     wine_session.py setup FOLDER              # X server, prefix, fonts, wineserver
     wine_session.py run FOLDER PROGRAM ARGS   # one program in the session
+    wine_session.py run FOLDER --own-desktop LAUNCHER PROGRAM ARGS
+                                              # one on a Wine desktop of its own
     wine_session.py cleanup FOLDER            # ends it all and removes FOLDER
 
 The test run's session is a CTest fixture: "setup" makes it once (Xvfb on a
 free display with openbox, a fresh WINEPREFIX in FOLDER with the fonts of fonts-wine, a
 wineserver that stays until the end), every test program runs in it through
-"run", the CMake emulator of the test programs, and "cleanup" ends it. A test
-that needs a session of its own (the power-off, which ends every program of
-its session) uses WineSession directly.
+"run --own-desktop", the CMake emulator of the test programs, on a Wine
+desktop of its own that the launcher (tests/win32/support/own_desktop.cpp)
+makes, where no other program and no window manager moves the activation;
+"cleanup" ends it. A test that needs a session of its own (the power-off,
+which ends every program of its session, the tests on a desktop) uses
+WineSession directly.
 
 The window manager is there because Wine waits up to two seconds for one
-each time it hides a window, a message box for instance.
+each time it hides a window on the X server's own desktop, a message box for
+instance; on a desktop of its own Wine manages the windows itself.
 
 Every process gets WINEDEBUG=-all,err+virtual (only Wine's own word that
 it could not set a process up), a home and XDG folders inside FOLDER, no
@@ -368,6 +374,11 @@ class WineSession:
             attempt += 1
 
 
+def windows_path(path):
+    """A path of this machine as Wine's programs name it (drive Z:)."""
+    return "Z:" + os.path.abspath(path).replace("/", "\\")
+
+
 def _never_ran(code, said):
     return code != 0 and any(failed in (None, code) and words in said
                              for failed, words in NOT_STARTED)
@@ -408,7 +419,11 @@ def main(arguments):
     if command == "cleanup":
         WineSession.load(folder, missing_ok=True).close()
         return 0
-    code, output = WineSession.load(folder).run(arguments[2:])
+    argv = arguments[2:]
+    if argv[:1] == ["--own-desktop"] and len(argv) >= 3:
+        # The launcher, then the program by its Windows path.
+        argv = [argv[1], windows_path(argv[2])] + argv[3:]
+    code, output = WineSession.load(folder).run(argv)
     sys.stdout.buffer.write(output)
     return code
 

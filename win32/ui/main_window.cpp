@@ -376,8 +376,10 @@ LRESULT TForm1::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
             activate(LOWORD(wParam) != WA_INACTIVE && !HIWORD(wParam));
             return 0;
         case WM_SETFOCUS:
-            // The window itself holds the focus: a control of it takes it.
-            focusControl();
+            // The window itself given the focus (as Wine does when the window
+            // manager activates it late): a control of it takes it, the one
+            // that has just had it if it was one of ours.
+            focusControl(reinterpret_cast<HWND>(wParam));
             return 0;
         case WM_NEXTDLGCTL: {
             // The dialog manager moving the focus in a window that is no
@@ -476,14 +478,14 @@ void TForm1::activate(bool active) {
     focusControl();
 }
 
-void TForm1::focusControl() {
+void TForm1::focusControl(HWND previous) {
     HWND focus = GetFocus();
     if (focus && focus != window_ && IsChild(window_, focus)) {
         return;
     }
     // Back to the control that had it, as a dialog does; else to the first
     // enabled control in tab order.
-    HWND target = lastFocus_;
+    HWND target = previous && controls_.controlOf(previous) ? previous : lastFocus_;
     if (!target || !IsWindowVisible(target) || !IsWindowEnabled(target)) {
         target = firstInTabOrder();
     }

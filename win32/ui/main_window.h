@@ -187,7 +187,10 @@ private:
     // The radio button becomes selected: its handler runs when it was not.
     void select(std::string_view radio);
     void activate(bool active);
-    void focusControl();
+    // The focus back on a control of the window: the one that has just had
+    // it (previous), or had it when the window went inactive, or the first
+    // in tab order.
+    void focusControl(HWND previous = nullptr);
     HWND firstInTabOrder() const;
     // Where the window stands: on the screen while it is there in its
     // normal state, else where it will come back to.

@@ -81,11 +81,18 @@ class TrayOnAWineDesktop(unittest.TestCase):
         # The two pictures as the .ico files hold them, shown exactly.
         cross = pixels(os.path.join(RESOURCES, "tray-cross.ico"), alpha=True)
         exclamation = pixels(os.path.join(RESOURCES, "tray-exclamation.ico"), alpha=True)
+        # Each change of the picture as the times between which it came: after
+        # the start of the last screenshot of the old picture, before the end
+        # of the first of the new one. A screenshot takes its time, more so
+        # on a busy machine; the icon's period is judged on these brackets,
+        # not on when the screenshots happened to be taken.
         changes, kinds, last, frames, blanks = [], set(), None, 0, 0
+        last_start = None
         deadline = time.monotonic() + 4.0
         while time.monotonic() < deadline:
-            moment = time.monotonic()
+            start = time.monotonic()
             picture = picture_of(icon, "icon.png")
+            end = time.monotonic()
             kind = kind_of(picture)
             frames += 1
             if kind in ("blank", "neither"):
@@ -101,17 +108,22 @@ class TrayOnAWineDesktop(unittest.TestCase):
                     self.assertGreater(best_match(picture, expected), 0.95, kind)
                 kinds.add(kind)
                 if last is not None and kind != last:
-                    changes.append(moment)
-                last = kind
+                    changes.append((last_start, end))
+                last, last_start = kind, start
             time.sleep(0.05)
         self.assertEqual(kinds, {"cross", "exclamation"})
         self.assertLess(blanks, frames / 2, "the icon shows a picture most of the time")
-        intervals = [b - a for a, b in zip(changes, changes[1:])]
-        self.assertGreaterEqual(len(intervals), 2, changes)
-        for interval in intervals:
-            # 800 ms, give or take a screenshot and a busy machine.
-            self.assertGreater(interval, 0.5, intervals)
-            self.assertLess(interval, 1.2, intervals)
+        self.assertGreaterEqual(len(changes), 3, changes)
+        # Each period somewhere between its shortest and its longest reading:
+        # 800 ms, give or take a busy machine's late tick.
+        periods = [(b[0] - a[1], b[1] - a[0]) for a, b in zip(changes, changes[1:])]
+        for shortest, longest in periods:
+            self.assertTrue(longest > 0.5 and shortest < 1.2, periods)
+        # And 800 ms on the whole.
+        count = len(changes) - 1
+        shortest = (changes[-1][0] - changes[0][1]) / count
+        longest = (changes[-1][1] - changes[0][0]) / count
+        self.assertTrue(longest > 0.7 and shortest < 0.9, (shortest, longest, changes))
 
     def test_the_tooltip_shows_the_hint_on_hover(self):
         icon = self.start_probe("hint", HINT)
@@ -232,19 +244,12 @@ class TrayOnAWineDesktop(unittest.TestCase):
 
 
 def first_focus():
-    """The probe's controls once one of them has the focus. A loaded window
-    manager may answer late for the window of the test before, which went
-    away, and leave the new one inactive, where a user would click it: it is
-    activated then."""
-    window = desktop.find_window(TITLE)
+    """The probe's controls once one of them has the focus: the probe puts it
+    on "second" when its window is first activated, which its showing does."""
 
     def focused_reading():
         reading = desktop.read_controls(TITLE)
-        if any(control["focused"] for control in reading["controls"]):
-            return reading
-        if desktop.active_window() != window:
-            desktop.x("xdotool", "windowactivate", window)
-        return None
+        return reading if any(control["focused"] for control in reading["controls"]) else None
 
     return wait_until(focused_reading, TIMEOUT, "the first focus")
 

@@ -1,8 +1,8 @@
 #pragma once
 
 // Runs the test thread's messages outside any loop of the program: what the
-// queue holds now, or until something the X server and its window manager
-// decide in their own time has happened.
+// queue holds now, or until something the system does in its own time has
+// happened.
 #include <string>
 
 #include "win32/platform/utf16.h"
@@ -24,12 +24,10 @@ inline void dispatchPending() {
     }
 }
 
-// The activation of a window goes through the X server and its window
-// manager, which answer in their own time, more so on a loaded machine: a
-// window shown just after another one went away may be activated, then lose
-// the activation to the window manager's late answer for the one gone, and
-// get it back. The messages are dispatched until the condition holds or
-// some seconds passed.
+// The messages, dispatched until the condition holds or some seconds have
+// passed: for what the system does in its own time, such as the paint of a
+// window shown again. Never for what the program must do itself, which the
+// test reads at once.
 template <typename Condition>
 bool dispatchUntil(Condition condition) {
     const ULONGLONG deadline = GetTickCount64() + 5000;
@@ -52,13 +50,6 @@ inline std::string describe(HWND window) {
     GetWindowTextW(window, text, 64);
     return platform::ToUtf8(name) + " \"" + platform::ToUtf8(text) + "\"" +
            (window == GetAncestor(window, GA_ROOT) ? ", a top-level window" : "");
-}
-
-// The window with the keyboard focus once it is `expected`, or whichever
-// has it when the wait for the activation gave up.
-inline HWND focusOnceAt(HWND expected) {
-    dispatchUntil([expected] { return GetFocus() == expected; });
-    return GetFocus();
 }
 
 }  // namespace zelvar::win32::support

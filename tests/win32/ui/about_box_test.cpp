@@ -190,7 +190,7 @@ TEST_F(AboutBoxTest, ShowsAtItsPlaceWithOkFocusedAndOkEndsTheWait) {
     bool ownerEnabled = true;
     const form::ModalResult result = showAndAct([&] {
         GetWindowRect(box.window(), &frame);
-        focused = support::focusOnceAt(ok());
+        focused = GetFocus();
         ownerEnabled = IsWindowEnabled(main.get()) != FALSE;
         support::postClick(ok());
     });
@@ -221,11 +221,11 @@ TEST_F(AboutBoxTest, KeysPressOkButEscapeDoesNothing) {
         SCOPED_TRACE(row.name);
         bool openAfterEscape = false;
         const form::ModalResult result = showAndAct([&] {
-            support::postKey(support::focusOnceAt(ok()), Key{VK_ESCAPE});
+            support::postKey(GetFocus(), Key{VK_ESCAPE});
             support::postKey(box.window(), Key{VK_ESCAPE});
             inside.post([&] {
                 openAfterEscape = IsWindowVisible(box.window()) != FALSE;
-                ASSERT_EQ(support::focusOnceAt(ok()), ok());
+                ASSERT_EQ(GetFocus(), ok());
                 row.press(GetFocus());
             });
         });

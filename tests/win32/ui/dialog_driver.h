@@ -159,35 +159,14 @@ inline void postKey(HWND target, const Key& key) {
     postKeyUp(target, key);
 }
 
-// A click of the left button in the middle of a window, taken from the
-// queue by the next loop as a click of the mouse is. The press and the
-// release are sent back to back from one posted message: a button lets go
-// of a press when it loses the focus, and on a loaded machine the window
-// manager's late answer for a window that has just gone away can take the
-// focus between two posted messages, which a real click's press and
-// release, a moment apart, would not see.
+// A click of the left button in the middle of a window, its press and its
+// release taken from the queue by the next loop as the mouse's are.
 inline void postClick(HWND target) {
-    static constexpr UINT kClick = WM_APP + 79;
-    static const HWND clicker = [] {
-        const HWND window = CreateWindowExW(0, L"STATIC", L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr,
-                                            nullptr, nullptr);
-        const WNDPROC procedure = [](HWND self, UINT message, WPARAM wParam,
-                                     LPARAM lParam) -> LRESULT {
-            if (message != kClick) {
-                return DefWindowProcW(self, message, wParam, lParam);
-            }
-            const auto clicked = reinterpret_cast<HWND>(wParam);
-            RECT client{};
-            GetClientRect(clicked, &client);
-            const LPARAM middle = MAKELPARAM(client.right / 2, client.bottom / 2);
-            SendMessageW(clicked, WM_LBUTTONDOWN, MK_LBUTTON, middle);
-            SendMessageW(clicked, WM_LBUTTONUP, 0, middle);
-            return 0;
-        };
-        SetWindowLongPtrW(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(procedure));
-        return window;
-    }();
-    PostMessageW(clicker, kClick, reinterpret_cast<WPARAM>(target), 0);
+    RECT client{};
+    GetClientRect(target, &client);
+    const LPARAM middle = MAKELPARAM(client.right / 2, client.bottom / 2);
+    PostMessageW(target, WM_LBUTTONDOWN, MK_LBUTTON, middle);
+    PostMessageW(target, WM_LBUTTONUP, 0, middle);
 }
 
 // The pointer moving over a window, at a point of its client area.

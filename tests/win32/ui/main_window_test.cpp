@@ -1,9 +1,10 @@
-// The main window TForm1 on the session's desktop with the platform's fakes:
-// its start, its enabling rules, its keyboard, its close and the end of the
-// session, its timer and tray, and its DPI.
+// The main window TForm1 on a Wine desktop of its own, with the platform's
+// fakes: its start, its enabling rules, its keyboard and its focus, its close
+// and the end of the session, its timer and tray, and its DPI.
 #include <algorithm>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -68,41 +69,18 @@ protected:
         form_->setAboutBox([this] { log_.add("AboutBox"); });
     }
 
+    // Shown as the program shows it at start: the showing activates the
+    // window, and the window puts the first focus on a control.
     void showActive() {
         form_->showAtStart(SW_SHOWNORMAL);
-        ASSERT_TRUE(activate());
+        ASSERT_EQ(GetActiveWindow(), form().handle()) << "the window active after its showing";
+        ASSERT_TRUE(IsChild(form().handle(), GetFocus())) << "the first focus on a control";
     }
 
-    // On a loaded machine the window manager's late answer for the window
-    // of the test before can still take the activation away from this one.
-    // The keys are meant for this window, so it is activated again, as a
-    // user's click would; the window gives the focus back to its control.
-    // A window that a key has closed stays closed.
-    bool activate() {
-        if (!IsWindowVisible(form().handle())) {
-            return false;
-        }
-        const auto active = [&] {
-            return GetActiveWindow() == form().handle() && IsChild(form().handle(), GetFocus());
-        };
-        // Asked again now and then: that late answer can also come after
-        // the request.
-        ULONGLONG askedAt = 0;
-        return dispatchUntil([&] {
-            if (!active() && GetTickCount64() - askedAt >= 1000) {
-                SetForegroundWindow(form().handle());
-                askedAt = GetTickCount64();
-            }
-            return active();
-        });
-    }
-
-    // The focus as a user's click puts it: on the window once it is active.
-    // Set on a window that the window manager had just made inactive, it
-    // would not stay.
+    // The focus as a user's click puts it, on the window that is active.
     void focus(HWND target) {
-        activate();
         SetFocus(target);
+        ASSERT_EQ(GetFocus(), target) << support::describe(GetFocus());
     }
 
     TForm1& form() { return *form_; }
@@ -129,33 +107,13 @@ protected:
     }
 
     // A key typed on the focused control, through the dialog manager as the
-    // message loop hands it on.
+    // message loop hands it on: its press, what the press posted, its
+    // release.
     void type(WPARAM key, bool repeat = false) {
-        const LPARAM down = repeat ? static_cast<LPARAM>(0x40000001) : 1;
-        const auto pushed = [](HWND control) {
-            return (SendMessageW(control, BM_GETSTATE, 0, 0) & BST_PUSHED) != 0;
-        };
-        const HWND intended = GetFocus();
-        activate();
-        if (intended != nullptr && IsChild(form().handle(), intended) && GetFocus() != intended) {
-            // Activated again, the window gave the focus back to the
-            // control that had it when the window manager took it away.
-            SetFocus(intended);
-        }
-        const HWND target = GetFocus();
-        handOn(WM_KEYDOWN, key, down);
-        const bool pressed = pushed(target);
+        handOn(WM_KEYDOWN, key, repeat ? static_cast<LPARAM>(0x40000001) : 1);
         dispatchPending();
-        if (pressed && !pushed(target) && activate()) {
-            // A button lets go of a press only when it loses the focus or
-            // the capture: the activation went between the press and the
-            // release. The key is pressed again, as a user would, and
-            // released before the window manager is heard from again.
-            handOn(WM_KEYDOWN, key, down);
-        }
         handOn(WM_KEYUP, key, static_cast<LPARAM>(0xC0000001U));
         dispatchPending();
-        activate();
     }
     void handOn(UINT message, WPARAM key, LPARAM lParam) {
         MSG msg{};
@@ -427,6 +385,54 @@ TEST_F(MainWindowTest, EnterAndSpacePressTheFocusedButtonOnceAndNoButtonIsTheDef
         EXPECT_EQ(closes_, 1);
         closes_ = 0;
         form_.reset();
+    }
+}
+
+// The focus stays with the control the user left it on while the window is
+// inactive, however the activation went and came back.
+TEST_F(MainWindowTest, ActivatedAgainTheWindowGivesTheFocusBackToTheControlThatHadIt) {
+    plantSavedSettings();
+    start();
+    showActive();
+    const std::unique_ptr<std::remove_pointer_t<HWND>, decltype(&DestroyWindow)> otherWindow(
+        CreateWindowExW(0, L"STATIC", L"another window", WS_OVERLAPPEDWINDOW, 20, 20, 200, 100,
+                        nullptr, nullptr, nullptr, nullptr),
+        &DestroyWindow);
+    const HWND other = otherWindow.get();
+    ShowWindow(other, SW_SHOWNOACTIVATE);
+    struct Way {
+        const char* name;
+        void (*away)(HWND form, HWND other);
+        bool deactivates;
+    };
+    const Way ways[] = {
+        {"another window of the program", [](HWND, HWND window) { SetForegroundWindow(window); },
+         true},
+        {"another program's window", [](HWND, HWND) { SetForegroundWindow(GetDesktopWindow()); },
+         true},
+        {"the window itself given the focus", [](HWND form, HWND) { SetFocus(form); }, false},
+    };
+    // Each reached by Tab from the first control, as a user reaches it.
+    const std::pair<const char*, int> controls[] = {{"Button2", 1}, {"hodina", 3}, {"Zvuk", 5}};
+    for (const Way& way : ways) {
+        for (const auto& [name, tabs] : controls) {
+            SCOPED_TRACE(std::string(way.name) + ", " + name);
+            focus(control("Button1"));
+            for (int step = 0; step < tabs; ++step) {
+                type(VK_TAB);
+            }
+            ASSERT_EQ(focusName(), name);
+            way.away(form().handle(), other);
+            dispatchPending();
+            if (way.deactivates) {
+                EXPECT_NE(GetActiveWindow(), form().handle()) << "deactivated";
+                EXPECT_FALSE(IsChild(form().handle(), GetFocus()));
+                SetForegroundWindow(form().handle());
+                dispatchPending();
+                EXPECT_EQ(GetActiveWindow(), form().handle());
+            }
+            EXPECT_EQ(focusName(), name) << support::describe(GetFocus());
+        }
     }
 }
 

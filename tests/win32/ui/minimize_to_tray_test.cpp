@@ -17,7 +17,6 @@ public:
 };
 
 using support::dispatchPending;
-using support::dispatchUntil;
 
 HWND makeTopLevel(const wchar_t* caption) {
     static const ATOM windowClass = [] {
@@ -64,13 +63,10 @@ protected:
         dispatchPending();
     }
 
-    // What the restore did is read before the thread takes another message.
-    // The restores here follow a minimize at once, and on a loaded machine
-    // the window manager's answer to the minimize can come after the
-    // restore: Wine then minimizes the window again, as it does when the
-    // user minimizes it through the window manager.
+    // What the restore did, and what its messages did after it.
     void restoreAndExpectShownNormally() {
         minimize_->restore();
+        dispatchPending();
         EXPECT_TRUE(IsWindowVisible(window_));
         EXPECT_FALSE(IsIconic(window_));
         EXPECT_FALSE(minimize_->isMinimized());
@@ -94,7 +90,7 @@ TEST_F(MinimizeToTrayTest, AMinimizeHidesTheWindowAndARestoreBringsItBackWithIts
     EXPECT_TRUE(minimize_->isMinimized());
 
     restoreAndExpectShownNormally();
-    EXPECT_EQ(support::focusOnceAt(second_), second_);
+    EXPECT_EQ(GetFocus(), second_);
     RECT after{};
     GetWindowRect(window_, &after);
     EXPECT_TRUE(EqualRect(&before, &after));
@@ -115,13 +111,10 @@ TEST_F(MinimizeToTrayTest, ARestoreOfAWindowThatIsNotMinimizedDoesNothing) {
     const HWND other = makeTopLevel(L"other");
     ShowWindow(other, SW_SHOWNORMAL);
     SetForegroundWindow(other);
-    ASSERT_TRUE(dispatchUntil([other] { return GetForegroundWindow() == other; }));
+    ASSERT_EQ(GetForegroundWindow(), other);
 
-    // Read before the thread takes another message: the window manager's
-    // answer to the activation of window_ in showWithFocusOnSecond can come
-    // that late on a loaded machine, and Wine then gives window_ the
-    // foreground again. A restore that did anything would have done it by now.
     minimize_->restore();
+    dispatchPending();
     EXPECT_EQ(GetForegroundWindow(), other);
     EXPECT_TRUE(IsWindowVisible(window_));
     EXPECT_FALSE(IsIconic(window_));

@@ -161,7 +161,7 @@ TEST_F(OtazkaTest, AnswersHowTheWaitEnded) {
     };
     const auto focused = [](Key key) {
         return [key](TOtazka& open) {
-            const HWND focus = support::focusOnceAt(open.control("Button1"));
+            const HWND focus = GetFocus();
             ASSERT_EQ(focus, open.control("Button1"))
                 << "Zrušiť has the focus from the start, not " << support::describe(focus);
             support::postKey(GetFocus(), key);
@@ -266,7 +266,7 @@ TEST_F(OtazkaTest, EscapeAndTabDoNothing) {
         support::postKey(zrusit(), Key{VK_TAB});
         inside.post([&] {
             openAfterKeys = IsWindowVisible(dialog.window()) != FALSE;
-            focusAfterKeys = support::focusOnceAt(zrusit());
+            focusAfterKeys = GetFocus();
             dialog.Timer1Timer();
             afterNextTick = casdo();
             PostMessageW(dialog.window(), WM_CLOSE, 0, 0);
@@ -335,7 +335,7 @@ TEST_F(OtazkaTest, EveryShowingStartsAgainWhateverTheHiddenTicksDid) {
         // Before the first tick of a showing the label reads the counter.
         casdoAtShow = casdo();
         GetWindowRect(dialog.window(), &frame);
-        focus = support::focusOnceAt(zrusit());
+        focus = GetFocus();
         for (int i = 0; i < 11; ++i) {
             dialog.Timer1Timer();
             countdown.push_back(casdo());
