@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QElapsedTimer>
+#include <QFont>
 #include <QImage>
 #include <QString>
 #include <QTimer>
@@ -8,23 +8,20 @@
 #include <memory>
 
 #include "controls/color.h"
-#include "form/scroll_pictures.h"
-#include "form/scroll_position.h"
-#include "form/scrolling_text_values.h"
+#include "controls/scroll_pictures.h"
+#include "frontend/scrolling_text.h"
+#include "frontend/scrolling_text_hooks.h"
 
 namespace zelvar::controls {
 
 // A one-line marquee: the text scrolls through the control over and over and
 // fades into the background over a few columns at both edges.
 //
-// Everything that costs something (measuring and drawing the text, the fade
-// colours) is prepared in three pictures that are rebuilt only when an input
-// changes. The pictures, the frames made of them and the positions are the
-// form's (form/scroll_pictures.h, form/scroll_position.h), the same in both
-// editions; Qt measures and draws the text and puts the frame on the screen. A tick then only moves
-// the position and composes a frame from the pictures with three copies: the fade mask into the
-// frame buffer, the text picture over it without its key-coloured pixels (so the glyphs reveal the
-// mask's colours), and the frame buffer onto the screen.
+// What it does and when is the status text's model (frontend/scrolling_text.h),
+// the same in both editions, whose properties, steps and timer are the
+// control's own: the pictures, the position, the steps and the timer's sleep
+// off the screen. The widget gives it Qt as its hooks: it measures and draws
+// the text, puts the frame on the screen and runs the QTimer.
 //
 // Sizes, positions, jumps and fade columns are the widget's logical pixels;
 // the pictures hold the screen's device pixels for them (two by two on a
@@ -33,9 +30,10 @@ namespace zelvar::controls {
 //
 // The control has no native window; it paints only inside its own bounds.
 // Its font is its parent's unless one is set on it (Qt's font inheritance),
-// and its own Enabled flag freezes the scroll. Property writes of the current
-// value do nothing; no write asks for a repaint, the next tick shows it.
-class TScrollingText : public QWidget {
+// and its own Enabled flag freezes the scroll.
+class TScrollingText : public QWidget,
+                       private frontend::ScrollingTextHooks,
+                       public frontend::ScrollingText {
     Q_OBJECT
 
 public:
@@ -45,98 +43,47 @@ public:
     TScrollingText(const TScrollingText&) = delete;
     TScrollingText& operator=(const TScrollingText&) = delete;
 
-    QString Text() const { return FText; }
-    void setText(const QString& value);
-    // Tick period in milliseconds; 0 or less means no ticks.
-    int Speed() const { return FSpeed; }
-    void setSpeed(int value);
-    TColor BackgroundColor() const { return FBackgroundColor; }
-    void setBackgroundColor(TColor value);
-    // The glyph colour away from the edges; clWindowText unless set.
-    TColor FontColor() const { return FFontColor; }
-    void setFontColor(TColor value);
-    // Fade columns at each side; 0 or less means none.
-    int EdgeFadeWidth() const { return FEdgeFadeWidth; }
-    void setEdgeFadeWidth(int value);
-    TTextLayout Layout() const { return FLayout; }
-    void setLayout(TTextLayout value);
-    TTextDirection TextDirection() const { return FTextDirection; }
-    // Restarts the scroll from the new direction's start.
-    void setTextDirection(TTextDirection value);
-    // Pixels moved per tick; stored as given, the next tick uses it.
-    int PixelJump() const { return FPixelJump; }
-    void setPixelJump(int value) { FPixelJump = value; }
+    // Both: the widget's layout manager and the text's vertical place.
+    using frontend::ScrollingText::setLayout;
+    using QWidget::setLayout;
 
-    // Marks the control as being filled with stored values: bounds changes
-    // rebuild nothing until Loaded.
-    void BeginLoading() { FLoading = true; }
-    // The end of loading: rebuilds the pictures and puts the text at the start
-    // position of its direction, just outside the control.
-    void Loaded();
+    // The text as Qt holds it.
+    QString Text() const { return QString::fromStdString(ScrollingText::Text()); }
+    void setText(const QString& value) { ScrollingText::setText(value.toStdString()); }
 
-    // One step of the scroll, then an immediate repaint when the control is
-    // on the screen. Called by the control's own timer. Off the screen the
-    // timer goes to sleep after the step: the program spends most of its time
-    // hidden in the tray, where waking twelve times a second for a position
-    // nobody sees would cost more than everything else it does there. The
-    // steps it sleeps through are made up when the control is next painted.
-    void ScrollTick();
-    // Makes the steps of the given number of missed ticks at once, landing
-    // where that many ticks would have left the text.
-    void CatchUp(qint64 ticks);
-    // Prepares the three pictures from the current inputs. Throws
-    // form::EOutOfResources when a picture cannot be created; the old
-    // pictures are kept then.
-    void RebuildImages();
-
-    // x of the text picture's left edge relative to the control's, and the
-    // picture's width, in logical pixels.
-    int ScrollPos() const { return FScrollPos; }
-    int TextImageWidth() const { return FPictures.textPictureWidth(); }
     // The frame composed last, at the screen's device pixel ratio.
     const QImage& FrameBuffer() const { return FFrameImage; }
     const QTimer& ScrollTimer() const { return *FScrollTimer; }
 
 protected:
-    // Composes a frame from the pictures and copies it onto the control.
-    void Paint();
-    // A change of bounds outside loading rebuilds the pictures.
-    void Resize();
-
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
     void changeEvent(QEvent* event) override;
 
 private:
-    form::ScrollGeometry Geometry() const;
-    int StartPosition() const;
-    bool IsOnScreen() const;
-    // One step of the scroll.
-    void Step();
-    void Sleep();
-    void WakeUp();
+    // The hooks of the model.
+    TColor colour(SystemColor color) const override;
+    int Width() const override { return width(); }
+    int Height() const override { return height(); }
+    double Scale() const override { return devicePixelRatio(); }
+    frontend::TextExtent MeasureText(std::string_view text) override;
+    void DrawGlyphs(form::ScrollPictures& pictures, std::string_view text) override;
+    void PicturesRebuilt(form::ScrollPictures& pictures) override;
+    void PaintNow() override { repaint(); }
+    bool OnScreen() const override;
+    bool OwnEnabled() const override;
+    void StartTimer(int period) override { FScrollTimer->start(period); }
+    void StopTimer() override { FScrollTimer->stop(); }
 
-    // Declared in the order they are created; members are destroyed in the
+    // Declared in the order they are made; members are destroyed in the
     // reverse order, so the timer goes first and no tick can arrive after.
-    QString FText = QString::fromUtf8(form::scrolling_text_defaults::Text.data(),
-                                      form::scrolling_text_defaults::Text.size());
-    form::ScrollPictures FPictures;
     // The frame buffer's memory as Qt paints it.
     QImage FFrameImage;
+    // The font the text was measured in, for drawing it right after.
+    QFont FGlyphFont;
+    TextExtent FGlyphExtent;
     std::unique_ptr<QTimer> FScrollTimer;
-    int FSpeed = form::scrolling_text_defaults::Speed;
-    TColor FBackgroundColor = form::scrolling_text_defaults::BackgroundColor;
-    TColor FFontColor = form::scrolling_text_defaults::FontColor;
-    int FScrollPos = 0;
-    int FEdgeFadeWidth = form::scrolling_text_defaults::EdgeFadeWidth;
-    TTextLayout FLayout = form::scrolling_text_defaults::Layout;
-    TTextDirection FTextDirection = form::scrolling_text_defaults::TextDirection;
-    int FPixelJump = form::scrolling_text_defaults::PixelJump;
-    bool FLoading = false;
-    // Set while the timer sleeps off the screen, with the time it fell asleep.
-    bool FAsleep = false;
-    QElapsedTimer FAsleepSince;
 };
 
 }  // namespace zelvar::controls

@@ -7,21 +7,17 @@
 #include "controls/color.h"
 #include "controls/scrolling_text.h"
 #include "form/control.h"
+#include "form/scrolling_text_values.h"
 
 namespace zelvar::controls {
 
-// What a window's stored layout holds for one scrolling text. Only the
-// values given are written; the others keep the control's defaults.
-struct ScrollingTextValues {
+// What a window's stored layout holds for one scrolling text: the name,
+// the bounds, the text and the control's own properties. Only the values
+// given are written; the others keep the control's defaults.
+struct ScrollingTextValues : form::ScrollingTextValues {
     QString Name;
     QRect Bounds;  // Left, Top, Width, Height
     std::optional<QString> Text;
-    std::optional<int> Speed;
-    std::optional<TColor> BackgroundColor;
-    std::optional<int> EdgeFadeWidth;
-    std::optional<TTextLayout> Layout;
-    std::optional<TTextDirection> TextDirection;
-    std::optional<int> PixelJump;
 };
 
 // The values of a scrolling text of a window's form.

@@ -7,13 +7,16 @@ Zelvar has two editions that share everything but the toolkit and the
 operating system. The #include lines of every C++ file below ROOT (the
 repository by default) must keep to these rules:
 
-- core/, settings/ and form/ are shared by both editions: they include the
-  C++ standard library and each other, nothing else (no Qt, no Win32, no
-  platform/), and each other only one way: settings/ may include core/ and
-  form/, form/ may include core/, core/ includes none of the two;
+- core/, settings/, form/ and frontend/ are shared by both editions: they
+  include the C++ standard library and each other, nothing else (no Qt, no
+  Win32, no platform/), and each other only one way: frontend/ (what the
+  front ends share above their toolkits) may include core/, settings/ and
+  form/, settings/ may include core/ and form/, form/ may include core/,
+  core/ includes none of the others;
 - the Linux edition (controls/, ui/, platform/, bench/) includes nothing of
   the Windows edition (win32/) nor of Win32; the Windows edition (win32/)
-  includes nothing of the Linux edition nor of Qt;
+  includes nothing of the Linux edition nor of Qt; both may include the
+  shared folders, frontend/ among them;
 - only app/ (one main per edition) wires the concrete platform classes in:
   outside app/, tests/ and the platform folder itself, a platform folder's
   headers may be included only where they are seams or helpers of the front
@@ -26,9 +29,10 @@ import os
 import re
 import sys
 
-SHARED = ("core", "settings", "form")
+SHARED = ("core", "settings", "form", "frontend")
 # Which shared folders each shared folder may include besides itself.
-SHARED_USES = {"core": (), "form": ("core",), "settings": ("core", "form")}
+SHARED_USES = {"core": (), "form": ("core",), "settings": ("core", "form"),
+               "frontend": ("core", "form", "settings")}
 LINUX = ("controls", "ui", "platform", "bench")
 WINDOWS = ("win32",)
 APP = "app"
@@ -117,13 +121,15 @@ def problems_of(path, includes):
             editions.add(edition)
         if top in SHARED:
             if angle and include not in STANDARD_HEADERS:
-                found.append(where + ": core/, settings/ and form/ use the C++ standard "
-                             "library only")
+                found.append(where + ": core/, settings/, form/ and frontend/ use the C++ "
+                             "standard library only")
             elif not angle and top_of(include) not in SHARED:
-                found.append(where + ": core/, settings/ and form/ include only each other")
+                found.append(where + ": core/, settings/, form/ and frontend/ include only "
+                             "each other")
             elif not angle and top_of(include) not in (top,) + SHARED_USES[top]:
                 found.append(where + ": the shared folders include each other one way only: "
-                             "settings/ -> form/, core/; form/ -> core/")
+                             "frontend/ -> settings/, form/, core/; settings/ -> form/, core/; "
+                             "form/ -> core/")
             continue
         if top in LINUX and edition == "windows":
             found.append(where + ": the Linux edition includes nothing of Win32 or win32/")

@@ -3,7 +3,6 @@
 #include <QFontMetrics>
 #include <algorithm>
 #include <array>
-#include <ostream>
 #include <vector>
 
 #include "controls/scrolling_text.h"
@@ -11,12 +10,15 @@
 #include "form/fade_color.h"
 #include "tests/controls/scrolling_text_support.h"
 #include "tests/form/fade_cases.h"
+#include "tests/frontend/cycle_case.h"
 #include "tests/support/case_names.h"
 
 namespace zelvar::controls::testing {
 namespace {
 
 using TD = TTextDirection;
+using frontend::testing::CycleCase;
+using frontend::testing::Describe;
 
 const QString kAktivne = QStringLiteral("Aktívne");
 
@@ -41,52 +43,24 @@ TEST_F(FramesTest, StavStartsWithItsTextJustLeftOfTheControl) {
     EXPECT_TRUE(AllOneColor(ScreenFrame(*stav), kGrey));
 }
 
-struct CycleCase {
-    TD direction;
-    int PixelJump;
-};
-
-std::string Describe(const CycleCase& c) {
-    return std::string(c.direction == TD::tdLeftToRight ? "left to right" : "right to left") +
-           " by " + std::to_string(c.PixelJump);
-}
-void PrintTo(const CycleCase& c, std::ostream* out) {
-    *out << Describe(c);
-}
-
 class CycleTest : public FramesTest, public ::testing::WithParamInterface<CycleCase> {};
 
-// One cycle: every frame is the glyphs over the fade mask at the position,
-// the position never stands on the wrap line, the cycle lasts
-// ceil((T + Width) / P) ticks and only the frame at the start is empty.
+// One cycle on the screen: every frame is Qt's glyphs over the fade mask at
+// the position, until the text is back at the start after
+// ceil((T + Width) / P) ticks. Where the positions go is the model's
+// (tests/frontend).
 TEST_P(CycleTest, ShowsEveryFrameOfOneCycle) {
     const auto [direction, jump] = GetParam();
     TScrollingText* control = Load(Marquee(74, jump, direction));
-    const int T = neaktivne_.width();
     const int start = control->ScrollPos();
-    const int wrapLine = 74 - control->TextImageWidth();
-    EXPECT_EQ(start, direction == TD::tdLeftToRight ? wrapLine : 0);
-
     int ticks = 0;
-    int emptyFrames = 0;
     do {
         control->ScrollTick();
         ++ticks;
-        const int position = control->ScrollPos();
-        if (direction == TD::tdLeftToRight) {
-            ASSERT_TRUE(position >= wrapLine && position < 0) << position;
-        } else {
-            ASSERT_TRUE(position > wrapLine && position <= 0) << position;
-        }
-        const QImage frame = ScreenFrame(*control);
-        ASSERT_TRUE(SameImage(frame, Expected(*control, neaktivne_))) << "tick " << ticks;
-        emptyFrames += AllOneColor(frame, kGrey) ? 1 : 0;
+        ASSERT_TRUE(SameImage(ScreenFrame(*control), Expected(*control, neaktivne_)))
+            << "tick " << ticks;
     } while (control->ScrollPos() != start && ticks < 1000);
-
-    EXPECT_EQ(ticks, (T + 74 + jump - 1) / jump);
-    if (jump >= 3) {  // smaller steps show only the faded outermost columns at first
-        EXPECT_EQ(emptyFrames, 1);
-    }
+    EXPECT_EQ(ticks, (neaktivne_.width() + 74 + jump - 1) / jump);
 }
 
 // T + Width is 123 for the main window's text: 1, 3 and 41 land on the wrap
@@ -104,22 +78,6 @@ TEST_F(FramesTest, TheMainWindowsTextNeedsItsWidthAndTheControlsFor123Pixels) {
     // Guards the cycle table above: it assumes this font's measure.
     EXPECT_EQ(neaktivne_.width() + 74, 123);
     EXPECT_EQ(neaktivne_.height(), 12);
-}
-
-TEST_F(FramesTest, JumpsThatNeverShowTheText) {
-    const int T = neaktivne_.width();
-    for (const TD direction : {TD::tdLeftToRight, TD::tdRightToLeft}) {
-        for (const int jump : {0, T + 74, T + 75, 1000}) {
-            TScrollingText* control = Load(Marquee(74, jump, direction));
-            const int start = control->ScrollPos();
-            for (int tick = 0; tick < 5; ++tick) {
-                control->ScrollTick();
-                EXPECT_EQ(control->ScrollPos(), start) << jump;
-                EXPECT_TRUE(AllOneColor(ScreenFrame(*control), kGrey)) << jump;
-            }
-            delete control;
-        }
-    }
 }
 
 TEST_F(FramesTest, EmptyTextShowsTheBackgroundWhileThePositionCycles) {
@@ -184,36 +142,6 @@ TEST_F(FramesTest, ANewTextShowsAtOnceWhereTheOldOneWas) {
     EXPECT_EQ(control->ScrollPos(), position + 4);
     EXPECT_TRUE(
         SameImage(ScreenFrame(*control), Expected(*control, Glyphs(kAktivne, LiberationSans11()))));
-}
-
-TEST_F(FramesTest, AShorterTextKeepsThePictureCoveringTheControl) {
-    TScrollingText* control = Load(Marquee(74, 4));
-    control->setText(kAktivne);
-    const int shorterStart = 74 - control->TextImageWidth();
-    EXPECT_EQ(control->ScrollPos(), shorterStart);
-    control->repaint();
-    EXPECT_TRUE(AllOneColor(ScreenFrame(*control), kGrey));
-}
-
-TEST_F(FramesTest, ADirectionChangeRestartsFromTheOtherSide) {
-    TScrollingText* control = Load(Marquee(74, 4));
-    for (int tick = 0; tick < 15; ++tick) {
-        control->ScrollTick();
-    }
-    const int position = control->ScrollPos();
-    control->setTextDirection(TD::tdLeftToRight);
-    EXPECT_EQ(control->ScrollPos(), position);
-
-    control->setTextDirection(TD::tdRightToLeft);
-    EXPECT_EQ(control->ScrollPos(), 0);
-    control->repaint();
-    EXPECT_TRUE(AllOneColor(ScreenFrame(*control), kGrey));
-
-    control->ScrollTick();
-    EXPECT_EQ(control->ScrollPos(), -4);
-    const QImage entering = ScreenFrame(*control);
-    EXPECT_TRUE(SameImage(entering, Expected(*control, neaktivne_)));
-    EXPECT_TRUE(AllOneColor(entering.copy(0, 0, 70, 18), kGrey));
 }
 
 struct LayoutCase {

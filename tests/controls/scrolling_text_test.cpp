@@ -19,21 +19,17 @@ int TextWidth(const QString& text, const QFont& font) {
 
 using ScrollingTextLifeTest = ScrollingTextTest;
 
-TEST_F(ScrollingTextLifeTest, AControlMadeInCodeHasItsDefaultsAndIsReadyToPaint) {
+// The defaults themselves are the model's (tests/frontend); here what Qt
+// gives it: the size, the parent's font, the measure in it and the QTimer.
+TEST_F(ScrollingTextLifeTest, AControlMadeInCodeIsReadyToPaintInItsParentsFont) {
     TScrollingText control(window_.get());
     EXPECT_EQ(control.Text(), QStringLiteral("Text"));
-    EXPECT_EQ(control.Speed(), 50);
-    EXPECT_EQ(control.BackgroundColor(), clBtnFace);
-    EXPECT_EQ(control.FontColor(), clWindowText);
-    EXPECT_EQ(control.EdgeFadeWidth(), 15);
-    EXPECT_EQ(control.Layout(), TTextLayout::tlCenter);
-    EXPECT_EQ(control.TextDirection(), TTextDirection::tdLeftToRight);
-    EXPECT_EQ(control.PixelJump(), 1);
     EXPECT_TRUE(control.isEnabled());
     EXPECT_EQ(control.size(), QSize(50, 18));
     EXPECT_EQ(control.ScrollPos(), -50);
     EXPECT_EQ(control.font(), window_->font());
     EXPECT_EQ(control.TextImageWidth(), TextWidth(QStringLiteral("Text"), window_->font()) + 100);
+    EXPECT_EQ(control.FrameBuffer().size(), QSize(50, 18));
     EXPECT_TRUE(control.ScrollTimer().isActive());
     EXPECT_EQ(control.ScrollTimer().interval(), 50);
 }
@@ -53,18 +49,14 @@ TEST_F(ScrollingTextLifeTest, StavIsLoadedWithTheMainWindowsStoredValues) {
     EXPECT_EQ(stav->TextImageWidth(), TextWidth(kNeaktivne, LiberationSans11()) + 148);
 }
 
-TEST_F(ScrollingTextLifeTest, SpeedSetsThePeriodAndZeroOrLessStopsTheTicks) {
+// Which periods tick is the model's; the QTimer runs at the one it is given.
+TEST_F(ScrollingTextLifeTest, TheQTimerRunsAtTheSpeedAndStopsWithoutOne) {
     TScrollingText control(window_.get());
-    const std::array<std::pair<int, bool>, 5> cases{
-        {{80, true}, {0, false}, {-5, false}, {20, true}, {1, true}}};
-    for (const auto& [speed, ticking] : cases) {
-        control.setSpeed(speed);
-        EXPECT_EQ(control.Speed(), speed);
-        EXPECT_EQ(control.ScrollTimer().isActive(), ticking) << speed;
-        if (ticking) {
-            EXPECT_EQ(control.ScrollTimer().interval(), speed);
-        }
-    }
+    control.setSpeed(80);
+    EXPECT_TRUE(control.ScrollTimer().isActive());
+    EXPECT_EQ(control.ScrollTimer().interval(), 80);
+    control.setSpeed(0);
+    EXPECT_FALSE(control.ScrollTimer().isActive());
 }
 
 TEST_F(ScrollingTextLifeTest, ATickRepaintsAtOnceOnTheScreen) {
@@ -169,39 +161,6 @@ TEST_F(ScrollingTextLifeTest, RebuildsForNewBoundsAndKeepsThePosition) {
     control->ScrollTick();
     EXPECT_EQ(control->FrameBuffer().size(), QSize(100, 18));
     EXPECT_TRUE(SameImage(ScreenFrame(*control), control->FrameBuffer()));
-}
-
-TEST_F(ScrollingTextLifeTest, BoundsChangesWaitForTheEndOfLoading) {
-    TScrollingText* control = Load(Marquee(74, 4));
-    const int before = control->TextImageWidth();
-    control->BeginLoading();
-    control->resize(100, 18);
-    EXPECT_EQ(control->TextImageWidth(), before);
-    control->Loaded();
-    EXPECT_EQ(control->TextImageWidth(), before + 52);
-    EXPECT_EQ(control->ScrollPos(), 100 - control->TextImageWidth());
-}
-
-// A palette change rebuilds nothing by itself, so a write that rebuilds
-// shows the new background and one that does not keeps the old.
-TEST_F(ScrollingTextLifeTest, WritingTheCurrentValueRebuildsNothing) {
-    TScrollingText* control = Load(Marquee(74, 4));
-    QPalette palette = window_->palette();
-    palette.setColor(QPalette::Window, QColor(100, 110, 120));
-    window_->setPalette(palette);
-
-    control->setText(kNeaktivne);
-    control->setBackgroundColor(clBtnFace);
-    control->setEdgeFadeWidth(10);
-    control->setLayout(TTextLayout::tlCenter);
-    control->setFontColor(clWindowText);
-    control->setTextDirection(TTextDirection::tdLeftToRight);
-    control->ScrollTick();
-    EXPECT_TRUE(AllOneColor(control->FrameBuffer().copy(10, 0, 54, 18), kGrey));
-
-    control->setEdgeFadeWidth(9);
-    control->ScrollTick();
-    EXPECT_TRUE(AllOneColor(control->FrameBuffer().copy(10, 0, 54, 18), qRgb(100, 110, 120)));
 }
 
 }  // namespace

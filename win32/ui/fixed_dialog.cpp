@@ -105,7 +105,7 @@ void FixedDialog::setText(std::string_view name, std::string_view text) {
     const std::wstring shown = platform::ToUtf16(text);
     SetWindowTextW(child, shown.c_str());
     FormFont& font = fonts_.at(label.name);
-    if (!ShowsEveryCharacter(font.get(), shown)) {
+    if (!ShowsEveryCharacter(font, shown)) {
         font = FormFont::ForText(label.font.value_or(form_.font), dpi_, shown);
         SendMessageW(child, WM_SETFONT, reinterpret_cast<WPARAM>(font.get()), TRUE);
     }
@@ -219,10 +219,19 @@ void FixedDialog::sizeToClient() {
 
 void FixedDialog::fitLabel(const form::Control& label) {
     HWND child = control(label.name);
-    const SIZE size = TextSize(fonts_.at(label.name).get(), windowText(child));
-    SetWindowPos(child, nullptr, 0, 0, size.cx, size.cy,
-                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-    InvalidateRect(child, nullptr, TRUE);
+    const SIZE size = TextSize(fonts_.at(label.name), windowText(child));
+    // The countdown gets a new text every second, hidden as well; most of
+    // those have the size of the one before.
+    RECT now{};
+    GetClientRect(child, &now);
+    if (now.right != size.cx || now.bottom != size.cy) {
+        SetWindowPos(child, nullptr, 0, 0, size.cx, size.cy,
+                     SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    }
+    // A label off the screen is painted whole when it comes back.
+    if (IsWindowVisible(child)) {
+        InvalidateRect(child, nullptr, TRUE);
+    }
 }
 
 void FixedDialog::placeOnScreen() {

@@ -258,18 +258,37 @@ void FormControls::place(const form::Control& control, Made& made) {
     }
     SendMessageW(made.window, WM_SETFONT, reinterpret_cast<WPARAM>(made.font.get()), FALSE);
     if (control.kind == form::Kind::Label && control.visible) {
-        const SIZE extent = TextSize(made.font.get(), WindowText(made.window));
-        area.right = area.left + extent.cx;
-        area.bottom = area.top + extent.cy;
-    } else if (control.kind == form::Kind::CheckBox || control.kind == form::Kind::RadioButton) {
+        fitLabel(control, made);
+        return;
+    }
+    if (control.kind == form::Kind::CheckBox || control.kind == form::Kind::RadioButton) {
         // The layout's width is its own font's; a caption that needs more
         // room in the one installed gets it, to the right.
-        const SIZE extent = TextSize(made.font.get(), WindowText(made.window));
+        const SIZE extent = TextSize(made.font, WindowText(made.window));
         area.right = std::max(area.right, area.left + extent.cx + ScaledToDpi(kCheckRoom, dpi_));
     }
     SetWindowPos(made.window, nullptr, area.left, area.top, area.right - area.left,
                  area.bottom - area.top, SWP_NOZORDER | SWP_NOACTIVATE);
+    made.placed = area;
     InvalidateRect(made.window, nullptr, TRUE);
+}
+
+void FormControls::fitLabel(const form::Control& label, Made& made) {
+    RECT area = placeOf(label);
+    const SIZE extent = TextSize(made.font, WindowText(made.window));
+    area.right = area.left + extent.cx;
+    area.bottom = area.top + extent.cy;
+    // The time labels get a new text every second, in the tray as well; most
+    // of those have the width of the one before.
+    if (!EqualRect(&area, &made.placed)) {
+        SetWindowPos(made.window, nullptr, area.left, area.top, area.right - area.left,
+                     area.bottom - area.top, SWP_NOZORDER | SWP_NOACTIVATE);
+        made.placed = area;
+    }
+    // A label off the screen is painted whole when it comes back.
+    if (IsWindowVisible(made.window)) {
+        InvalidateRect(made.window, nullptr, TRUE);
+    }
 }
 
 const FormControls::Made& FormControls::made(std::string_view name) const {
@@ -324,7 +343,9 @@ void FormControls::setText(std::string_view name, const std::string& text) {
         return;
     }
     SetWindowTextW(handle(name), Wide(text).c_str());
-    if (control.kind == form::Kind::Label) {
+    if (control.kind == form::Kind::Label && control.visible) {
+        fitLabel(control, entry);
+    } else if (control.kind == form::Kind::Label) {
         place(control, entry);
     }
 }

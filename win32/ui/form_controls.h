@@ -109,11 +109,15 @@ private:
         FormFont font;
         form::TColor colour = form::clWindowText;
         bool timerOn = false;
+        // Where it was put last, in the window's client area.
+        RECT placed{};
     };
 
     void make(const form::Control& control, Made& made, core::Beeper* beeper);
     void arrangeChildren();
     void place(const form::Control& control, Made& made);
+    // A label takes the size of its text, from the layout's top-left corner.
+    void fitLabel(const form::Control& label, Made& made);
     FormFont fontFor(const form::Control& control) const;
     const Made& made(std::string_view name) const;
     Made& made(std::string_view name);

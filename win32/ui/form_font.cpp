@@ -30,6 +30,28 @@ private:
     HGDIOBJ old_ = nullptr;
 };
 
+// The two measures in a DC that has the font selected.
+bool ShowsEveryCharacterIn(HDC dc, std::wstring_view text) {
+    std::vector<WORD> glyphs(text.size());
+    if (GetGlyphIndicesW(dc, text.data(), static_cast<int>(text.size()), glyphs.data(),
+                         GGI_MARK_NONEXISTING_GLYPHS) == GDI_ERROR) {
+        return true;  // nothing to tell: the font is taken as it is
+    }
+    return std::find(glyphs.begin(), glyphs.end(), WORD{0xFFFF}) == glyphs.end();
+}
+
+SIZE TextSizeIn(HDC dc, std::wstring_view text) {
+    RECT box{0, 0, 0, 0};
+    if (text.empty()) {
+        TEXTMETRICW metrics{};
+        GetTextMetricsW(dc, &metrics);
+        return {0, metrics.tmHeight};
+    }
+    DrawTextW(dc, text.data(), static_cast<int>(text.size()), &box,
+              DT_CALCRECT | DT_SINGLELINE | DT_NOPREFIX | DT_LEFT | DT_TOP);
+    return {box.right - box.left, box.bottom - box.top};
+}
+
 }  // namespace
 
 LOGFONTW LogFontOf(const form::Font& font, int dpi) {
@@ -59,33 +81,55 @@ FormFont::FormFont(const LOGFONTW& description)
 
 FormFont FormFont::ForText(const form::Font& font, int dpi, std::wstring_view text) {
     FormFont chosen(font, dpi);
-    if (font.charset != form::Charset::Default || ShowsEveryCharacter(chosen.get(), text)) {
+    if (font.charset != form::Charset::Default || ShowsEveryCharacter(chosen, text)) {
         return chosen;
     }
     LOGFONTW centralEuropean = chosen.description();
     centralEuropean.lfCharSet = EASTEUROPE_CHARSET;
     FormFont other(centralEuropean);
-    return ShowsEveryCharacter(other.get(), text) ? std::move(other) : std::move(chosen);
+    return ShowsEveryCharacter(other, text) ? std::move(other) : std::move(chosen);
 }
 
 FormFont::~FormFont() {
-    if (font_) {
-        DeleteObject(font_);
-    }
+    release();
 }
 
 FormFont::FormFont(FormFont&& other) noexcept
-    : font_(std::exchange(other.font_, nullptr)), description_(other.description_) {}
+    : font_(std::exchange(other.font_, nullptr)),
+      description_(other.description_),
+      measuring_(std::exchange(other.measuring_, nullptr)) {}
 
 FormFont& FormFont::operator=(FormFont&& other) noexcept {
     if (this != &other) {
-        if (font_) {
-            DeleteObject(font_);
-        }
+        release();
         font_ = std::exchange(other.font_, nullptr);
         description_ = other.description_;
+        measuring_ = std::exchange(other.measuring_, nullptr);
     }
     return *this;
+}
+
+void FormFont::release() {
+    // The DC first: a font is not deleted while a DC holds it.
+    if (measuring_) {
+        DeleteDC(measuring_);
+        measuring_ = nullptr;
+    }
+    if (font_) {
+        DeleteObject(font_);
+        font_ = nullptr;
+    }
+}
+
+HDC FormFont::measuringDc() const {
+    if (!measuring_ && font_) {
+        measuring_ = CreateCompatibleDC(nullptr);
+        if (!measuring_) {
+            throw std::runtime_error("a font of the window cannot be measured");
+        }
+        SelectObject(measuring_, font_);
+    }
+    return measuring_;
 }
 
 bool ShowsEveryCharacter(HFONT font, std::wstring_view text) {
@@ -93,25 +137,20 @@ bool ShowsEveryCharacter(HFONT font, std::wstring_view text) {
         return true;
     }
     const MeasuringDc dc(font);
-    std::vector<WORD> glyphs(text.size());
-    if (GetGlyphIndicesW(dc.get(), text.data(), static_cast<int>(text.size()), glyphs.data(),
-                         GGI_MARK_NONEXISTING_GLYPHS) == GDI_ERROR) {
-        return true;  // nothing to tell: the font is taken as it is
-    }
-    return std::find(glyphs.begin(), glyphs.end(), WORD{0xFFFF}) == glyphs.end();
+    return ShowsEveryCharacterIn(dc.get(), text);
+}
+
+bool ShowsEveryCharacter(const FormFont& font, std::wstring_view text) {
+    return text.empty() || ShowsEveryCharacterIn(font.measuringDc(), text);
 }
 
 SIZE TextSize(HFONT font, std::wstring_view text) {
     const MeasuringDc dc(font);
-    RECT box{0, 0, 0, 0};
-    if (text.empty()) {
-        TEXTMETRICW metrics{};
-        GetTextMetricsW(dc.get(), &metrics);
-        return {0, metrics.tmHeight};
-    }
-    DrawTextW(dc.get(), text.data(), static_cast<int>(text.size()), &box,
-              DT_CALCRECT | DT_SINGLELINE | DT_NOPREFIX | DT_LEFT | DT_TOP);
-    return {box.right - box.left, box.bottom - box.top};
+    return TextSizeIn(dc.get(), text);
+}
+
+SIZE TextSize(const FormFont& font, std::wstring_view text) {
+    return TextSizeIn(font.measuringDc(), text);
 }
 
 }  // namespace zelvar::win32::ui

@@ -39,20 +39,30 @@ public:
     HFONT get() const { return font_; }
     // What the font was made from.
     const LOGFONTW& description() const { return description_; }
+    // A memory DC with the font selected, for measuring text in it: made on
+    // the first measure and kept with the font. Labels are measured again at
+    // every new text (the time, once a second, in the tray too), and the
+    // costly part of that is selecting the font (under Wine a look at the X
+    // server's font settings each time), not the measuring.
+    HDC measuringDc() const;
 
 private:
     explicit FormFont(const LOGFONTW& description);
+    void release();
 
     HFONT font_ = nullptr;
     LOGFONTW description_{};
+    mutable HDC measuring_ = nullptr;
 };
 
 // Whether every character of text has a glyph in the font (a blank text:
 // true).
 bool ShowsEveryCharacter(HFONT font, std::wstring_view text);
+bool ShowsEveryCharacter(const FormFont& font, std::wstring_view text);
 
 // The size of a single line of text in the font, prefixes ("&") shown as
 // they are: the size a label takes.
 SIZE TextSize(HFONT font, std::wstring_view text);
+SIZE TextSize(const FormFont& font, std::wstring_view text);
 
 }  // namespace zelvar::win32::ui

@@ -19,15 +19,6 @@ namespace {
 
 constexpr UINT_PTR kScrollTimer = 1;
 
-template <typename T>
-bool Store(T& field, const T& value) {
-    if (field == value) {
-        return false;
-    }
-    field = value;
-    return true;
-}
-
 // A 32-bit top-down DIB's header for a picture: its memory as it is, rows of
 // 0x00RRGGBB pixels without padding.
 BITMAPINFO BitmapInfoOf(const form::PixelBuffer& picture) {
@@ -40,28 +31,6 @@ BITMAPINFO BitmapInfoOf(const form::PixelBuffer& picture) {
     info.bmiHeader.biCompression = BI_RGB;
     return info;
 }
-
-// The window's font for the glyphs, at the DPI, drawn without smoothing so
-// that every glyph pixel is exactly the colour it is drawn in (a scaled
-// font at a higher DPI may be an outline one). Deleted with the object.
-class GlyphFont {
-public:
-    GlyphFont(const form::Font& font, int dpi, const std::wstring& text) {
-        LOGFONTW description = FormFont::ForText(font, dpi, text).description();
-        description.lfQuality = NONANTIALIASED_QUALITY;
-        font_ = CreateFontIndirectW(&description);
-        if (!font_) {
-            throw form::EOutOfResources("Out of system resources");
-        }
-    }
-    ~GlyphFont() { DeleteObject(font_); }
-    GlyphFont(const GlyphFont&) = delete;
-    GlyphFont& operator=(const GlyphFont&) = delete;
-    HFONT get() const { return font_; }
-
-private:
-    HFONT font_ = nullptr;
-};
 
 // The text's extent in the font, in device pixels.
 SIZE MeasureText(const std::wstring& text, HFONT font) {
@@ -130,25 +99,46 @@ void DrawGlyphs(form::ScrollPictures& pictures, const std::wstring& text, HFONT 
 
 }  // namespace
 
+// The window's font for the glyphs, at the DPI, drawn without smoothing so
+// that every glyph pixel is exactly the colour it is drawn in (a scaled
+// font at a higher DPI may be an outline one), with the text it is for.
+class TScrollingText::GlyphFont {
+public:
+    GlyphFont(const form::Font& font, int dpi, std::wstring text) : text_(std::move(text)) {
+        LOGFONTW description = FormFont::ForText(font, dpi, text_).description();
+        description.lfQuality = NONANTIALIASED_QUALITY;
+        font_ = CreateFontIndirectW(&description);
+        if (!font_) {
+            throw form::EOutOfResources("Out of system resources");
+        }
+    }
+    ~GlyphFont() { DeleteObject(font_); }
+    GlyphFont(const GlyphFont&) = delete;
+    GlyphFont& operator=(const GlyphFont&) = delete;
+    HFONT get() const { return font_; }
+    const std::wstring& text() const { return text_; }
+
+private:
+    std::wstring text_;
+    HFONT font_ = nullptr;
+};
+
 TScrollingText::TScrollingText(HWND parent, int id, const form::Font& font, int dpi)
-    : FFontDescription(font), FDpi(dpi) {
+    : ScrollingText(static_cast<frontend::ScrollingTextHooks&>(*this)), font_(font), dpi_(dpi) {
     RegisterWindowClass(kClassName, &ObjectWindowProcedure<TScrollingText>, IDC_ARROW);
     window_ = CreateWindowExW(
-        0, kClassName, platform::ToUtf16(FText).c_str(), WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS, 0,
-        0, ScaledToDpi(FBounds.width, dpi), ScaledToDpi(FBounds.height, dpi), parent,
+        0, kClassName, platform::ToUtf16(Text()).c_str(), WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS,
+        0, 0, ScaledToDpi(bounds_.width, dpi), ScaledToDpi(bounds_.height, dpi), parent,
         reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), GetModuleHandleW(nullptr), this);
     if (!window_) {
         throw std::runtime_error("the status text cannot be made");
     }
-    startTimer();
-    FScrollPos = -FBounds.width;
-    // Ready to paint at once, not only after its first change.
-    RebuildImages();
+    Created();
 }
 
 TScrollingText::~TScrollingText() {
     // No tick may come once the pictures are going.
-    stopTimer();
+    killTimer();
     SetWindowLongPtrW(window_, GWLP_USERDATA, 0);
     DestroyWindow(window_);
 }
@@ -157,152 +147,30 @@ std::unique_ptr<TScrollingText> TScrollingText::Load(HWND parent, int id,
                                                      const form::Control& control,
                                                      const form::Font& font, int dpi) {
     auto made = std::make_unique<TScrollingText>(parent, id, font, dpi);
-    const form::ScrollingTextValues& stored = control.scrolling;
     made->BeginLoading();
     made->setBounds(control.bounds, dpi);
     made->setText(std::string(control.caption.literal));
-    if (stored.Speed) {
-        made->setSpeed(*stored.Speed);
-    }
-    if (stored.BackgroundColor) {
-        made->setBackgroundColor(*stored.BackgroundColor);
-    }
-    if (stored.EdgeFadeWidth) {
-        made->setEdgeFadeWidth(*stored.EdgeFadeWidth);
-    }
-    if (stored.Layout) {
-        made->setLayout(*stored.Layout);
-    }
-    if (stored.TextDirection) {
-        made->setTextDirection(*stored.TextDirection);
-    }
-    if (stored.PixelJump) {
-        made->setPixelJump(*stored.PixelJump);
-    }
+    made->WriteStored(control.scrolling);
     made->Loaded();
     return made;
 }
 
-void TScrollingText::setText(const std::string& value) {
-    if (Store(FText, value)) {
-        SetWindowTextW(window_, platform::ToUtf16(FText).c_str());
-        RebuildImages();
-    }
-}
-
-void TScrollingText::setSpeed(int value) {
-    if (!Store(FSpeed, value)) {
-        return;
-    }
-    // A sleeping timer stays asleep; it wakes with the new period.
-    if (!FAsleep) {
-        startTimer();
-    }
-}
-
-void TScrollingText::setBackgroundColor(TColor value) {
-    if (Store(FBackgroundColor, value)) {
-        RebuildImages();
-    }
-}
-
-void TScrollingText::setFontColor(TColor value) {
-    if (Store(FFontColor, value)) {
-        RebuildImages();
-    }
-}
-
-void TScrollingText::setEdgeFadeWidth(int value) {
-    if (Store(FEdgeFadeWidth, value)) {
-        RebuildImages();
-    }
-}
-
-void TScrollingText::setLayout(TTextLayout value) {
-    if (Store(FLayout, value)) {
-        RebuildImages();
-    }
-}
-
-void TScrollingText::setTextDirection(TTextDirection value) {
-    if (!Store(FTextDirection, value)) {
-        return;
-    }
-    FScrollPos = StartPosition();
-    RebuildImages();
-}
-
 void TScrollingText::setBounds(const form::Bounds& bounds, int dpi) {
-    FBounds = bounds;
-    FDpi = dpi;
+    bounds_ = bounds;
+    dpi_ = dpi;
     const RECT place = ScaledBounds(bounds, dpi);
     SetWindowPos(window_, nullptr, place.left, place.top, place.right - place.left,
                  place.bottom - place.top, SWP_NOZORDER | SWP_NOACTIVATE);
-    if (!FLoading) {
-        RebuildImages();
-    }
+    Resize();
 }
 
 void TScrollingText::setFont(const form::Font& font) {
-    FFontDescription = font;
-    RebuildImages();
-}
-
-void TScrollingText::Loaded() {
-    FLoading = false;
-    RebuildImages();
-    FScrollPos = StartPosition();
-}
-
-void TScrollingText::ScrollTick() {
-    Step();
-    if (IsOnScreen()) {
-        PaintNow();
-    } else {
-        Sleep();
-    }
-}
-
-void TScrollingText::Step() {
-    if (!OwnEnabled()) {
-        return;
-    }
-    FScrollPos = form::ScrollStep(FScrollPos, FPixelJump, FTextDirection, Geometry()).position;
-}
-
-void TScrollingText::CatchUp(std::int64_t ticks) {
-    if (!OwnEnabled()) {
-        return;
-    }
-    FScrollPos = form::CatchUp(FScrollPos, ticks, FPixelJump, FTextDirection, Geometry());
-}
-
-void TScrollingText::RebuildImages() {
-    const double scale = static_cast<double>(FDpi) / kDesignDpi;
-    const std::wstring text = platform::ToUtf16(FText);
-    const GlyphFont font(FFontDescription, FDpi, text);
-    const SIZE extent = MeasureText(text, font.get());
-    // Built aside first, so that a picture that cannot be made leaves the old
-    // ones in place.
-    form::ScrollPictures pictures =
-        form::ScrollPictures::Prepare({.width = FBounds.width,
-                                       .height = FBounds.height,
-                                       .scale = scale,
-                                       .textWidth = LogicalPixels(extent.cx, scale),
-                                       .textHeight = LogicalPixels(extent.cy, scale),
-                                       .layout = FLayout,
-                                       .background = FBackgroundColor,
-                                       .font = FFontColor,
-                                       .EdgeFadeWidth = FEdgeFadeWidth},
-                                      WindowsSystemColors());
-    DrawGlyphs(pictures, text, font.get());
-    FPictures = std::move(pictures);
-    FScrollPos = form::KeepCovered(FScrollPos, Geometry());
+    font_ = font;
+    FontChanged();
 }
 
 void TScrollingText::Paint(HDC dc) {
-    FPictures.Compose(FScrollPos);
-    const form::PixelBuffer& frame = FPictures.frame();
+    const form::PixelBuffer& frame = Compose();
     if (frame.empty()) {
         return;
     }
@@ -319,59 +187,47 @@ void TScrollingText::PaintNow() {
     }
 }
 
-form::ScrollGeometry TScrollingText::Geometry() const {
-    return {.width = FBounds.width, .textPictureWidth = FPictures.textPictureWidth()};
+form::TColor TScrollingText::colour(form::SystemColor color) const {
+    return WindowsSystemColors().colour(color);
 }
 
-int TScrollingText::StartPosition() const {
-    return form::StartPosition(FTextDirection, Geometry());
+frontend::TextExtent TScrollingText::MeasureText(std::string_view text) {
+    glyphFont_ = std::make_unique<GlyphFont>(font_, dpi_, platform::ToUtf16(text));
+    const SIZE extent = ui::MeasureText(glyphFont_->text(), glyphFont_->get());
+    return {LogicalPixels(extent.cx, Scale()), LogicalPixels(extent.cy, Scale())};
+}
+
+void TScrollingText::DrawGlyphs(form::ScrollPictures& pictures, std::string_view /*text*/) {
+    // The font is needed no longer than this.
+    const std::unique_ptr<GlyphFont> font = std::move(glyphFont_);
+    if (font) {
+        ui::DrawGlyphs(pictures, font->text(), font->get());
+    }
+}
+
+void TScrollingText::TextChanged(std::string_view text) {
+    SetWindowTextW(window_, platform::ToUtf16(text).c_str());
+}
+
+bool TScrollingText::OnScreen() const {
+    return IsWindowVisible(window_) && !IsIconic(GetAncestor(window_, GA_ROOT));
 }
 
 bool TScrollingText::OwnEnabled() const {
     return (GetWindowLongPtrW(window_, GWL_STYLE) & WS_DISABLED) == 0;
 }
 
-bool TScrollingText::IsOnScreen() const {
-    return IsWindowVisible(window_) && !IsIconic(GetAncestor(window_, GA_ROOT));
-}
-
-void TScrollingText::startTimer() {
-    // A zero or negative period means no ticks.
-    if (FSpeed > 0) {
-        FTimerActive = SetTimer(window_, kScrollTimer, static_cast<UINT>(FSpeed), nullptr) != 0;
-        if (!FTimerActive) {
-            throw form::EOutOfResources("Out of system resources");
-        }
-    } else {
-        stopTimer();
+void TScrollingText::StartTimer(int period) {
+    timerSet_ = SetTimer(window_, kScrollTimer, static_cast<UINT>(period), nullptr) != 0;
+    if (!timerSet_) {
+        throw form::EOutOfResources("Out of system resources");
     }
 }
 
-void TScrollingText::stopTimer() {
-    if (FTimerActive) {
+void TScrollingText::killTimer() {
+    if (timerSet_) {
         KillTimer(window_, kScrollTimer);
-        FTimerActive = false;
-    }
-}
-
-void TScrollingText::Sleep() {
-    if (FAsleep || !FTimerActive) {
-        return;
-    }
-    stopTimer();
-    FAsleepSince = GetTickCount64();
-    FAsleep = true;
-}
-
-void TScrollingText::WakeUp() {
-    if (!FAsleep) {
-        return;
-    }
-    FAsleep = false;
-    if (FSpeed > 0) {
-        CatchUp(static_cast<std::int64_t>((GetTickCount64() - FAsleepSince) /
-                                          static_cast<ULONGLONG>(FSpeed)));
-        startTimer();
+        timerSet_ = false;
     }
 }
 
@@ -398,9 +254,10 @@ LRESULT TScrollingText::handleMessage(UINT message, WPARAM wParam, LPARAM lParam
             PAINTSTRUCT paint;
             HDC dc = BeginPaint(window_, &paint);
             // Whatever brings the control back on the screen paints it; the
-            // position it slept through comes first.
+            // position it slept through comes first. Guarded each, so that
+            // the paint always ends.
             RunGuarded(modalOwner(), [this] { WakeUp(); });
-            Paint(dc);
+            RunGuarded(modalOwner(), [this, dc] { Paint(dc); });
             EndPaint(window_, &paint);
             return 0;
         }

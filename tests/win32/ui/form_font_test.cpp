@@ -2,6 +2,7 @@
 // scaled, in the test run's Wine session (its fonts are those of fonts-wine
 // and the host's, its code page the Western one of an English Windows).
 #include <string>
+#include <utility>
 
 #include <gtest/gtest.h>
 
@@ -65,6 +66,33 @@ TEST(FormFont, ShowsTheSlovakLettersOfItsTextWhereTheSystemsCharacterSetHasNone)
     // A font with its own character set keeps it.
     const form::Font western{.face = "Arial", .height = -11, .charset = form::Charset::EastEurope};
     EXPECT_EQ(FormFont::ForText(western, 96, slovak).description().lfCharSet, EASTEUROPE_CHARSET);
+}
+
+// Labels are measured at every new text, in the tray too: in a DC the font
+// keeps for it, with the measures of the screen's.
+TEST(FormFont, MeasuresInADcOfItsOwnAsOnTheScreen) {
+    const form::Font sansSerif{.face = "MS Sans Serif", .height = -11};
+    const form::Font countdown{
+        .face = "Arial", .height = -24, .bold = true, .charset = form::Charset::EastEurope};
+    for (const form::Font& font : {sansSerif, countdown}) {
+        SCOPED_TRACE(font.face);
+        FormFont made(font, 96);
+        const HDC dc = made.measuringDc();
+        ASSERT_NE(dc, nullptr);
+        EXPECT_EQ(made.measuringDc(), dc) << "made once";
+        EXPECT_EQ(GetCurrentObject(dc, OBJ_FONT), made.get());
+        for (const std::wstring text : {L"0h 0m 0s", L"12h 59m 58s", L"-3", L"Neaktívne", L""}) {
+            const SIZE kept = TextSize(made, text);
+            const SIZE screen = TextSize(made.get(), text);
+            EXPECT_EQ(kept.cx, screen.cx) << text.size();
+            EXPECT_EQ(kept.cy, screen.cy) << text.size();
+            EXPECT_EQ(ShowsEveryCharacter(made, text), ShowsEveryCharacter(made.get(), text));
+        }
+        // A moved font takes its DC along.
+        const FormFont moved = std::move(made);
+        EXPECT_EQ(moved.measuringDc(), dc);
+        EXPECT_EQ(GetCurrentObject(dc, OBJ_FONT), moved.get());
+    }
 }
 
 TEST(Dpi, ScalesTheLayoutsPixelsAsMulDivDoes) {

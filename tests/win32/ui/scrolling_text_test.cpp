@@ -1,6 +1,8 @@
 // The status text on the screen, frame by frame: read back from the window
 // and compared pixel for pixel with the frame that the form's arithmetic
-// gives for the glyphs of the text, drawn here on their own.
+// gives for the glyphs of the text, drawn here on their own. What the
+// control does and when (its properties, steps, catching up, sleep) is the
+// model's, tested once in tests/frontend; here what Win32 gives it.
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -13,6 +15,8 @@
 #include "form/fade_color.h"
 #include "form/lookup.h"
 #include "form/main_window_form.h"
+#include "tests/frontend/cycle_case.h"
+#include "tests/support/case_names.h"
 #include "tests/win32/ui/win32_test_support.h"
 #include "win32/platform/utf16.h"
 #include "win32/ui/colours.h"
@@ -208,18 +212,10 @@ TEST_F(ScrollingTextTest, TheGlyphsAreDrawnInTheKeyColourAloneAtTheirPlace) {
     }
 }
 
-struct CycleCase {
-    TTextDirection direction;
-    int PixelJump;
-};
+using frontend::testing::CycleCase;
+using frontend::testing::Describe;
 
 class CycleTest : public ScrollingTextTest, public ::testing::WithParamInterface<CycleCase> {};
-
-std::string Describe(const CycleCase& c) {
-    return std::string(c.direction == TTextDirection::tdLeftToRight ? "LeftToRight"
-                                                                    : "RightToLeft") +
-           "By" + std::to_string(c.PixelJump);
-}
 
 // One cycle: every frame on the screen is the glyphs over the faded columns
 // at the position, and the cycle lasts ceil((T + Width) / P) ticks, the last
@@ -250,7 +246,7 @@ INSTANTIATE_TEST_SUITE_P(BothDirections, CycleTest,
                                            CycleCase{TTextDirection::tdLeftToRight, 7},
                                            CycleCase{TTextDirection::tdRightToLeft, 4},
                                            CycleCase{TTextDirection::tdRightToLeft, 7}),
-                         [](const auto& named) { return Describe(named.param); });
+                         test_cases::NamedBy(Describe));
 
 TEST_F(ScrollingTextTest, AtTwiceTheDpiEachPixelOfTheLayoutIsTwoByTwoOnTheScreen) {
     auto stav = Load(StavControl(), 192);
@@ -304,24 +300,6 @@ TEST_F(ScrollingTextTest, DisablingFreezesThePositionButKeepsRepaintingUngreyed)
     EnableWindow(window_.handle(), TRUE);
 }
 
-// A twin control steps tick by tick; the one under test catches up at once.
-TEST_F(ScrollingTextTest, CatchingUpLandsWhereTheTicksWouldHaveLeftTheText) {
-    const std::int64_t cases[] = {0, 1, 37, 38, 39, 250};
-    for (const std::int64_t ticks : cases) {
-        auto stepped = Load(StavControl());
-        auto caughtUp = Load(StavControl());
-        for (int tick = 0; tick < 5; ++tick) {
-            stepped->ScrollTick();
-            caughtUp->ScrollTick();
-        }
-        for (std::int64_t tick = 0; tick < ticks; ++tick) {
-            stepped->ScrollTick();
-        }
-        caughtUp->CatchUp(ticks);
-        EXPECT_EQ(caughtUp->ScrollPos(), stepped->ScrollPos()) << ticks << " ticks";
-    }
-}
-
 TEST_F(ScrollingTextTest, TheTimerSleepsWhileTheWindowIsHiddenOrMinimizedAndWakesWhenPainted) {
     auto stav = Load(StavControl());
     stav->ScrollTick();
@@ -340,20 +318,6 @@ TEST_F(ScrollingTextTest, TheTimerSleepsWhileTheWindowIsHiddenOrMinimizedAndWake
         EXPECT_FALSE(stav->Asleep()) << hide;
         EXPECT_TRUE(stav->TimerActive()) << hide;
     }
-}
-
-TEST_F(ScrollingTextTest, ASpeedSetWhileAsleepWaitsForTheWaking) {
-    auto stav = Load(StavControl());
-    ShowWindow(window_.handle(), SW_HIDE);
-    stav->ScrollTick();
-    stav->setSpeed(120);
-    EXPECT_FALSE(stav->TimerActive());
-    ShowWindow(window_.handle(), SW_SHOW);
-    testing::dispatchUntil([&] { return !stav->Asleep(); });
-    EXPECT_TRUE(stav->TimerActive());
-    EXPECT_EQ(stav->Speed(), 120);
-    stav->setSpeed(0);
-    EXPECT_FALSE(stav->TimerActive()) << "no period, no ticks";
 }
 
 }  // namespace
