@@ -31,6 +31,8 @@ PANEL_ROWS = 48
 # The icon's two pictures, and enough pixels of one to say that it is there.
 PICTURES = ((220, 0, 0), (255, 224, 0))
 PICTURE_PIXELS = 20
+# What GNOME Shell writes once its start-up is over, the overview shown.
+STARTED = "GNOME Shell started at"
 # Keys that pick an item of the XEmbed tray's menu just opened.
 MENU_KEYS = {"Obnoviť": ["Down", "Return"], "Koniec": ["Up", "Return"]}
 
@@ -194,6 +196,27 @@ class Gnome(StatusNotifierStack):
             settings.write("[org/gnome/shell]\nenabled-extensions=['%s']\n"
                            "welcome-dialog-last-shown-version='999'\n" % self.EXTENSION)
         return ["gnome-shell", "--x11", "--replace"]
+
+    def window_manager(self):
+        """GNOME Shell, ready once its start-up is over and the user has left
+        the overview that a session starts in: in the overview a window is
+        shown as a picture among the others, and no window minimizes."""
+        if self.window_manager_name in self.desktop._servers:
+            return
+        super().window_manager()
+        shell = self.desktop._servers[self.window_manager_name]
+        wait_until(lambda: STARTED in shell.log() or shell.popen.poll() is not None,
+                   START_TIMEOUT, "GNOME Shell's start-up")
+        if shell.popen.poll() is not None:
+            raise HarnessError("gnome-shell ended:\n" + shell.log())
+        # What Escape does there.
+        busctl_data(self.desktop, "set-property", "org.gnome.Shell", "/org/gnome/Shell",
+                    "org.gnome.Shell", "OverviewActive", "b", "false")
+        wait_until(lambda: not self._overview_active(), START_TIMEOUT, "the overview left")
+
+    def _overview_active(self):
+        return busctl_data(self.desktop, "get-property", "org.gnome.Shell", "/org/gnome/Shell",
+                           "org.gnome.Shell", "OverviewActive")
 
     def tray(self):
         self.window_manager()
