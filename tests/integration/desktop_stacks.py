@@ -19,7 +19,7 @@ the keys of the menu).
 import os
 
 from status_notifier import (busctl_data, call_item, choose, host_registered, listed, item_of,
-                             wait_registered)
+                             registered_items, wait_registered)
 from screen_image import ScreenImage
 from tray_host import TrayDesktop
 from zelvar_desktop import PYTHON, START_TIMEOUT, HarnessError, wait_until
@@ -76,6 +76,10 @@ class Stack:
     def tray_shows_icon(self, program):
         raise NotImplementedError
 
+    def icons(self, program):
+        """How many icons of the program's kind the tray holds."""
+        raise NotImplementedError
+
     def activate(self, program):
         """A click on the icon, as the tray host reports it."""
         raise NotImplementedError
@@ -97,6 +101,9 @@ class StatusNotifierStack(Stack):
 
     def wait_for_icon(self, program):
         return wait_registered(self.desktop, program)
+
+    def icons(self, program):
+        return len(registered_items(self.desktop))
 
     def activate(self, program):
         call_item(self.desktop, item_of(program), "Activate", "ii", 0, 0)
@@ -287,6 +294,9 @@ class OpenboxTrayer(Stack):
 
     def wait_for_icon(self, program):
         return wait_until(lambda: self.x.icon(ICON), START_TIMEOUT, "the icon in trayer")
+
+    def icons(self, program):
+        return len(self.x.icons(ICON))
 
     def activate(self, program):
         self.x.double_click(self.wait_for_icon(program))

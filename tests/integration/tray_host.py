@@ -36,13 +36,14 @@ class TrayDesktop:
                            self.x("xwininfo", "-tree", *where), re.MULTILINE)
         return [(str(int(ident, 16)), name) for ident, name in found]
 
+    def icons(self, name):
+        """The icons named name docked in trayer's panel."""
+        return [ident for panel, title in self.children("root") if title == "panel"
+                for ident, icon_name in self.children(panel) if icon_name == name]
+
     def icon(self, name):
         """The icon named name docked in trayer's panel, or None."""
-        for panel in [ident for ident, title in self.children("root") if title == "panel"]:
-            for ident, title in self.children(panel):
-                if title == name:
-                    return ident
-        return None
+        return next(iter(self.icons(name)), None)
 
     def viewable_top_levels(self, name):
         """Top-level windows named name on the screen, such as an open menu."""
