@@ -266,37 +266,39 @@ class Lxqt(StatusNotifierStack):
         wait_until(lambda: not host_registered(self.desktop), START_TIMEOUT, "the panel gone")
 
 
-class OpenboxTrayer(Stack):
-    """openbox with trayer, an XEmbed tray: a double click on the docked icon
-    restores, the right button opens the menu. The session bus has no
+class XEmbedStack(Stack):
+    """A window manager with an XEmbed tray: a double click on the docked
+    icon restores, the right button opens the menu. The session bus has no
     StatusNotifier watcher, so that the icon docks there."""
 
-    name = "openbox-trayer"
-    window_manager_name = "openbox"
+    # The tray's window that the icons are docked in, by its title.
+    tray_title = None
 
-    def window_manager_argv(self):
-        return ["openbox", "--sm-disable"]
+    def tray_argv(self):
+        raise NotImplementedError
 
     def tray(self):
         self.window_manager()
         self.trays += 1
-        name = "trayer-%d" % self.trays
-        self.panel = self.start(name, ["trayer", "--edge", "top", "--align", "right",
-                                       "--widthtype", "request", "--height", "24"])
-        self.desktop._servers[name] = self.panel
+        name = "%s-%d" % (self.tray_argv()[0], self.trays)
+        self.panel = self.start(name, self.tray_argv())
         self.desktop._wait_for_selection(name, "_NET_SYSTEM_TRAY_S0")
 
     def end_tray(self):
         self.panel.end()
 
+    def docked(self):
+        return self.x.icons(ICON, self.tray_title)
+
     def tray_shows_icon(self, program):
-        return self.panel.popen.poll() is None and self.x.icon(ICON) is not None
+        return self.panel.popen.poll() is None and bool(self.docked())
 
     def wait_for_icon(self, program):
-        return wait_until(lambda: self.x.icon(ICON), START_TIMEOUT, "the icon in trayer")
+        return wait_until(lambda: next(iter(self.docked()), None), START_TIMEOUT,
+                          "the icon in " + self.tray_argv()[0])
 
     def icons(self, program):
-        return len(self.x.icons(ICON))
+        return len(self.docked())
 
     def activate(self, program):
         self.x.double_click(self.wait_for_icon(program))
@@ -308,6 +310,46 @@ class OpenboxTrayer(Stack):
         self.x.right_click(icon, *((11, 11) if self.menus % 2 else (5, 5)))
         wait_until(lambda: self.x.viewable_top_levels(ICON), START_TIMEOUT, "the menu")
         self.x.x("xdotool", "key", *MENU_KEYS[label])
+
+
+class OpenboxTrayer(XEmbedStack):
+    """openbox with trayer, a panel of XEmbed icons at the top."""
+
+    name = "openbox-trayer"
+    window_manager_name = "openbox"
+    tray_title = "panel"
+
+    def window_manager_argv(self):
+        return ["openbox", "--sm-disable"]
+
+    def tray_argv(self):
+        return ["trayer", "--edge", "top", "--align", "right", "--widthtype", "request",
+                "--height", "24"]
+
+
+class WindowMaker(XEmbedStack):
+    """Window Maker with wmsystemtray, its dock application for XEmbed icons
+    (an application icon in the lower left corner). Window Maker owns no
+    WM_S0: it is ready once it names its check window. It marks a window
+    that its program hides Withdrawn, as xfwm4 does."""
+
+    name = "windowmaker"
+    window_manager_name = "wmaker"
+    tray_title = "wmsystemtray"
+
+    def window_manager_argv(self):
+        return ["wmaker"]
+
+    def window_manager(self):
+        if self.window_manager_name not in self.desktop._servers:
+            process = self.start(self.window_manager_name, self.window_manager_argv())
+            wait_until(lambda: self.x.supporting_window_manager() or
+                       process.popen.poll() is not None, START_TIMEOUT, "Window Maker")
+            if process.popen.poll() is not None:
+                raise HarnessError("wmaker ended:\n" + process.log())
+
+    def tray_argv(self):
+        return ["wmsystemtray"]
 
 
 def icon_in_panel(desktop):
@@ -332,4 +374,5 @@ def busctl_ok(desktop, name):
                        "org.freedesktop.DBus", "NameHasOwner", "s", name) == [True]
 
 
-STACKS = {stack.name: stack for stack in (Xfce, Plasma, Gnome, Lxqt, OpenboxTrayer)}
+STACKS = {stack.name: stack for stack in (Xfce, Plasma, Gnome, Lxqt, OpenboxTrayer,
+                                            WindowMaker)}
