@@ -34,6 +34,8 @@ import subprocess
 import tempfile
 import time
 
+import x_display_numbers
+
 FAKETIME_LIBRARY = "/usr/lib/x86_64-linux-gnu/faketime/libfaketimeMT.so.1"
 FAKE_LOGIN1 = os.path.join(os.path.dirname(os.path.abspath(__file__)),
                            "fake_login1.py")
@@ -314,7 +316,8 @@ class Desktop:
     # -- the X desktop ---------------------------------------------------
 
     def x_server(self):
-        """Xvfb on a free display (abstract socket only); answers ":N".
+        """Xvfb on a free display from x_display_numbers.FIRST on (abstract
+        socket only); answers ":N".
 
         -noreset: Xvfb otherwise resets whenever its last client leaves, and a
         client that connects just then (the window manager starting as a
@@ -322,18 +325,18 @@ class Desktop:
         """
         if self.display:
             return self.display
-        read_end, write_end = os.pipe()
+
+        def launch(display, fd):
+            return self._start("Xvfb", ["Xvfb", display, "-displayfd", str(fd), "-screen", "0",
+                                        self.screen, "-nolisten", "tcp", "-nolisten", "unix",
+                                        "-nolock", "-noreset"], pass_fds=(fd,)).popen
+
         try:
-            self._start("Xvfb", ["Xvfb", "-displayfd", str(write_end), "-screen", "0",
-                                 self.screen, "-nolisten", "tcp", "-nolisten", "unix",
-                                 "-nolock", "-noreset"], pass_fds=(write_end,))
-        finally:
-            os.close(write_end)
-        with os.fdopen(read_end, "rb") as numbers:
-            try:
-                self.display = ":" + _read_line(numbers, START_TIMEOUT, "the display number")
-            except HarnessError as error:
-                self._fail("Xvfb", error)
+            _, self.display = x_display_numbers.start_on_a_free_display(
+                launch, _Process("Xvfb", None, os.path.join(self.folder, "logs", "Xvfb.log")).log,
+                START_TIMEOUT)
+        except x_display_numbers.NoDisplay as error:
+            self._fail("Xvfb", error)
         return self.display
 
     def _wait_for_selection(self, name, selection):
