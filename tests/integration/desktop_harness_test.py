@@ -15,13 +15,29 @@ PROBE = os.environ["ZELVAR_PLATFORM_PROBE"]
 TITLE = "Zelvar skúška"
 # What the desktop's pieces could leave in the shared folders that bears no
 # mark of whose it is. Other programs on the machine write there too (other
-# tests' X servers their lock files and sockets): of what names its display
-# or its processes, only this desktop's own is looked at.
+# tests' X servers their lock files and sockets, their buses' sockets): of
+# what names its display or its processes, only this desktop's own is looked
+# at, and a socket that a running server listens on is not a leftover, since
+# every process of the desktop has ended when it is looked for.
 UNMARKED = re.compile(r"^(dbus-|openbox)")
+
+
+def listened_on():
+    """The paths of the unix sockets that a running process listens on."""
+    with open("/proc/net/unix", encoding="utf-8") as sockets:
+        rows = [line.split() for line in sockets.readlines()[1:]]
+    # The flags of a listening socket carry __SO_ACCEPTCON.
+    return {row[7] for row in rows if len(row) > 7 and int(row[3], 16) & 0x10000}
 
 
 def unmarked(folder):
     return {name for name in os.listdir(folder) if UNMARKED.match(name)}
+
+
+def unmarked_leftovers(folder, before):
+    alive = listened_on()
+    return {name for name in unmarked(folder) - before
+            if os.path.join(folder, name) not in alive}
 
 
 def own_names(desktop, pids):
@@ -80,7 +96,7 @@ class DesktopHarness(unittest.TestCase):
         self.assertFalse(os.path.exists(folder))
         self.assertEqual(left_in(temporary, own), set())
         self.assertEqual(left_in("/dev/shm", own), set())
-        self.assertEqual(unmarked(temporary) - before, set())
+        self.assertEqual(unmarked_leftovers(temporary, before), set())
         if not had_home_dbus:
             self.assertFalse(os.path.exists(home_dbus))
 
