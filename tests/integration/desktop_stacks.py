@@ -31,8 +31,11 @@ PANEL_ROWS = 48
 # The icon's two pictures, and enough pixels of one to say that it is there.
 PICTURES = ((220, 0, 0), (255, 224, 0))
 PICTURE_PIXELS = 20
-# What GNOME Shell writes once its start-up is over, the overview shown.
+# What GNOME Shell writes once its start-up is over, the overview shown; and
+# how long that may take it, drawing its start-up in software on a busy
+# machine.
 STARTED = "GNOME Shell started at"
+SHELL_START_TIMEOUT = 90.0
 # Keys that pick an item of the XEmbed tray's menu just opened.
 MENU_KEYS = {"Obnoviť": ["Down", "Return"], "Koniec": ["Up", "Return"]}
 
@@ -213,7 +216,7 @@ class Gnome(StatusNotifierStack):
         super().window_manager()
         shell = self.desktop._servers[self.window_manager_name]
         wait_until(lambda: STARTED in shell.log() or shell.popen.poll() is not None,
-                   START_TIMEOUT, "GNOME Shell's start-up")
+                   SHELL_START_TIMEOUT, "GNOME Shell's start-up")
         if shell.popen.poll() is not None:
             raise HarnessError("gnome-shell ended:\n" + shell.log())
         # What Escape does there.
@@ -235,6 +238,13 @@ class Gnome(StatusNotifierStack):
     def end_tray(self):
         self._extension("DisableExtension")
         wait_until(lambda: not host_registered(self.desktop), START_TIMEOUT, "the extension off")
+
+    def host_errors(self):
+        """The errors that the extension met in the answers of the bus, as
+        the shell logs them."""
+        shell = self.desktop._servers[self.window_manager_name]
+        return [line for line in shell.log().splitlines()
+                if "JS ERROR" in line and "DBus.Error" in line]
 
     def _extension(self, method):
         busctl_data(self.desktop, "call", "org.gnome.Shell", "/org/gnome/Shell",
@@ -352,16 +362,20 @@ class WindowMaker(XEmbedStack):
         return ["wmsystemtray"]
 
 
-def icon_in_panel(desktop):
-    """Whether one of the icon's two pictures, the red disc or the yellow one,
-    is in the top PANEL_ROWS of the screen."""
+def pictures_in_panel(desktop):
+    """Which of the icon's two pictures, the red disc (0) or the yellow one
+    (1), are in the top PANEL_ROWS of the screen."""
     path = os.path.join(desktop.folder, "panel.ppm")
     desktop.screenshot("root", path)
     image = ScreenImage(path)
     pixels = [image.pixel(x, y) for y in range(min(PANEL_ROWS, image.height))
               for x in range(image.width)]
-    return any(sum(1 for pixel in pixels if near(pixel, colour)) >= PICTURE_PIXELS
-               for colour in PICTURES)
+    return {number for number, colour in enumerate(PICTURES)
+            if sum(1 for pixel in pixels if near(pixel, colour)) >= PICTURE_PIXELS}
+
+
+def icon_in_panel(desktop):
+    return bool(pictures_in_panel(desktop))
 
 
 def near(pixel, colour, tolerance=45):

@@ -17,7 +17,7 @@ import time
 import unittest
 from collections import Counter
 
-from desktop_stacks import STACKS
+from desktop_stacks import STACKS, pictures_in_panel
 from screen_image import ScreenImage
 from second_start import drop_value, main_window, second_start, settings_as_they_lie, wait_in_front
 from zelvar_desktop import Desktop, HarnessError, wait_until
@@ -192,6 +192,26 @@ class ZelvarOnADesktop(unittest.TestCase):
         self.assertEqual(self.stack.icons(program), 1, "one icon")
         self.assertEqual(settings_as_they_lie(d), before)
         self.assertEqual(d.power_off_calls(), [])
+        self.assertTrue(program.running())
+
+    def test_the_tray_host_is_answered_all_it_asks_of_the_icon(self):
+        if not hasattr(self.stack, "host_errors"):
+            self.skipTest("this stack's tray host tells of no answer it missed")
+        self.stack.tray()
+        program = self.start()
+        self.wait_icon_shown(program)
+        # The pictures in turn, twice: the host has read the icon again for a
+        # new picture, and has had the answers of the first reading.
+        drawn = []
+
+        def turned_twice():
+            pictures = pictures_in_panel(self.desktop)
+            if len(pictures) == 1 and (not drawn or drawn[-1] != pictures):
+                drawn.append(pictures)
+            return len(drawn) >= 3
+
+        wait_until(turned_twice, TIMEOUT, "the icon's pictures in turn")
+        self.assertEqual(self.stack.host_errors(), [])
         self.assertTrue(program.running())
 
     def test_the_window_manager_starting_with_the_program(self):
