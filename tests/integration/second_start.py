@@ -5,7 +5,7 @@ ends."""
 import os
 
 from tray_host import TrayDesktop
-from zelvar_desktop import wait_until
+from zelvar_desktop import processes_with, wait_until
 from zelvar_settings_file import registry_file
 
 TIMEOUT = 20.0
@@ -17,20 +17,9 @@ def processes_of(desktop, executable, marker):
     """The ids of the processes that run the executable (argv[0]) with the
     desktop's own value of the environment variable marker: those of other
     tests that run beside this one do not count."""
-    wanted = ("%s=%s" % (marker, desktop.environment()[marker])).encode()
-    found = []
-    for entry in os.listdir("/proc"):
-        if entry.isdigit():
-            try:
-                with open("/proc/%s/cmdline" % entry, "rb") as cmdline:
-                    command = cmdline.read().split(b"\0")[0]
-                with open("/proc/%s/environ" % entry, "rb") as environ:
-                    variables = environ.read().split(b"\0")
-            except OSError:
-                continue
-            if command == executable.encode() and wanted in variables:
-                found.append(int(entry))
-    return sorted(found)
+    return sorted(pid for pid, command in
+                  processes_with(marker, desktop.environment()[marker]).items()
+                  if command == executable)
 
 
 def zelvar_processes(desktop, program):

@@ -104,6 +104,25 @@ def _signal(pid, number):
         pass
 
 
+def processes_with(variable, value):
+    """The running processes whose environment has variable set to value,
+    as {pid: argv[0]}."""
+    wanted = ("%s=%s" % (variable, value)).encode()
+    found = {}
+    for entry in os.listdir("/proc"):
+        if entry.isdigit() and int(entry) != os.getpid():
+            try:
+                with open("/proc/%s/environ" % entry, "rb") as environ:
+                    variables = environ.read().split(b"\0")
+                with open("/proc/%s/cmdline" % entry, "rb") as cmdline:
+                    command = cmdline.read().split(b"\0")[0]
+            except OSError:
+                continue
+            if wanted in variables and not _is_gone(int(entry)):
+                found[int(entry)] = command.decode(errors="replace")
+    return found
+
+
 def _read_line(stream, timeout, what):
     """One line from a pipe, without waiting longer than timeout."""
     deadline = time.monotonic() + timeout
@@ -536,4 +555,8 @@ class Desktop:
             program.end()
         for name in reversed(list(self._servers)):
             self._servers[name].end()
+        # What the pieces had started by other ways (a settings daemon that
+        # the bus started and that made itself a daemon) would write into
+        # the folder after it is gone; they carry the desktop's runtime folder.
+        _end_pids(list(processes_with("XDG_RUNTIME_DIR", self.environment()["XDG_RUNTIME_DIR"])))
         shutil.rmtree(self.folder, ignore_errors=True)
