@@ -555,8 +555,8 @@ class Desktop:
             program.end()
         for name in reversed(list(self._servers)):
             self._servers[name].end()
-        # What the pieces had started by other ways (a settings daemon that
-        # the bus started and that made itself a daemon) would write into
-        # the folder after it is gone; they carry the desktop's runtime folder.
+        # What the pieces started that is no descendant of theirs any more
+        # (Xfce's settings daemon wrote its files into the folder after it
+        # had gone) carries the desktop's runtime folder.
         _end_pids(list(processes_with("XDG_RUNTIME_DIR", self.environment()["XDG_RUNTIME_DIR"])))
         shutil.rmtree(self.folder, ignore_errors=True)
