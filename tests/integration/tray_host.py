@@ -36,13 +36,27 @@ class TrayDesktop:
                            self.x("xwininfo", "-tree", *where), re.MULTILINE)
         return [(str(int(ident, 16)), name) for ident, name in found]
 
+    def icons(self, name, tray_title="panel"):
+        """The icons named name docked in an XEmbed tray's window of that
+        title (trayer's panel by default), wherever it is in the tree."""
+        trays = re.findall(r"^\s+(0x[0-9a-f]+) \"%s\"" % re.escape(tray_title),
+                           self.x("xwininfo", "-root", "-tree"), re.MULTILINE)
+        # A tray's windows may hold one another (wmsystemtray's leader its
+        # dock window): each icon once.
+        return sorted({ident for tray in trays
+                       for ident, icon_name in self.children(str(int(tray, 16)))
+                       if icon_name == name})
+
+    def supporting_window_manager(self):
+        """The check window that a running window manager names on the root
+        window, or None."""
+        found = re.search(r"window id # (0x[0-9a-fA-F]+)",
+                          self.x("xprop", "-root", "_NET_SUPPORTING_WM_CHECK"))
+        return found.group(1) if found else None
+
     def icon(self, name):
         """The icon named name docked in trayer's panel, or None."""
-        for panel in [ident for ident, title in self.children("root") if title == "panel"]:
-            for ident, title in self.children(panel):
-                if title == name:
-                    return ident
-        return None
+        return next(iter(self.icons(name)), None)
 
     def viewable_top_levels(self, name):
         """Top-level windows named name on the screen, such as an open menu."""

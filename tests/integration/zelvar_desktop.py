@@ -34,6 +34,8 @@ import subprocess
 import tempfile
 import time
 
+import x_display_numbers
+
 FAKETIME_LIBRARY = "/usr/lib/x86_64-linux-gnu/faketime/libfaketimeMT.so.1"
 FAKE_LOGIN1 = os.path.join(os.path.dirname(os.path.abspath(__file__)),
                            "fake_login1.py")
@@ -100,6 +102,25 @@ def _signal(pid, number):
         os.kill(pid, number)
     except ProcessLookupError:
         pass
+
+
+def processes_with(variable, value):
+    """The running processes whose environment has variable set to value,
+    as {pid: argv[0]}."""
+    wanted = ("%s=%s" % (variable, value)).encode()
+    found = {}
+    for entry in os.listdir("/proc"):
+        if entry.isdigit() and int(entry) != os.getpid():
+            try:
+                with open("/proc/%s/environ" % entry, "rb") as environ:
+                    variables = environ.read().split(b"\0")
+                with open("/proc/%s/cmdline" % entry, "rb") as cmdline:
+                    command = cmdline.read().split(b"\0")[0]
+            except OSError:
+                continue
+            if wanted in variables and not _is_gone(int(entry)):
+                found[int(entry)] = command.decode(errors="replace")
+    return found
 
 
 def _read_line(stream, timeout, what):
@@ -319,7 +340,8 @@ class Desktop:
     # -- the X desktop ---------------------------------------------------
 
     def x_server(self):
-        """Xvfb on a free display (abstract socket only); answers ":N".
+        """Xvfb on a free display from x_display_numbers.FIRST on (abstract
+        socket only); answers ":N".
 
         -noreset: Xvfb otherwise resets whenever its last client leaves, and a
         client that connects just then (the window manager starting as a
@@ -327,18 +349,18 @@ class Desktop:
         """
         if self.display:
             return self.display
-        read_end, write_end = os.pipe()
+
+        def launch(display, fd):
+            return self._start("Xvfb", ["Xvfb", display, "-displayfd", str(fd), "-screen", "0",
+                                        self.screen, "-nolisten", "tcp", "-nolisten", "unix",
+                                        "-nolock", "-noreset"], pass_fds=(fd,)).popen
+
         try:
-            self._start("Xvfb", ["Xvfb", "-displayfd", str(write_end), "-screen", "0",
-                                 self.screen, "-nolisten", "tcp", "-nolisten", "unix",
-                                 "-nolock", "-noreset"], pass_fds=(write_end,))
-        finally:
-            os.close(write_end)
-        with os.fdopen(read_end, "rb") as numbers:
-            try:
-                self.display = ":" + _read_line(numbers, START_TIMEOUT, "the display number")
-            except HarnessError as error:
-                self._fail("Xvfb", error)
+            _, self.display = x_display_numbers.start_on_a_free_display(
+                launch, _Process("Xvfb", None, os.path.join(self.folder, "logs", "Xvfb.log")).log,
+                START_TIMEOUT)
+        except x_display_numbers.NoDisplay as error:
+            self._fail("Xvfb", error)
         return self.display
 
     def _wait_for_selection(self, name, selection):
@@ -541,4 +563,8 @@ class Desktop:
             program.end()
         for name in reversed(list(self._servers)):
             self._servers[name].end()
+        # What the pieces started that is no descendant of theirs any more
+        # (Xfce's settings daemon wrote its files into the folder after it
+        # had gone) carries the desktop's runtime folder.
+        _end_pids(list(processes_with("XDG_RUNTIME_DIR", self.environment()["XDG_RUNTIME_DIR"])))
         shutil.rmtree(self.folder, ignore_errors=True)

@@ -35,13 +35,17 @@ goes to files, and "run" hands a program's output on once it has ended.
 import ctypes
 import json
 import os
-import select
 import shutil
 import signal
 import subprocess
 import sys
 import tempfile
 import time
+
+# The display numbers are chosen as for the Linux edition's desktops.
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..",
+                                "integration"))
+import x_display_numbers  # noqa: E402
 
 WINE = "wine"
 WINESERVER = "wineserver"
@@ -226,29 +230,29 @@ class WineSession:
         self.wait_for_wineserver_exit(END_TIMEOUT)
 
     def _start_x_server(self):
-        read_end, write_end = os.pipe()
-        try:
+        def launch(display, fd):
             with self._log("xvfb.log") as log:
                 xvfb = subprocess.Popen(
-                    ["Xvfb", "-displayfd", str(write_end), "-screen", "0", SCREEN,
+                    ["Xvfb", display, "-displayfd", str(fd), "-screen", "0", SCREEN,
                      "-nolisten", "tcp", "-nolisten", "unix", "-nolock", "-noreset"],
-                    stdin=subprocess.DEVNULL, stdout=log, stderr=log, pass_fds=(write_end,),
+                    stdin=subprocess.DEVNULL, stdout=log, stderr=log, pass_fds=(fd,),
                     env=self.environment(), start_new_session=True)
-        finally:
-            os.close(write_end)
-        self.pids["Xvfb"] = xvfb.pid
-        with os.fdopen(read_end, "rb") as numbers:
-            data = b""
-            deadline = time.monotonic() + START_TIMEOUT
-            while not data.endswith(b"\n"):
-                left = deadline - time.monotonic()
-                if left <= 0 or not select.select([numbers], [], [], left)[0]:
-                    raise SessionError("Xvfb gave no display number")
-                chunk = os.read(numbers.fileno(), 16)
-                if not chunk:
-                    raise SessionError("Xvfb ended at its start")
-                data += chunk
-        self.display = ":" + data.decode().strip()
+            self.pids["Xvfb"] = xvfb.pid
+            return xvfb
+
+        def log():
+            try:
+                with open(os.path.join(self.logs, "xvfb.log"), encoding="utf-8",
+                          errors="replace") as said:
+                    return said.read()
+            except FileNotFoundError:
+                return ""
+
+        try:
+            _, self.display = x_display_numbers.start_on_a_free_display(launch, log,
+                                                                        START_TIMEOUT)
+        except x_display_numbers.NoDisplay as error:
+            raise SessionError(str(error)) from None
 
     def _start_window_manager(self):
         with self._log("openbox.log") as log:
