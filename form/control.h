@@ -125,4 +125,17 @@ struct Control {
     ScrollingTextValues scrolling{};
 };
 
+// Whether a label is a link: under the hand pointer it opens an address when
+// clicked, and shows its tooltip itself.
+constexpr bool IsLink(const Control& control) {
+    return control.kind == Kind::Label && control.cursor == Cursor::HandPoint;
+}
+
+// Whether a control sizes itself to its text, from the layout's top-left
+// corner: a label that is shown. A hidden one keeps the layout's box, as
+// there is nothing to fit.
+constexpr bool SizesToItsText(const Control& control) {
+    return control.kind == Kind::Label && control.visible;
+}
+
 }  // namespace zelvar::form
