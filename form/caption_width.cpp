@@ -8,8 +8,6 @@ namespace zelvar::form {
 
 namespace {
 
-constexpr int kDesignDpi = 96;
-
 // As a layout scaled to dpi has it: the edges scale, the width is what lies
 // between them.
 int ScaledWidth(const Bounds& bounds, int dpi) {

@@ -18,7 +18,8 @@ constexpr bool HasMark(Kind kind) {
 // the right, where the caption needs it beside the mark, which takes
 // markRoom pixels at dpi (the layout's room at least: a toolkit whose mark
 // with its margins is wider says so). Never narrower than the layout.
-int WidthForCaption(const Control& control, int captionWidth, int dpi = 96, int markRoom = 0);
+int WidthForCaption(const Control& control, int captionWidth, int dpi = kDesignDpi,
+                    int markRoom = 0);
 
 // The layout's room for the mark at dpi.
 int MarkRoomAt(int dpi);

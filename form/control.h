@@ -62,6 +62,9 @@ constexpr bool IsVisual(Kind kind) {
     return kind != Kind::Timer;
 }
 
+// The layout's pixels are those of a screen of 96 dpi.
+inline constexpr int kDesignDpi = 96;
+
 // Left, top, width and height in client pixels at 96 dpi, relative to the
 // parent's top-left corner (for a frame, the corner of its outer border).
 struct Bounds {
