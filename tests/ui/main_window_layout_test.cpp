@@ -1,5 +1,6 @@
 // The main window as laid out: every control, the tab order, the window's
 // own settings, and the frame's caption as the screen shows it.
+#include <gmock/gmock.h>
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QCheckBox>
@@ -13,7 +14,6 @@
 #include <QTimer>
 #include <QToolButton>
 
-#include <set>
 #include <string>
 #include <vector>
 
@@ -21,8 +21,8 @@
 #include "form/caption_width.h"
 #include "form/lookup.h"
 #include "form/main_window_form.h"
-#include "form/stacking.h"
 #include "generated/maker_data.h"
+#include "tests/support/overlapping_controls.h"
 #include "tests/ui/program_fixture.h"
 #include "ui/form_widgets.h"
 #include "ui/link_label.h"
@@ -343,35 +343,21 @@ QColor fill(int index) {
 // one's colour in the rows they share and nothing of the lower one's.
 TEST_F(MainWindowLayout, WhereControlsOverlapTheUpperOneOfTheFormIsDrawnOverTheOther) {
     showActive();
-    const std::vector<const form::Control*> pile = form::StackingOrder(form::Form1());
     const auto areaOf = [&](const form::Control* control) {
         const QWidget* widget = find(control->name);
         return QRect(widget->mapTo(&form(), QPoint(0, 0)), widget->size());
     };
-    struct Overlap {
-        const form::Control* lower;
-        const form::Control* upper;
-    };
-    std::vector<Overlap> overlaps;
-    std::set<std::string> names;
-    for (std::size_t low = 0; low < pile.size(); ++low) {
-        for (std::size_t high = low + 1; high < pile.size(); ++high) {
-            QWidget* lower = find(pile[low]->name);
-            QWidget* upper = find(pile[high]->name);
-            if (!lower->isAncestorOf(upper) && !upper->isAncestorOf(lower) &&
-                areaOf(pile[low]).intersects(areaOf(pile[high]))) {
-                overlaps.push_back({pile[low], pile[high]});
-                names.insert(std::string(pile[low]->name) + "/" + std::string(pile[high]->name));
-            }
-        }
-    }
-    ASSERT_EQ(names.count("Tray/Aktivovat"), 1U) << "the layout's overlap";
-    ASSERT_EQ(names.count("GroupBox/Aktivovat"), 1U);
+    const auto overlaps = test_overlaps::OverlappingControls(
+        form::Form1(), [&](const form::Control& lower, const form::Control& upper) {
+            return areaOf(&lower).intersects(areaOf(&upper));
+        });
+    const std::vector<std::string> names = test_overlaps::NamesOf(overlaps);
+    // The layout's overlap.
+    ASSERT_THAT(names, ::testing::IsSupersetOf({"Tray/Aktivovat", "GroupBox/Aktivovat"}));
 
     for (std::size_t index = 0; index < overlaps.size(); ++index) {
-        const Overlap& overlap = overlaps[index];
-        SCOPED_TRACE(std::string(overlap.upper->name) + " over " +
-                     std::string(overlap.lower->name));
+        const auto& overlap = overlaps[index];
+        SCOPED_TRACE(names[index]);
         const QColor lowerColour = fill(2 * static_cast<int>(index));
         const QColor upperColour = fill(2 * static_cast<int>(index) + 1);
         std::vector<std::pair<QWidget*, QPalette>> painted;

@@ -128,7 +128,7 @@ TForm1::TForm1(TForm1Parts parts, core::ConfirmationDialog& confirmation)
                                        zelvar::ui::maker::kWebAddress, dpi);
     web_->onMouseMove = [this] { webMouseMove(); };
     web_->onClick = [this] { webClick(); };
-    addTooltips();
+    controls_.adopt(kWeb, web_->window());
     // The icon enters the tray while the window is made, before the load may
     // ask for a start in the tray.
     trayCommands_ = std::make_unique<TrayCommands>(*this);
@@ -154,36 +154,8 @@ TForm1::~TForm1() {
     trayIcon_.reset();
     web_.reset();
     controls_.destroy();
-    if (tooltips_) {
-        DestroyWindow(tooltips_);
-    }
     SetWindowLongPtrW(window_, GWLP_USERDATA, 0);
     DestroyWindow(window_);
-}
-
-void TForm1::addTooltips() {
-    // Off for the window: only the controls with a hint of their own show it.
-    tooltips_ = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr,
-                                WS_POPUP | TTS_NOPREFIX | TTS_ALWAYSTIP, CW_USEDEFAULT,
-                                CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, window_, nullptr,
-                                GetModuleHandleW(nullptr), nullptr);
-    if (!tooltips_) {
-        return;
-    }
-    for (const form::Control& control : Form().controls) {
-        // The link shows its own.
-        if (control.hint.empty() || !form::IsVisual(control.kind) || control.name == kWeb) {
-            continue;
-        }
-        std::wstring text = platform::ToUtf16(form::TextOf(control.hint, BuildMakerData()));
-        TTTOOLINFOW tool{};
-        tool.cbSize = sizeof(tool);
-        tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
-        tool.hwnd = window_;
-        tool.uId = reinterpret_cast<UINT_PTR>(controls_.handle(control.name));
-        tool.lpszText = text.data();
-        SendMessageW(tooltips_, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
-    }
 }
 
 // --- The handlers ----------------------------------------------------------
@@ -385,7 +357,7 @@ LRESULT TForm1::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
             // The dialog manager moving the focus in a window that is no
             // dialog.
             HWND next = lParam ? reinterpret_cast<HWND>(wParam)
-                               : GetNextDlgTabItem(window_, GetFocus(), wParam != 0);
+                               : controls_.tabTarget(GetFocus(), wParam != 0);
             if (next && controls_.controlOf(next) &&
                 (GetWindowLongPtrW(next, GWL_STYLE) & WS_TABSTOP)) {
                 SetFocus(next);
@@ -487,22 +459,11 @@ void TForm1::focusControl(HWND previous) {
     // enabled control in tab order.
     HWND target = previous && controls_.controlOf(previous) ? previous : lastFocus_;
     if (!target || !IsWindowVisible(target) || !IsWindowEnabled(target)) {
-        target = firstInTabOrder();
+        target = controls_.firstTabStop();
     }
     if (target) {
         SetFocus(target);
     }
-}
-
-HWND TForm1::firstInTabOrder() const {
-    for (const form::Control* control : form::TabOrder(Form())) {
-        HWND window = controls_.handle(control->name);
-        if (IsWindowVisible(window) && IsWindowEnabled(window) &&
-            (GetWindowLongPtrW(window, GWL_STYLE) & WS_TABSTOP)) {
-            return window;
-        }
-    }
-    return nullptr;
 }
 
 void TForm1::keepNormalPosition() {

@@ -191,7 +191,6 @@ private:
     // it (previous), or had it when the window went inactive, or the first
     // in tab order.
     void focusControl(HWND previous = nullptr);
-    HWND firstInTabOrder() const;
     // Where the window stands: on the screen while it is there in its
     // normal state, else where it will come back to.
     POINT position() const;
@@ -200,7 +199,6 @@ private:
     void fitToDpi(int dpi, const RECT* suggested);
     // The layout's client size at the DPI; at the suggested place, if any.
     void setClientSize(int dpi, const RECT* suggested);
-    void addTooltips();
     std::string_view spinName(settings::Spin spin) const;
     std::string_view optionName(settings::Option option) const;
 
@@ -215,7 +213,6 @@ private:
     std::unique_ptr<TrayCommands> trayCommands_;
     std::unique_ptr<TTrayIcon> trayIcon_;
     std::unique_ptr<MinimizeToTray> minimizeToTray_;
-    HWND tooltips_ = nullptr;
     std::function<void()> aboutBox_;
     std::function<void()> closed_;
     // Where the window stands in its normal state, kept while it is
