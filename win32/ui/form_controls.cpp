@@ -492,7 +492,7 @@ std::optional<LRESULT> FormControls::controlColour(HWND control, HDC dc) const {
         }
     }
     const form::Control* found = controlOf(control);
-    if (found == nullptr || found->kind != form::Kind::Label || made(found->name).adopted) {
+    if (found == nullptr || made(found->name).adopted || made(found->name).spin) {
         return std::nullopt;
     }
     SetTextColor(dc, ColorRefOf(made(found->name).colour));

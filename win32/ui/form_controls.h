@@ -110,13 +110,17 @@ public:
     bool timerEnabled(std::string_view name) const;
     void setTimerEnabled(std::string_view name, bool enabled);
 
-    // The window's messages for its controls: the colours of a label
-    // (WM_CTLCOLORSTATIC) and of the spin edits' boxes, the notices of a
+    // The window's messages for its controls: the colours of a control, its
+    // font's on the window's background (WM_CTLCOLORSTATIC, WM_CTLCOLORBTN),
+    // and of the spin edits' boxes, the notices of a
     // spin edit's arrows (WM_NOTIFY), the drawing of the image
     // (WM_DRAWITEM).
     std::optional<LRESULT> controlColour(HWND control, HDC dc) const;
     std::optional<LRESULT> notify(const NMHDR& header);
     std::optional<LRESULT> drawItem(const DRAWITEMSTRUCT& item) const;
+
+    // The window's background, a brush of the form's colour.
+    HBRUSH background() const { return background_; }
 
     // Lays the controls out again at another DPI, with fonts of that size.
     void setDpi(int dpi);

@@ -3,7 +3,6 @@
 #include <stdexcept>
 #include <utility>
 
-#include "form/lookup.h"
 #include "form/main_window_form.h"
 #include "generated/maker_data.h"
 #include "win32/platform/second_start_message.h"
@@ -16,8 +15,6 @@
 #include "win32/ui/modal_owner.h"
 #include "win32/ui/tray_images.h"
 #include "win32/ui/window_class.h"
-
-#include <commctrl.h>
 
 namespace zelvar::win32::ui {
 
@@ -124,6 +121,7 @@ TForm1::TForm1(TForm1Parts parts, core::ConfirmationDialog& confirmation)
     setClientSize(dpi, nullptr);
     // The controls in their form's order, the Timer ticking from here on.
     controls_.Build(Form(), window_, dpi, BuildMakerData(), &beeper_, {kWeb});
+    focus_ = std::make_unique<KeptFocus>(window_, [this] { return controls_.firstTabStop(); });
     web_ = std::make_unique<LinkLabel>(window_, Form(), kWeb, shell_,
                                        zelvar::ui::maker::kWebAddress, dpi);
     web_->onMouseMove = [this] { webMouseMove(); };
@@ -133,7 +131,7 @@ TForm1::TForm1(TForm1Parts parts, core::ConfirmationDialog& confirmation)
     // ask for a start in the tray.
     trayCommands_ = std::make_unique<TrayCommands>(*this);
     trayIcon_ = std::make_unique<TTrayIcon>(window_, *trayCommands_, loadTrayImages());
-    minimizeToTray_ = std::make_unique<MinimizeToTray>(window_, *trayIcon_);
+    minimizeToTray_ = std::make_unique<MinimizeToTray>(window_, *trayIcon_, *focus_);
 
     // The load may wait in a box, inside which the timer ticks and an armed
     // schedule may start the power-off: its command needs the directory.
@@ -151,6 +149,7 @@ TForm1::TForm1(TForm1Parts parts, core::ConfirmationDialog& confirmation)
 TForm1::~TForm1() {
     forgetMainWindow(window_);
     minimizeToTray_.reset();
+    focus_.reset();
     trayIcon_.reset();
     web_.reset();
     controls_.destroy();
@@ -345,13 +344,9 @@ LRESULT TForm1::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
             }
             return 0;
         case WM_ACTIVATE:
-            activate(LOWORD(wParam) != WA_INACTIVE && !HIWORD(wParam));
-            return 0;
         case WM_SETFOCUS:
-            // The window itself given the focus (as Wine does when the window
-            // manager activates it late): a control of it takes it, the one
-            // that has just had it if it was one of ours.
-            focusControl(reinterpret_cast<HWND>(wParam));
+            // The focus is the KeptFocus's to give back: the default would put
+            // it on the window itself.
             return 0;
         case WM_NEXTDLGCTL: {
             // The dialog manager moving the focus in a window that is no
@@ -435,34 +430,6 @@ void TForm1::select(std::string_view radio) {
         } else {
             Vyp2Click();
         }
-    }
-}
-
-void TForm1::activate(bool active) {
-    if (!active) {
-        // The focus is still where the user left it.
-        HWND focus = GetFocus();
-        if (focus && controls_.controlOf(focus)) {
-            lastFocus_ = focus;
-        }
-        return;
-    }
-    focusControl();
-}
-
-void TForm1::focusControl(HWND previous) {
-    HWND focus = GetFocus();
-    if (focus && focus != window_ && IsChild(window_, focus)) {
-        return;
-    }
-    // Back to the control that had it, as a dialog does; else to the first
-    // enabled control in tab order.
-    HWND target = previous && controls_.controlOf(previous) ? previous : lastFocus_;
-    if (!target || !IsWindowVisible(target) || !IsWindowEnabled(target)) {
-        target = controls_.firstTabStop();
-    }
-    if (target) {
-        SetFocus(target);
     }
 }
 
