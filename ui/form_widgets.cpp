@@ -151,7 +151,6 @@ QObject* Make(const form::Window& form, const form::Control& control, QWidget& p
             button->setGeometry(RectOf(control.bounds));
             button->setText(TextOf(control.caption));
             button->setAutoRaise(control.flat);
-            button->setFocusPolicy(Qt::NoFocus);
             return button;
         }
         case form::Kind::GroupBox: {
@@ -217,6 +216,9 @@ FormWidgets FormWidgets::Build(const form::Window& form, QWidget& window, core::
             }
             if (!control.visible) {
                 shown->hide();
+            }
+            if (!form::TakesFocus(control.kind)) {
+                shown->setFocusPolicy(Qt::NoFocus);
             }
         }
         if (auto* radio = qobject_cast<QRadioButton*>(made)) {
