@@ -38,12 +38,6 @@ QPoint DesignPosition() {
     return {position.x, position.y};
 }
 
-// Of the two radio buttons only the selected one is a tab stop; the arrow
-// keys move between them.
-void followSelection(QRadioButton* radio, bool checked) {
-    radio->setFocusPolicy(checked ? Qt::StrongFocus : Qt::ClickFocus);
-}
-
 }  // namespace
 
 TForm1::TForm1(TForm1Parts parts, core::ConfirmationDialog& confirmation)
@@ -108,19 +102,15 @@ void TForm1::ConnectHandlers() {
     // The handlers run when a button becomes selected, by the user or by the
     // program, and not when the selected one is clicked again.
     connect(Vyp1, &QRadioButton::toggled, this, [this](bool checked) {
-        followSelection(Vyp1, checked);
         if (checked) {
             Vyp1Click();
         }
     });
     connect(Vyp2, &QRadioButton::toggled, this, [this](bool checked) {
-        followSelection(Vyp2, checked);
         if (checked) {
             Vyp2Click();
         }
     });
-    followSelection(Vyp1, Vyp1->isChecked());
-    followSelection(Vyp2, Vyp2->isChecked());
 }
 
 void TForm1::ConnectTrayIcon() {

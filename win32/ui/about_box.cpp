@@ -13,6 +13,7 @@ TAboutBox::TAboutBox(core::Shell& shell, HWND owner)
              "mailto:" + std::string(zelvar::ui::maker::kEmail), dpi()) {
     Label4.onClick = [this] { Label4Click(); };
     Label4.onMouseMove = [this] { Label4MouseMove(); };
+    adopt("Label4", Label4.window());
 }
 
 form::ModalResult TAboutBox::ShowModal() {

@@ -20,6 +20,7 @@
 #include "settings/settings_store.h"
 #include "settings/settings_window.h"
 #include "win32/ui/form_controls.h"
+#include "win32/ui/kept_focus.h"
 #include "win32/ui/link_label.h"
 #include "win32/ui/minimize_to_tray.h"
 #include "win32/ui/tray_icon.h"
@@ -186,12 +187,6 @@ private:
     void endSession();
     // The radio button becomes selected: its handler runs when it was not.
     void select(std::string_view radio);
-    void activate(bool active);
-    // The focus back on a control of the window: the one that has just had
-    // it (previous), or had it when the window went inactive, or the first
-    // in tab order.
-    void focusControl(HWND previous = nullptr);
-    HWND firstInTabOrder() const;
     // Where the window stands: on the screen while it is there in its
     // normal state, else where it will come back to.
     POINT position() const;
@@ -200,7 +195,6 @@ private:
     void fitToDpi(int dpi, const RECT* suggested);
     // The layout's client size at the DPI; at the suggested place, if any.
     void setClientSize(int dpi, const RECT* suggested);
-    void addTooltips();
     std::string_view spinName(settings::Spin spin) const;
     std::string_view optionName(settings::Option option) const;
 
@@ -214,15 +208,15 @@ private:
     std::unique_ptr<LinkLabel> web_;
     std::unique_ptr<TrayCommands> trayCommands_;
     std::unique_ptr<TTrayIcon> trayIcon_;
+    // The control that had the focus, given back on activation; the first
+    // in tab order when there is none.
+    std::unique_ptr<KeptFocus> focus_;
     std::unique_ptr<MinimizeToTray> minimizeToTray_;
-    HWND tooltips_ = nullptr;
     std::function<void()> aboutBox_;
     std::function<void()> closed_;
     // Where the window stands in its normal state, kept while it is
     // minimized, maximized or hidden.
     POINT normalPosition_{};
-    // The control that had the focus when the window went inactive.
-    HWND lastFocus_ = nullptr;
     bool wasClosed_ = false;
     // A close asked for while the settings were being loaded.
     bool closeAfterLoad_ = false;

@@ -2,6 +2,7 @@
 
 #include "core/tray_placement.h"
 #include "win32/ui/icon_presence.h"
+#include "win32/ui/kept_focus.h"
 
 #include "win32/platform/windows_api.h"
 
@@ -21,14 +22,15 @@ namespace zelvar::win32::ui {
 // It subclasses the window (SetWindowSubclass), so the window's own
 // procedure needs to do nothing for it: it sees the window's messages first
 // and hands every one on. Wiring it into the main window:
-//     MinimizeToTray minimize(mainWindow, tray);   // after the TTrayIcon
+//     MinimizeToTray minimize(mainWindow, tray, focus);   // after the TTrayIcon
 //     if (startInTray) minimize.startMinimized();  // while the settings load
 //     minimize.showAtStart(showCommand);            // instead of ShowWindow
 //     void TrayIcon1DblClick() { minimize.restore(); }
 class MinimizeToTray {
 public:
-    // Both must outlive this.
-    MinimizeToTray(HWND window, const IconPresence& tray);
+    // All must outlive this; focus is the window's, which a restore gives
+    // back.
+    MinimizeToTray(HWND window, const IconPresence& tray, KeptFocus& focus);
     ~MinimizeToTray();
     MinimizeToTray(const MinimizeToTray&) = delete;
     MinimizeToTray& operator=(const MinimizeToTray&) = delete;
@@ -48,7 +50,7 @@ public:
     bool isMinimized() const;
 
     // Brings a minimized window back: the normal state at its position, in
-    // front, the focus on the control that had it. Does nothing at all
+    // front, the focus on the control that had it (KeptFocus). Does nothing at all
     // otherwise, not even bring the window to the front. "Obnoviť", the
     // icon and a second start of the program all come here.
     void restore();
@@ -59,14 +61,11 @@ private:
     void watch(UINT message, WPARAM wParam);
     void settleMinimize();
     core::TrayPlacement::Icon icon() const;
-    // Back to the control that had the focus when the window went inactive,
-    // as a dialog does when it is activated again.
-    void restoreFocus();
 
     HWND window_;
     const IconPresence& tray_;
+    KeptFocus& focus_;
     core::TrayPlacement placement_;
-    HWND lastFocus_ = nullptr;
 };
 
 }  // namespace zelvar::win32::ui

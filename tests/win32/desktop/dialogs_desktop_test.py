@@ -14,9 +14,11 @@ import re
 import time
 import unittest
 
+from program_form import control_named, from_the_top, laid_out, read_forms
 from wine_desktop import Probe, start_desktop, wait_until
 
 PROBE = os.environ["ZELVAR_DIALOG_PROBE"]
+FORM_READER = os.environ["ZELVAR_FORM_READER"]
 HELPER = os.environ["ZELVAR_TRAY_HELPER"]
 READER = os.environ["ZELVAR_CONTROL_READER"]
 FOLDER = os.environ["ZELVAR_DIALOGS_SESSION"]
@@ -30,11 +32,14 @@ SANS_SERIF = {"face": "MS Sans Serif", "height": -11, "weight": 400, "italic": F
               "underline": False}
 
 desktop = None
+# The dialogs' forms, by name.
+FORMS = {}
 
 
 def setUpModule():
     global desktop
     desktop = start_desktop(FOLDER, control_reader=READER)
+    FORMS.update(read_forms(desktop, FORM_READER, TIMEOUT))
     os.makedirs(SHOTS, exist_ok=True)
 
 
@@ -106,36 +111,32 @@ class DialogsOnAWineDesktop(unittest.TestCase):
         window = self.wait_shown(OTAZKA)
         dialog = self.read(OTAZKA)
         desktop.screenshot("root", os.path.join(SHOTS, "otazka.png"))
-        self.assertEqual(dialog["client"], [297, 124])
-        controls = {control["text"]: control for control in dialog["controls"]}
+        form = FORMS["Otazka"]
+        self.assertEqual(dialog["client"], form["client"])
+        # From the top of the pile down, the focus on the first in tab order;
+        # the countdown shows the 10 that the showing's first tick writes.
+        shown = {"casdo": "10"}
         self.assertEqual([(c["class"], c["text"], c["visible"], c["focused"])
                           for c in dialog["controls"]],
-                         [("Button", "Zrušiť", True, True),
-                          ("Static", "Ak chcete zrušiť vypnutie, stlačte na Zrušiť....", True,
-                           False),
-                          ("Static", "Čas do vypnutia počítača:", True, False),
-                          ("Static", "10", True, False),
-                          ("Static", "false", False, False)])
-        self.assertEqual(controls["Zrušiť"]["rect"], [104, 80, 75, 25])
-        self.assertEqual(controls["Zrušiť"]["font"], SANS_SERIF)
-        for text, place in (("Ak chcete zrušiť vypnutie, stlačte na Zrušiť....", [40, 24]),
-                            ("Čas do vypnutia počítača:", [64, 48]), ("10", [192, 48]),
-                            ("false", [240, 80])):
-            self.assertEqual(controls[text]["rect"][:2], place, text)
-        self.assertEqual(controls["10"]["font"], {"face": "Arial", "height": -12, "weight": 700,
-                                                  "italic": False, "underline": False})
-        for text in ("Ak chcete zrušiť vypnutie, stlačte na Zrušiť....",
-                     "Čas do vypnutia počítača:", "false"):
-            self.assertEqual(controls[text]["font"]["face"], "MS Sans Serif", text)
-            self.assertEqual(controls[text]["font"]["height"], -11, text)
-        label2 = controls["Čas do vypnutia počítača:"]["rect"]
-        self.assertLess(label2[0] + label2[2], 192)
+                         [(c["class"], shown.get(c["name"], c["caption"]), c["visible"],
+                           c["name"] == form["tab_order"][0]) for c in from_the_top(form)])
+        for item in form["controls"]:
+            if item["class"] is None:
+                continue
+            control = control_named(dialog, form, item["name"])
+            with self.subTest(control=item["name"]):
+                self.assertEqual(control["rect"][:2], item["rect"][:2])
+                if item["kind"] != "Label":
+                    self.assertEqual(control["rect"], item["rect"])
+                self.assertEqual(control["font"], dict(item["font"], italic=False))
+        label2 = control_named(dialog, form, "Label2")["rect"]
+        self.assertLess(label2[0] + label2[2], laid_out(form, "casdo")["rect"][0])
 
         # The frame as Win32 places it, and as the window manager shows it.
         self.expect_centred(win32_frame(OTAZKA), 1)
         self.expect_centred(frame_of(window), 4)
         # Counting down meanwhile; the answer still open.
-        wait_until(lambda: desktop.read_controls(OTAZKA)["controls"][3]["text"] in
+        wait_until(lambda: control_named(desktop.read_controls(OTAZKA), form, "casdo")["text"] in
                    ("9", "8", "7"), TIMEOUT, "the countdown")
         self.assertNotIn("answer false", self.lines())
 
@@ -215,21 +216,21 @@ class DialogsOnAWineDesktop(unittest.TestCase):
         window = self.wait_shown(ABOUT)
         box = self.read(ABOUT)
         desktop.screenshot("root", os.path.join(SHOTS, "about.png"))
-        self.assertEqual(box["client"], [270, 87])
+        form = FORMS["AboutBox"]
+        self.assertEqual(box["client"], form["client"])
+        # From the top of the pile down, the focus on the first in tab order.
         shown = [(c["class"], c["text"], c["rect"][:2], c["focused"]) for c in box["controls"]]
-        self.assertEqual(shown, [("Button", "&OK", [176, 8], True),
-                                 ("Static", "Zelvar 2.1", [64, 8], False),
-                                 ("Static", "© 2025 Zelvar", [8, 56], False),
-                                 ("Static", "", [8, 8], False),
-                                 ("Static", "pre Win 95/98/Me", [64, 24], False),
-                                 ("Static", "e-mail:", [144, 56], False),
-                                 ("ZelvarLinkLabel", "info@example.org", [176, 56], False)])
-        controls = {control["text"]: control for control in box["controls"]}
-        self.assertEqual(controls["&OK"]["rect"], [176, 8, 75, 25])
-        self.assertEqual(controls[""]["rect"], [8, 8, 41, 41])
-        for text in ("&OK", "Zelvar 2.1", "pre Win 95/98/Me", "e-mail:"):
-            self.assertEqual(controls[text]["font"], SANS_SERIF, text)
-        self.assertEqual(controls["info@example.org"]["font"], dict(SANS_SERIF, underline=True))
+        self.assertEqual(shown, [(c["class"], c["caption"], c["rect"][:2],
+                                  c["name"] == form["tab_order"][0]) for c in from_the_top(form)])
+        # The maker's data of the test build.
+        self.assertEqual(laid_out(form, "Label2")["caption"], "© 2025 Zelvar")
+        self.assertEqual(laid_out(form, "Label4")["caption"], "info@example.org")
+        for name in ("Button1", "Image1"):
+            self.assertEqual(control_named(box, form, name)["rect"], laid_out(form, name)["rect"])
+        for name in ("Button1", "Label1", "Label3", "Label5"):
+            self.assertEqual(control_named(box, form, name)["font"], SANS_SERIF, name)
+        self.assertEqual(control_named(box, form, "Label4")["font"],
+                         dict(SANS_SERIF, underline=True))
         self.assertEqual(win32_frame(ABOUT)[:2], [310, 235])
         left, top, _, _ = frame_of(window)
         self.assertLessEqual(abs(left - 310) + abs(top - 235), 6, (left, top))
