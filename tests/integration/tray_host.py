@@ -2,7 +2,6 @@
 the shared desktop does not answer, for the desktop tests of the tray."""
 import os
 import re
-import subprocess
 import tempfile
 import unittest
 
@@ -26,8 +25,7 @@ class TrayDesktop:
         self.desktop = desktop
 
     def x(self, *argv):
-        return subprocess.run(argv, env=self.desktop.environment(), capture_output=True,
-                              text=True, check=False, stdin=subprocess.DEVNULL).stdout
+        return self.desktop.x(*argv)
 
     def children(self, window):
         """(id, name) of every window below window, ids in decimal."""
@@ -81,12 +79,10 @@ class TrayDesktop:
         return (x - left, y - top)
 
     def double_click(self, icon):
-        # Within the double-click time, as a user's double click.
-        self.x("xdotool", "mousemove", "--window", icon, "11", "11",
-               "click", "--repeat", "2", "--delay", "100", "1")
+        self.desktop.double_click(icon)
 
     def right_click(self, icon, x=11, y=11):
-        self.x("xdotool", "mousemove", "--window", icon, str(x), str(y), "click", "3")
+        self.desktop.right_click(icon, x, y)
 
 
 class TrayDesktopTest(unittest.TestCase):

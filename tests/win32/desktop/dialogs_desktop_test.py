@@ -72,7 +72,7 @@ def win32_frame(caption):
 
 class DialogsOnAWineDesktop(unittest.TestCase):
     def start_probe(self, *arguments):
-        self.probe = Probe(desktop, [PROBE, *arguments], "probe-%s.log" % self._testMethodName,
+        self.probe = Probe(desktop, [PROBE, *arguments], "probe-%s" % self._testMethodName,
                            HELPER, MAIN)
         self.addCleanup(self.probe.end)
         self.wait_for_line("waiting")

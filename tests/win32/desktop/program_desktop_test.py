@@ -91,7 +91,7 @@ class ProgramTest(unittest.TestCase):
         return now
 
     def start(self, *wrapper):
-        self.program = self.desktop.start_program([*wrapper, ZELVAR], "zelvar.log")
+        self.program = self.desktop.start_program([*wrapper, ZELVAR], "zelvar")
 
     def start_first_run_away_from_midnight(self):
         """The first run's schedule is 0:00. A test that arms it starts
@@ -268,7 +268,7 @@ class Keyboard(ProgramTest):
         self.desktop.keys("Return")
         time.sleep(0.3)
         self.assertEqual(self.controls()["Stav"]["text"], "Neaktívne", "Enter away from a button")
-        self.assertIsNone(self.program.poll())
+        self.assertTrue(self.program.running())
         self.desktop.keys(*["shift+Tab"] * 5)
         self.wait_for(lambda: self.focused() == ["Button1"], "the focus on Aktivovať")
         self.desktop.keys("space")
@@ -467,7 +467,7 @@ class Confirmation(ProgramTest):
         self.assertEqual(self.enabling(VYP1_CLICK), VYP1_CLICK)
         # The ticks go on, and nothing asks again.
         time.sleep(2.0)
-        self.assertIsNone(self.program.poll())
+        self.assertTrue(self.program.running())
         self.assertFalse(self.desktop.find_windows(OTAZKA))
         self.assertEqual(self.desktop.run([HELPER, "close", CAPTION], timeout=TIMEOUT)[0], 0)
         self.wait_for_end()
@@ -488,8 +488,8 @@ class SecondStart(ProgramTest):
         """Starts Zelvar.exe again: it hands over and ends with status 0."""
         first = self.zelvars()
         self.assertEqual(len(first), 1, "the first one runs")
-        second = self.desktop.start_program([ZELVAR], "second.log")
-        self.assertEqual(second.wait(TIMEOUT), 0, self.desktop.log("second.log"))
+        second = self.desktop.start_program([ZELVAR], "second")
+        self.assertEqual(second.wait(TIMEOUT), 0, second.output())
         self.assertEqual(self.zelvars(), first)
 
     def wait_in_front(self, window):
@@ -566,10 +566,10 @@ class PowerOff(ProgramTest):
         now = self.plant_armed_for_this_minute(**values)
         window = self.start_shown()
         log = os.path.join(self.desktop.logs, "session-end.txt")
-        self.desktop.start_program([WATCH, CAPTION, windows_path(log)], "watch.log")
+        self.desktop.start_program([WATCH, CAPTION, windows_path(log)], "watch")
         self.wait_for(lambda: os.path.exists(log) and "watching" in open(log).read(),
                       "the watch on the program's windows")
-        x_server = self.desktop.pids["Xvfb"]
+        x_server = self.desktop.pid_of("Xvfb")
         self.click(window, "Button1")
         if values.get("Enter") == "1":
             self.desktop.find_window(OTAZKA, TIMEOUT)
@@ -612,7 +612,7 @@ class PowerOff(ProgramTest):
         # A number too big for the window's top: the load ends in a box,
         # which nobody closes, and the armed schedule fires behind it.
         now = self.plant_armed_for_this_minute(Aktivovat="1", Y="99999999999")
-        x_server = self.desktop.pids["Xvfb"]
+        x_server = self.desktop.pid_of("Xvfb")
         self.start()
         self.desktop.find_window(CAPTION, TIMEOUT)
         self.assertTrue(self.desktop.wait_for_wineserver_exit(30.0), "the session went on")

@@ -51,7 +51,7 @@ class TrayOnAWineDesktop(unittest.TestCase):
         # The icon leaves with the program that ends normally.
         self.addCleanup(lambda: wait_until(lambda: not desktop.tray_icons(), TIMEOUT,
                                            "the icon gone"))
-        self.probe = Probe(desktop, [PROBE, *arguments], "probe-%s.log" % self._testMethodName,
+        self.probe = Probe(desktop, [PROBE, *arguments], "probe-%s" % self._testMethodName,
                            HELPER, TITLE)
         self.addCleanup(self.probe.end)
         self.wait_for_line("started, icon shown")
@@ -256,10 +256,10 @@ def first_focus():
 
 class ControlReader(unittest.TestCase):
     def test_reads_the_controls_of_another_programs_window(self):
-        probe = desktop.start_program([PROBE], "reader-probe.log")
+        probe = desktop.start_program([PROBE], "reader-probe")
         self.addCleanup(lambda: (desktop.run([HELPER, "close", TITLE], timeout=TIMEOUT),
                                  probe.wait(TIMEOUT)))
-        desktop.wait_for_line("reader-probe.log", "started, icon shown")
+        desktop.wait_for_line("reader-probe", "started, icon shown")
         window = first_focus()
         self.assertEqual(window["caption"], TITLE)
         self.assertEqual(window["client"], [300, 150])
