@@ -28,9 +28,6 @@ OTAZKA = "Vypína sa..."
 ABOUT = "O programe"
 TIMEOUT = 20.0
 
-SANS_SERIF = {"face": "MS Sans Serif", "height": -11, "weight": 400, "italic": False,
-              "underline": False}
-
 desktop = None
 # The dialogs' forms, by name.
 FORMS = {}
@@ -227,13 +224,16 @@ class DialogsOnAWineDesktop(unittest.TestCase):
         self.assertEqual(laid_out(form, "Label4")["caption"], "info@example.org")
         for name in ("Button1", "Image1"):
             self.assertEqual(control_named(box, form, name)["rect"], laid_out(form, name)["rect"])
-        for name in ("Button1", "Label1", "Label3", "Label5"):
-            self.assertEqual(control_named(box, form, name)["font"], SANS_SERIF, name)
-        self.assertEqual(control_named(box, form, "Label4")["font"],
-                         dict(SANS_SERIF, underline=True))
-        self.assertEqual(win32_frame(ABOUT)[:2], [310, 235])
+        # The box's font, and the link's underlined.
+        for name in ("Button1", "Label1", "Label3", "Label5", "Label4"):
+            self.assertEqual(control_named(box, form, name)["font"],
+                             dict(laid_out(form, name)["font"], italic=False), name)
+        self.assertTrue(laid_out(form, "Label4")["font"]["underline"])
+        # At its place on the screen, as Win32 and the window manager show it.
+        x, y = form["position"]
+        self.assertEqual(win32_frame(ABOUT)[:2], [x, y])
         left, top, _, _ = frame_of(window)
-        self.assertLessEqual(abs(left - 310) + abs(top - 235), 6, (left, top))
+        self.assertLessEqual(abs(left - x) + abs(top - y), 6, (left, top))
 
         desktop.minimize(window)
         time.sleep(0.5)

@@ -161,10 +161,11 @@ class ProgramTest(unittest.TestCase):
 class Window(ProgramTest):
     def test_the_window_its_controls_their_captions_fonts_and_the_enabling_rules(self):
         window = self.start_first_run_away_from_midnight()
-        self.assertEqual(self.desktop.client_size(window), (446, 307))
+        form = FORMS["Form1"]
+        self.assertEqual(list(self.desktop.client_size(window)), form["client"])
         reading = self.read()
-        self.assertEqual(reading["caption"], "Zelvar")
-        self.assertEqual(reading["client"], [446, 307])
+        self.assertEqual(reading["caption"], form["caption"])
+        self.assertEqual(reading["client"], form["client"])
         controls = self.controls()
         for laid_out in LAYOUT:
             name, kind, font = laid_out["name"], laid_out["class"], laid_out["font"]
@@ -419,7 +420,8 @@ class Dpi(ProgramTest):
             # MulDiv(value, 144, 96), half away from zero.
             return int(value * 3 / 2 + (0.5 if value >= 0 else -0.5))
 
-        self.assertEqual(self.desktop.client_size(window), (scaled(446), scaled(307)))
+        self.assertEqual(list(self.desktop.client_size(window)),
+                         [scaled(size) for size in FORMS["Form1"]["client"]])
         controls = self.controls()
         for laid_out in LAYOUT:
             name, font = laid_out["name"], laid_out["font"]
