@@ -558,8 +558,9 @@ class Desktop:
         return self._x(*argv).stdout
 
     def client_size(self, window):
-        """The width and height of a window's client area."""
-        info = self.x("xwininfo", "-id", window)
+        """The width and height of a window's client area; of "root", the
+        screen's."""
+        info = self.x("xwininfo", *(["-root"] if window == "root" else ["-id", window]))
         return (int(re.search(r"Width:\s*(\d+)", info).group(1)),
                 int(re.search(r"Height:\s*(\d+)", info).group(1)))
 

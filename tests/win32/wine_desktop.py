@@ -114,6 +114,9 @@ class WineDesktop(WineSession):
     def frame_position(self, window):
         return self._tray.frame_position(window)
 
+    def frame(self, window):
+        return self._tray.frame(window)
+
 
 def start_desktop(folder, control_reader=None):
     """A WineDesktop with its tray, started, for a test module's tests; a
