@@ -33,11 +33,11 @@ from wine_session import WineSession, windows_path
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..",
                                 "integration"))
 from tray_host import TrayDesktop  # noqa: E402
+from tray_pictures import RED, YELLOW, near  # noqa: E402
 from zelvar_desktop import HarnessError, wait_until  # noqa: E402
 
 __all__ = ["WineDesktop", "Probe", "start_desktop", "HarnessError", "wait_until", "pixels",
-           "best_match", "colour_distance", "mean_difference", "count_near", "tray_picture_kind",
-           "windows_path"]
+           "best_match", "count_near", "tray_picture_kind", "windows_path"]
 
 TIMEOUT = 20.0
 
@@ -186,29 +186,9 @@ def best_match(picture, icon):
     return best / len(opaque)
 
 
-def colour_distance(a, b):
-    return max(abs(x - y) for x, y in zip(a, b))
-
-
-def mean_difference(first, second):
-    """The mean of every channel's difference of two pictures of one size."""
-    total = count = 0
-    for row_a, row_b in zip(first[2], second[2]):
-        for a, b in zip(row_a, row_b):
-            total += sum(abs(x - y) for x, y in zip(a, b))
-            count += 3
-    return total / count if count else 0.0
-
-
 def count_near(picture, colour, tolerance=40):
     """How many pixels of a picture lie within tolerance of colour."""
-    return sum(1 for row in picture[2] for pixel in row
-               if colour_distance(pixel, colour) <= tolerance)
-
-
-# The main colours of the tray's two pictures.
-TRAY_RED = (220, 0, 0)
-TRAY_YELLOW = (255, 224, 0)
+    return sum(1 for row in picture[2] for pixel in row if near(pixel, colour, tolerance))
 
 
 def tray_picture_kind(picture):
@@ -218,7 +198,7 @@ def tray_picture_kind(picture):
     "blank" is the icon's window with nothing drawn in it. Explorer erases
     the window before it draws the next picture, and on a busy machine a
     screenshot now and then falls between the two."""
-    red, yellow = count_near(picture, TRAY_RED), count_near(picture, TRAY_YELLOW)
+    red, yellow = count_near(picture, RED), count_near(picture, YELLOW)
     if red > 40 and yellow < 5:
         return "cross"
     if yellow > 40 and red < 5:
