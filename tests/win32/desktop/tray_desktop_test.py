@@ -21,7 +21,6 @@ RESOURCES = os.environ["ZELVAR_WIN32_RESOURCES"]
 FOLDER = os.environ["ZELVAR_TRAY_SESSION"]
 SHOTS = os.path.join(os.getcwd(), "win32-tray-screenshots")
 TITLE = "Zelvar tray probe"
-LOG = "probe.log"
 MENU = "menu Obnoviť|-|O programe...|-|Aktivovať|Deaktivovať|-|Koniec"
 HINT = "Zostávajúci čas 1h 2m 3s"
 TIMEOUT = 20.0
