@@ -20,10 +20,11 @@ runtime folders of every process started here point into it.
 
 A desktop may outlive the process that made it, as a test run's fixture
 does: detach() lets it go, and Desktop.attach(folder) in another process
-finds its pieces by the ids saved in the folder, to use it or to close it. Every process started here gets DBUS_SYSTEM_BUS_ADDRESS set to
-the private system bus or to a socket that does not exist, never the real
-system bus, and a private session bus or none, so that libdbus never starts a
-bus of its own.
+finds its pieces by the ids saved in the folder, to use it or to close it.
+
+Every process started here gets DBUS_SYSTEM_BUS_ADDRESS set to the private
+system bus or to a socket that does not exist, never the real system bus, and
+a private session bus or none, so that libdbus never starts a bus of its own.
 """
 
 import atexit
