@@ -1,15 +1,21 @@
 #!/usr/bin/python3
 """The shared desktop of the integration tests, shown working: an X server with
 a window manager and a tray, a window found, looked at and photographed, the
-fake login1 reached through the platform's shell, and nothing left behind."""
+fake login1 reached through the platform's shell, and nothing left behind; a
+desktop that outlives the process that made it, found and closed from
+another."""
 import os
 import re
 import socket
+import subprocess
+import sys
 import tempfile
 import unittest
 
 import x_display_numbers
 from zelvar_desktop import Desktop, _is_gone
+
+HERE = os.path.dirname(os.path.abspath(__file__))
 
 PROBE = os.environ["ZELVAR_PLATFORM_PROBE"]
 TITLE = "Zelvar skúška"
@@ -143,6 +149,56 @@ class DesktopHarness(unittest.TestCase):
                 {"method": "PowerOff", "signature": "s", "args": ["yes"]},
                 {"method": "Reboot", "signature": "b", "args": [True]},
             ])
+
+
+def make_desktop_in_another_process(folder, end):
+    """A desktop with its window manager, made in a process of its own that
+    then ends as end says: "detach" lets it go, "killed" is killed before it
+    could close it."""
+    last = {"detach": "desktop.detach()",
+            "killed": "os.kill(os.getpid(), signal.SIGKILL)"}[end]
+    subprocess.run([sys.executable, "-c", "; ".join([
+        "import os, signal, sys", "sys.path.insert(0, %r)" % HERE,
+        "from zelvar_desktop import Desktop",
+        "desktop = Desktop(folder=%r)" % folder, "desktop.window_manager()", last])],
+        check=False, timeout=60)
+
+
+class DesktopOfAnotherProcess(unittest.TestCase):
+    def setUp(self):
+        # In the build tree: the test above watches the temporary folder.
+        self.folder = os.path.join(os.getcwd(), "kept-desktop")
+        self.addCleanup(lambda: Desktop.attach(self.folder).close())
+
+    def pieces(self):
+        """The ids of the pieces that the desktop saved in its folder."""
+        saved = Desktop.attach(self.folder)
+        return [saved.pid_of("Xvfb"), saved.pid_of("openbox")]
+
+    def test_a_detached_desktop_is_used_and_closed_from_another_process(self):
+        make_desktop_in_another_process(self.folder, "detach")
+        pieces = self.pieces()
+        self.assertEqual([pid for pid in pieces if _is_gone(pid)], [])
+
+        desktop = Desktop.attach(self.folder)
+        program = desktop.start_program([PROBE, "window", TITLE])
+        window = desktop.find_window(TITLE)
+        self.assertEqual(desktop.wm_state(window), "Normal", "managed by its window manager")
+        desktop.close()
+        self.assertEqual([pid for pid in pieces + [program.pid] if not _is_gone(pid)], [])
+        self.assertFalse(os.path.exists(self.folder))
+
+    def test_a_desktop_whose_process_was_killed_ends_when_a_new_one_takes_its_folder(self):
+        make_desktop_in_another_process(self.folder, "killed")
+        pieces = self.pieces()
+        self.assertEqual([pid for pid in pieces if _is_gone(pid)], [])
+
+        with Desktop(folder=self.folder) as desktop:
+            self.assertEqual([pid for pid in pieces if not _is_gone(pid)], [])
+            self.assertEqual(sorted(os.listdir(self.folder)),
+                             ["cache", "config", "data", "home", "logs", "runtime"])
+            desktop.window_manager()
+            self.assertNotIn(desktop.pid_of("Xvfb"), pieces)
 
 
 if __name__ == "__main__":

@@ -22,6 +22,7 @@ from status_notifier import (busctl_data, call_item, choose, host_registered, li
                              registered_items, wait_registered)
 from screen_image import ScreenImage
 from tray_host import TrayDesktop
+from tray_pictures import RED, YELLOW, near
 from zelvar_desktop import PYTHON, START_TIMEOUT, HarnessError, wait_until
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -29,7 +30,7 @@ ICON = "Zelvar"
 # The panels of these stacks stand at the top of the screen.
 PANEL_ROWS = 48
 # The icon's two pictures, and enough pixels of one to say that it is there.
-PICTURES = ((220, 0, 0), (255, 224, 0))
+PICTURES = (RED, YELLOW)
 PICTURE_PIXELS = 20
 # What GNOME Shell writes once its start-up is over, the overview shown; and
 # how long that may take it, drawing its start-up in software on a busy
@@ -376,10 +377,6 @@ def pictures_in_panel(desktop):
 
 def icon_in_panel(desktop):
     return bool(pictures_in_panel(desktop))
-
-
-def near(pixel, colour, tolerance=45):
-    return max(abs(a - b) for a, b in zip(pixel, colour)) <= tolerance
 
 
 def busctl_ok(desktop, name):

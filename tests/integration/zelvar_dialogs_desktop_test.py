@@ -53,20 +53,13 @@ class ZelvarDialogsOnTheDesktop(TrayDesktopTest):
         return window
 
     def click(self, window, spot):
-        self.tray.x("xdotool", "mousemove", "--window", window, str(spot[0]), str(spot[1]),
-                    "click", "1")
+        self.desktop.click(window, *spot)
 
     def frame(self, window):
         """The window's frame on the screen: x, y, width, height."""
-        x, y = self.tray.frame_position(window)
-        info = self.tray.x("xwininfo", "-id", window)
-        width = int(re.search(r"Width:\s*(\d+)", info).group(1))
-        height = int(re.search(r"Height:\s*(\d+)", info).group(1))
-        extents = [int(e) for e in re.findall(
-            r"\d+", self.tray.x("xprop", "-id", window, "_NET_FRAME_EXTENTS").partition("=")[2])]
-        self.assertEqual(len(extents), 4, "the window manager frames the window")
-        left, right, top, bottom = extents
-        return x, y, width + left + right, height + top + bottom
+        self.assertIsNotNone(self.tray.frame_extents(window),
+                             "the window manager frames the window")
+        return self.tray.frame(window)
 
     def assert_frame_centred(self, record, window, over_a_framed_window):
         """Centred within a pixel from the frame's first showing, as the X

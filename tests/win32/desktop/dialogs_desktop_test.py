@@ -10,7 +10,6 @@ ends it. The control reader reads the dialogs' controls as Win32 has them;
 X tells where the window manager shows them.
 """
 import os
-import re
 import time
 import unittest
 
@@ -28,9 +27,6 @@ OTAZKA = "Vypína sa..."
 ABOUT = "O programe"
 TIMEOUT = 20.0
 
-SANS_SERIF = {"face": "MS Sans Serif", "height": -11, "weight": 400, "italic": False,
-              "underline": False}
-
 desktop = None
 # The dialogs' forms, by name.
 FORMS = {}
@@ -47,24 +43,6 @@ def tearDownModule():
     desktop.close()
 
 
-def screen_size():
-    info = desktop.x("xwininfo", "-root")
-    return (int(re.search(r"Width:\s*(\d+)", info).group(1)),
-            int(re.search(r"Height:\s*(\d+)", info).group(1)))
-
-
-def frame_of(window):
-    """The window manager's frame on the screen: left, top, width, height."""
-    left, top = desktop.frame_position(window)
-    width, height = desktop.client_size(window)
-    extents = [int(e) for e in re.findall(
-        r"\d+", desktop.x("xprop", "-id", window, "_NET_FRAME_EXTENTS").partition("=")[2])]
-    if len(extents) == 4:
-        width += extents[0] + extents[1]
-        height += extents[2] + extents[3]
-    return left, top, width, height
-
-
 def win32_frame(caption):
     """The dialog's window rectangle as Win32 has it."""
     return [window["rect"] for window in desktop.top_levels() if window["text"] == caption][0]
@@ -72,7 +50,7 @@ def win32_frame(caption):
 
 class DialogsOnAWineDesktop(unittest.TestCase):
     def start_probe(self, *arguments):
-        self.probe = Probe(desktop, [PROBE, *arguments], "probe-%s.log" % self._testMethodName,
+        self.probe = Probe(desktop, [PROBE, *arguments], "probe-%s" % self._testMethodName,
                            HELPER, MAIN)
         self.addCleanup(self.probe.end)
         self.wait_for_line("waiting")
@@ -101,7 +79,7 @@ class DialogsOnAWineDesktop(unittest.TestCase):
                 desktop.read_controls(caption)), TIMEOUT, "the focus in %s" % caption)
 
     def expect_centred(self, frame, tolerance):
-        width, height = screen_size()
+        width, height = desktop.client_size("root")
         left, top, frame_width, frame_height = frame
         self.assertLessEqual(abs(2 * left + frame_width - width), 2 * tolerance, frame)
         self.assertLessEqual(abs(2 * top + frame_height - height), 2 * tolerance, frame)
@@ -134,7 +112,7 @@ class DialogsOnAWineDesktop(unittest.TestCase):
 
         # The frame as Win32 places it, and as the window manager shows it.
         self.expect_centred(win32_frame(OTAZKA), 1)
-        self.expect_centred(frame_of(window), 4)
+        self.expect_centred(desktop.frame(window), 4)
         # Counting down meanwhile; the answer still open.
         wait_until(lambda: control_named(desktop.read_controls(OTAZKA), form, "casdo")["text"] in
                    ("9", "8", "7"), TIMEOUT, "the countdown")
@@ -227,13 +205,16 @@ class DialogsOnAWineDesktop(unittest.TestCase):
         self.assertEqual(laid_out(form, "Label4")["caption"], "info@example.org")
         for name in ("Button1", "Image1"):
             self.assertEqual(control_named(box, form, name)["rect"], laid_out(form, name)["rect"])
-        for name in ("Button1", "Label1", "Label3", "Label5"):
-            self.assertEqual(control_named(box, form, name)["font"], SANS_SERIF, name)
-        self.assertEqual(control_named(box, form, "Label4")["font"],
-                         dict(SANS_SERIF, underline=True))
-        self.assertEqual(win32_frame(ABOUT)[:2], [310, 235])
-        left, top, _, _ = frame_of(window)
-        self.assertLessEqual(abs(left - 310) + abs(top - 235), 6, (left, top))
+        # The box's font, and the link's underlined.
+        for name in ("Button1", "Label1", "Label3", "Label5", "Label4"):
+            self.assertEqual(control_named(box, form, name)["font"],
+                             dict(laid_out(form, name)["font"], italic=False), name)
+        self.assertTrue(laid_out(form, "Label4")["font"]["underline"])
+        # At its place on the screen, as Win32 and the window manager show it.
+        x, y = form["position"]
+        self.assertEqual(win32_frame(ABOUT)[:2], [x, y])
+        left, top, _, _ = desktop.frame(window)
+        self.assertLessEqual(abs(left - x) + abs(top - y), 6, (left, top))
 
         desktop.minimize(window)
         time.sleep(0.5)

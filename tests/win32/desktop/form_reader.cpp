@@ -3,7 +3,8 @@
 // a copy of the layout:
 //   form_reader
 // prints one JSON object with a member per window (Form1, AboutBox,
-// Otazka): its caption and client size, its controls in the order the
+// Otazka): its caption, client size and design position (null for none),
+// its controls in the order the
 // window makes them (so their ids, form::ControlId, count up from the first),
 // each with its name, kind, parent, id, whether it is a link, shown or takes
 // the focus, its rectangle in the window's client area at 96 dpi (a frame's
@@ -77,10 +78,15 @@ std::string names(const std::vector<const form::Control*>& controls) {
     return list(controls, [](const form::Control* control) { return quoted(control->name); });
 }
 
+std::string fontOf(const form::Font& font) {
+    return "{\"face\": " + quoted(font.face) + ", \"height\": " + std::to_string(font.height) +
+           ", \"weight\": " + (font.bold ? "700" : "400") +
+           ", \"underline\": " + boolean(font.underline) + "}";
+}
+
 std::string control(const form::Window& window, const form::Control& item,
                     const form::MakerData& maker) {
     const form::Bounds box = form::BoundsInWindow(window, item);
-    const form::Font& font = form::FontOf(window, item);
     return "{\"name\": " + quoted(item.name) + ", \"kind\": " + quoted(kindOf(item.kind)) +
            ", \"parent\": " + quoted(item.parent) +
            ", \"id\": " + std::to_string(form::ControlId(window, item.name)) +
@@ -90,10 +96,7 @@ std::string control(const form::Window& window, const form::Control& item,
            std::to_string(box.left) + ", " + std::to_string(box.top) + ", " +
            std::to_string(box.width) + ", " + std::to_string(box.height) +
            "], \"caption\": " + quoted(form::TextOf(item.caption, maker)) +
-           ", \"font\": {\"face\": " + quoted(font.face) +
-           ", \"height\": " + std::to_string(font.height) +
-           ", \"weight\": " + (font.bold ? "700" : "400") +
-           ", \"underline\": " + boolean(font.underline) + "}}";
+           ", \"font\": " + fontOf(form::FontOf(window, item)) + "}";
 }
 
 std::string rules() {
@@ -122,7 +125,11 @@ std::string window(const form::Window& form, const form::MakerData& maker) {
     std::string out =
         quoted(form.name) + ": {\"caption\": " + quoted(form.caption) + ", \"client\": [" +
         std::to_string(form.clientSize.width) + ", " + std::to_string(form.clientSize.height) +
-        "], \"controls\": " +
+        "], \"position\": " +
+        (form.designPosition ? "[" + std::to_string(form.designPosition->x) + ", " +
+                                   std::to_string(form.designPosition->y) + "]"
+                             : std::string("null")) +
+        ", \"controls\": " +
         list(controls, [&](const form::Control* item) { return control(form, *item, maker); }) +
         ", \"tab_order\": " + names(form::TabOrder(form)) +
         ", \"stacking\": " + names(form::StackingOrder(form));

@@ -91,7 +91,7 @@ class ProgramTest(unittest.TestCase):
         return now
 
     def start(self, *wrapper):
-        self.program = self.desktop.start_program([*wrapper, ZELVAR], "zelvar.log")
+        self.program = self.desktop.start_program([*wrapper, ZELVAR], "zelvar")
 
     def start_first_run_away_from_midnight(self):
         """The first run's schedule is 0:00. A test that arms it starts
@@ -161,10 +161,11 @@ class ProgramTest(unittest.TestCase):
 class Window(ProgramTest):
     def test_the_window_its_controls_their_captions_fonts_and_the_enabling_rules(self):
         window = self.start_first_run_away_from_midnight()
-        self.assertEqual(self.desktop.client_size(window), (446, 307))
+        form = FORMS["Form1"]
+        self.assertEqual(list(self.desktop.client_size(window)), form["client"])
         reading = self.read()
-        self.assertEqual(reading["caption"], "Zelvar")
-        self.assertEqual(reading["client"], [446, 307])
+        self.assertEqual(reading["caption"], form["caption"])
+        self.assertEqual(reading["client"], form["client"])
         controls = self.controls()
         for laid_out in LAYOUT:
             name, kind, font = laid_out["name"], laid_out["class"], laid_out["font"]
@@ -268,7 +269,7 @@ class Keyboard(ProgramTest):
         self.desktop.keys("Return")
         time.sleep(0.3)
         self.assertEqual(self.controls()["Stav"]["text"], "Neaktívne", "Enter away from a button")
-        self.assertIsNone(self.program.poll())
+        self.assertTrue(self.program.running())
         self.desktop.keys(*["shift+Tab"] * 5)
         self.wait_for(lambda: self.focused() == ["Button1"], "the focus on Aktivovať")
         self.desktop.keys("space")
@@ -419,7 +420,8 @@ class Dpi(ProgramTest):
             # MulDiv(value, 144, 96), half away from zero.
             return int(value * 3 / 2 + (0.5 if value >= 0 else -0.5))
 
-        self.assertEqual(self.desktop.client_size(window), (scaled(446), scaled(307)))
+        self.assertEqual(list(self.desktop.client_size(window)),
+                         [scaled(size) for size in FORMS["Form1"]["client"]])
         controls = self.controls()
         for laid_out in LAYOUT:
             name, font = laid_out["name"], laid_out["font"]
@@ -467,7 +469,7 @@ class Confirmation(ProgramTest):
         self.assertEqual(self.enabling(VYP1_CLICK), VYP1_CLICK)
         # The ticks go on, and nothing asks again.
         time.sleep(2.0)
-        self.assertIsNone(self.program.poll())
+        self.assertTrue(self.program.running())
         self.assertFalse(self.desktop.find_windows(OTAZKA))
         self.assertEqual(self.desktop.run([HELPER, "close", CAPTION], timeout=TIMEOUT)[0], 0)
         self.wait_for_end()
@@ -488,8 +490,8 @@ class SecondStart(ProgramTest):
         """Starts Zelvar.exe again: it hands over and ends with status 0."""
         first = self.zelvars()
         self.assertEqual(len(first), 1, "the first one runs")
-        second = self.desktop.start_program([ZELVAR], "second.log")
-        self.assertEqual(second.wait(TIMEOUT), 0, self.desktop.log("second.log"))
+        second = self.desktop.start_program([ZELVAR], "second")
+        self.assertEqual(second.wait(TIMEOUT), 0, second.output())
         self.assertEqual(self.zelvars(), first)
 
     def wait_in_front(self, window):
@@ -566,10 +568,10 @@ class PowerOff(ProgramTest):
         now = self.plant_armed_for_this_minute(**values)
         window = self.start_shown()
         log = os.path.join(self.desktop.logs, "session-end.txt")
-        self.desktop.start_program([WATCH, CAPTION, windows_path(log)], "watch.log")
+        self.desktop.start_program([WATCH, CAPTION, windows_path(log)], "watch")
         self.wait_for(lambda: os.path.exists(log) and "watching" in open(log).read(),
                       "the watch on the program's windows")
-        x_server = self.desktop.pids["Xvfb"]
+        x_server = self.desktop.pid_of("Xvfb")
         self.click(window, "Button1")
         if values.get("Enter") == "1":
             self.desktop.find_window(OTAZKA, TIMEOUT)
@@ -612,7 +614,7 @@ class PowerOff(ProgramTest):
         # A number too big for the window's top: the load ends in a box,
         # which nobody closes, and the armed schedule fires behind it.
         now = self.plant_armed_for_this_minute(Aktivovat="1", Y="99999999999")
-        x_server = self.desktop.pids["Xvfb"]
+        x_server = self.desktop.pid_of("Xvfb")
         self.start()
         self.desktop.find_window(CAPTION, TIMEOUT)
         self.assertTrue(self.desktop.wait_for_wineserver_exit(30.0), "the session went on")
