@@ -9,6 +9,7 @@
 #include "form/tab_stops.h"
 #include "win32/platform/utf16.h"
 #include "win32/resources/resource_ids.h"
+#include "win32/ui/class_query.h"
 #include "win32/ui/colours.h"
 #include "win32/ui/speed_button.h"
 
@@ -382,7 +383,7 @@ void FormControls::setText(std::string_view name, const std::string& text) {
 }
 
 bool FormControls::checked(std::string_view name) const {
-    return SendMessageW(handle(name), BM_GETCHECK, 0, 0) == BST_CHECKED;
+    return AskClassProcedure(handle(name), BM_GETCHECK) == BST_CHECKED;
 }
 
 void FormControls::setChecked(std::string_view name, bool checked) {

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "win32/platform/utf16.h"
+#include "win32/ui/class_query.h"
 #include "win32/ui/guarded.h"
 #include "win32/ui/modal_owner.h"
 
@@ -87,7 +88,7 @@ TSpinEdit::~TSpinEdit() {
 
 int TSpinEdit::Value() const {
     wchar_t text[16] = {};
-    GetWindowTextW(edit_, text, static_cast<int>(std::size(text)));
+    AskClassProcedure(edit_, WM_GETTEXT, std::size(text), reinterpret_cast<LPARAM>(text));
     const std::string digits = platform::ToUtf8(text);
     int value = 0;
     const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
