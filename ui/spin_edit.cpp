@@ -1,5 +1,7 @@
 #include "ui/spin_edit.h"
 
+#include <optional>
+
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -9,165 +11,178 @@ namespace zelvar::ui {
 
 namespace {
 
-using Arrow = form::SpinArrows::Arrow;
+using frontend::SpinArrow;
+using frontend::SpinKey;
 
-// Whether a key would change the text if the box let it through.
-bool editsText(const QKeyEvent* event) {
-    if (event->key() == Qt::Key_Backspace || event->key() == Qt::Key_Delete) {
-        return true;
-    }
-    if (event->matches(QKeySequence::Paste) || event->matches(QKeySequence::Cut) ||
-        event->matches(QKeySequence::Undo) || event->matches(QKeySequence::Redo)) {
-        return true;
-    }
-    const QString text = event->text();
-    return !text.isEmpty() && text.front().isPrint();
-}
-
-QStyle::SubControl subControlOf(Arrow arrow) {
-    switch (arrow) {
-        case Arrow::Up:
-            return QStyle::SC_SpinBoxUp;
-        case Arrow::Down:
-            return QStyle::SC_SpinBoxDown;
-        case Arrow::None:
+// The key as the model knows it, where it is one of those it decides on.
+std::optional<SpinKey> spinKeyOf(const QKeyEvent* event) {
+    switch (event->key()) {
+        case Qt::Key_Up:
+            return SpinKey::Up;
+        case Qt::Key_Down:
+            return SpinKey::Down;
+        case Qt::Key_PageUp:
+            return SpinKey::PageUp;
+        case Qt::Key_PageDown:
+            return SpinKey::PageDown;
+        case Qt::Key_Backspace:
+            return SpinKey::Backspace;
+        case Qt::Key_Delete:
+            return SpinKey::Delete;
+        default:
             break;
     }
-    return QStyle::SC_None;
+    const std::pair<QKeySequence::StandardKey, SpinKey> commands[] = {
+        {QKeySequence::Paste, SpinKey::Paste},
+        {QKeySequence::Cut, SpinKey::Cut},
+        {QKeySequence::Undo, SpinKey::Undo},
+        {QKeySequence::Redo, SpinKey::Redo}};
+    for (const auto& [sequence, key] : commands) {
+        if (event->matches(sequence)) {
+            return key;
+        }
+    }
+    return std::nullopt;
 }
 
 }  // namespace
 
 TSpinEdit::TSpinEdit(core::Beeper& beeper, const form::SpinSettings& settings, QWidget* parent)
-    : QSpinBox(parent), beeper_(beeper), repeat_(new QTimer(this)) {
+    : QSpinBox(parent), repeat_(new QTimer(this)), model_(*this, beeper, settings) {
     setRange(settings.minimum, settings.maximum);
-    setValue(settings.value);
+    model_.Created();
     // Read-only text also refuses what comes without a key: the context
     // menu's paste, the middle button's selection and dropped text.
     lineEdit()->setReadOnly(!settings.editorEnabled);
     lineEdit()->setMaxLength(settings.maxLength);
+    connect(lineEdit(), &QLineEdit::textEdited, this,
+            [this](const QString& text) { model_.TextChanged(text.toStdString()); });
     // The wheel does not step the box, so it takes no focus from it either.
     setFocusPolicy(Qt::StrongFocus);
 
     repeat_->setObjectName(QStringLiteral("repeat"));
     repeat_->setTimerType(Qt::PreciseTimer);
-    connect(repeat_, &QTimer::timeout, this, &TSpinEdit::repeatTick);
+    connect(repeat_, &QTimer::timeout, this, [this] { model_.RepeatTimer(); });
 }
 
 void TSpinEdit::keyPressEvent(QKeyEvent* event) {
-    switch (event->key()) {
-        case Qt::Key_Up:
-            event->accept();
-            stepBy(1);
-            return;
-        case Qt::Key_Down:
-            event->accept();
-            stepBy(-1);
-            return;
-        case Qt::Key_PageUp:
-        case Qt::Key_PageDown:
-            // Steps of 1 only.
-            event->accept();
-            return;
-        default:
-            break;
-    }
-    if (lineEdit()->isReadOnly() && editsText(event)) {
+    const std::optional<SpinKey> key = spinKeyOf(event);
+    const bool taken =
+        key ? model_.Key(*key)
+            : !event->text().isEmpty() && model_.Character(event->text().toUcs4().front());
+    if (taken) {
         event->accept();
-        beeper_.MessageBeep(form::kRefusedKeyBeep);
         return;
     }
     QSpinBox::keyPressEvent(event);
 }
 
-Arrow TSpinEdit::arrowAt(const QPoint& point) const {
+SpinArrow TSpinEdit::arrowAt(const QPoint& point) const {
     QStyleOptionSpinBox option;
     initStyleOption(&option);
     switch (style()->hitTestComplexControl(QStyle::CC_SpinBox, &option, point, this)) {
         case QStyle::SC_SpinBoxUp:
-            return Arrow::Up;
+            return SpinArrow::Up;
         case QStyle::SC_SpinBoxDown:
-            return Arrow::Down;
+            return SpinArrow::Down;
         default:
-            return Arrow::None;
+            return SpinArrow::None;
     }
 }
 
 void TSpinEdit::mousePressEvent(QMouseEvent* event) {
-    if (event->button() != Qt::LeftButton || !arrows_.press(arrowAt(event->position().toPoint()))) {
-        QSpinBox::mousePressEvent(event);
+    if (event->button() == Qt::LeftButton &&
+        model_.PressArrow(arrowAt(event->position().toPoint()))) {
+        event->accept();
         return;
     }
-    event->accept();
-    setFocus(Qt::MouseFocusReason);
-    repeat_->start(form::SpinArrows::kFirstRepeatMs);
-    update();
+    QSpinBox::mousePressEvent(event);
 }
 
 void TSpinEdit::mouseMoveEvent(QMouseEvent* event) {
-    if (!arrows_.held()) {
-        QSpinBox::mouseMoveEvent(event);
+    if (model_.PointerMoved(arrowAt(event->position().toPoint()))) {
+        event->accept();
         return;
     }
-    event->accept();
-    if (arrows_.moved(arrowAt(event->position().toPoint()) == arrows_.pressed())) {
-        update();
-    }
+    QSpinBox::mouseMoveEvent(event);
 }
 
 void TSpinEdit::mouseReleaseEvent(QMouseEvent* event) {
-    if (!arrows_.held() || event->button() != Qt::LeftButton) {
-        QSpinBox::mouseReleaseEvent(event);
+    if (event->button() == Qt::LeftButton &&
+        model_.ReleaseArrow(arrowAt(event->position().toPoint()))) {
+        event->accept();
         return;
     }
-    event->accept();
-    repeat_->stop();
-    const int step = arrows_.release(arrowAt(event->position().toPoint()) == arrows_.pressed());
-    update();
-    if (step != 0) {
-        stepBy(step);
-    }
-}
-
-void TSpinEdit::letGo() {
-    repeat_->stop();
-    arrows_.letGo();
-    update();
-}
-
-void TSpinEdit::repeatTick() {
-    repeat_->setInterval(form::SpinArrows::kRepeatMs);
-    if (const int step = arrows_.repeat(); step != 0) {
-        stepBy(step);
-    }
+    QSpinBox::mouseReleaseEvent(event);
 }
 
 void TSpinEdit::wheelEvent(QWheelEvent* event) {
-    event->ignore();
+    if (model_.Wheel()) {
+        // For the window around the box, as Qt hands on what a widget has
+        // no use for.
+        event->ignore();
+        return;
+    }
+    QSpinBox::wheelEvent(event);
 }
 
-// A box that is disabled or hidden while an arrow is held gets no release:
-// the arrow lets go by itself, or it would go on stepping.
 void TSpinEdit::changeEvent(QEvent* event) {
     QSpinBox::changeEvent(event);
-    if (event->type() == QEvent::EnabledChange && !isEnabled() && arrows_.held()) {
-        letGo();
+    if (event->type() == QEvent::EnabledChange) {
+        model_.EnabledChanged(isEnabled());
     }
 }
 
 void TSpinEdit::hideEvent(QHideEvent* event) {
     QSpinBox::hideEvent(event);
-    if (arrows_.held()) {
-        letGo();
-    }
+    model_.LetGo();
 }
 
 void TSpinEdit::initStyleOption(QStyleOptionSpinBox* option) const {
     QSpinBox::initStyleOption(option);
-    if (arrows_.pointerOnArrow()) {
-        option->activeSubControls = subControlOf(arrows_.pressed());
+    if (model_.ArrowDrawnPressed()) {
+        option->activeSubControls =
+            model_.Pressed() == SpinArrow::Up ? QStyle::SC_SpinBoxUp : QStyle::SC_SpinBoxDown;
         option->state |= QStyle::State_Sunken;
     }
+}
+
+void TSpinEdit::stepBy(int steps) {
+    model_.Step(steps);
+}
+
+QString TSpinEdit::textFromValue(int value) const {
+    return QString::fromStdString(frontend::SpinEditModel::TextOf(value));
+}
+
+int TSpinEdit::valueFromText(const QString& text) const {
+    return model_.ValueOf(text.toStdString());
+}
+
+void TSpinEdit::ShowValue(int value, std::string_view) {
+    QSpinBox::setValue(value);
+}
+
+void TSpinEdit::StepShown() {
+    if (style()->styleHint(QStyle::SH_SpinBox_SelectOnStep, nullptr, this, nullptr) != 0) {
+        selectAll();
+    }
+}
+
+void TSpinEdit::ArrowDrawingChanged() {
+    update();
+}
+
+void TSpinEdit::TakeFocus() {
+    setFocus(Qt::MouseFocusReason);
+}
+
+void TSpinEdit::StartRepeat(int period) {
+    repeat_->start(period);
+}
+
+void TSpinEdit::StopRepeat() {
+    repeat_->stop();
 }
 
 }  // namespace zelvar::ui

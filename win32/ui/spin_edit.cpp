@@ -1,13 +1,9 @@
 #include "win32/ui/spin_edit.h"
 
-#include <algorithm>
-#include <charconv>
-#include <cstdint>
 #include <stdexcept>
 #include <string>
 
 #include "win32/platform/utf16.h"
-#include "win32/ui/class_query.h"
 #include "win32/ui/guarded.h"
 #include "win32/ui/modal_owner.h"
 
@@ -15,18 +11,70 @@ namespace zelvar::win32::ui {
 
 namespace {
 
+using frontend::SpinArrow;
+using frontend::SpinKey;
+
 constexpr UINT_PTR kSubclassId = 0x5A53;  // one subclass of this kind per window
 
-// Characters that would change the text: everything printable, and the
-// control characters of Backspace, Ctrl+V, Ctrl+X, Ctrl+Y and Ctrl+Z.
-// Ctrl+A and Ctrl+C only select and copy.
-bool editsText(WPARAM character) {
-    return character >= 0x20 || character == 0x08 || character == 0x16 || character == 0x18 ||
-           character == 0x19 || character == 0x1A;
+// The control characters with which the EDIT would change its text:
+// Backspace, Ctrl+V, Ctrl+X, Ctrl+Y and Ctrl+Z. Ctrl+A and Ctrl+C only
+// select and copy.
+std::optional<SpinKey> commandOf(WPARAM character) {
+    switch (character) {
+        case 0x08:
+            return SpinKey::Backspace;
+        case 0x16:
+            return SpinKey::Paste;
+        case 0x18:
+            return SpinKey::Cut;
+        case 0x19:
+            return SpinKey::Redo;
+        case 0x1A:
+            return SpinKey::Undo;
+        default:
+            return std::nullopt;
+    }
 }
 
-bool shiftDown() {
-    return (GetKeyState(VK_SHIFT) & 0x8000) != 0;
+// The keys the model decides on; Delete and Shift+Insert the EDIT would carry
+// out without a character.
+std::optional<SpinKey> keyOf(WPARAM key) {
+    switch (key) {
+        case VK_UP:
+            return SpinKey::Up;
+        case VK_DOWN:
+            return SpinKey::Down;
+        case VK_PRIOR:
+            return SpinKey::PageUp;
+        case VK_NEXT:
+            return SpinKey::PageDown;
+        case VK_DELETE:
+            return SpinKey::Delete;
+        case VK_INSERT:
+            if ((GetKeyState(VK_SHIFT) & 0x8000) != 0) {
+                return SpinKey::Paste;
+            }
+            return std::nullopt;
+        default:
+            return std::nullopt;
+    }
+}
+
+// The editing commands of the EDIT's context menu and of other programs.
+std::optional<SpinKey> editCommandOf(UINT message) {
+    switch (message) {
+        case WM_PASTE:
+            return SpinKey::Paste;
+        case WM_CUT:
+            return SpinKey::Cut;
+        case WM_CLEAR:
+            return SpinKey::Delete;
+        case WM_UNDO:
+        case EM_UNDO:
+            return SpinKey::Undo;
+        default:
+            return std::nullopt;
+    }
 }
 
 // A message of the box or its arrows, handled guarded: when the handler
@@ -45,7 +93,7 @@ LRESULT guardedOr(Body body, HWND window, UINT message, WPARAM wParam, LPARAM lP
 
 TSpinEdit::TSpinEdit(HWND parent, int id, core::Beeper& beeper, const form::SpinSettings& settings,
                      const RECT& bounds)
-    : beeper_(beeper), settings_(settings) {
+    : model_(*this, beeper, settings) {
     HINSTANCE instance = GetModuleHandleW(nullptr);
     edit_ = CreateWindowExW(WS_EX_CLIENTEDGE, L"EDIT", L"",
                             WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_TABSTOP | WS_GROUP |
@@ -58,18 +106,19 @@ TSpinEdit::TSpinEdit(HWND parent, int id, core::Beeper& beeper, const form::Spin
     }
     SendMessageW(edit_, EM_LIMITTEXT, static_cast<WPARAM>(settings.maxLength), 0);
     // UDS_ALIGNRIGHT puts the arrows inside the box's bounds, at its right.
-    arrows_ = CreateWindowExW(0, UPDOWN_CLASSW, L"",
-                              WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | UDS_ALIGNRIGHT |
-                                  UDS_SETBUDDYINT | UDS_ARROWKEYS | UDS_NOTHOUSANDS,
-                              0, 0, 0, 0, parent, nullptr, instance, nullptr);
+    // The box's text is the model's: the up-down writes none of its own.
+    arrows_ =
+        CreateWindowExW(0, UPDOWN_CLASSW, L"",
+                        WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | UDS_ALIGNRIGHT | UDS_ARROWKEYS, 0,
+                        0, 0, 0, parent, nullptr, instance, nullptr);
     if (!arrows_) {
         DestroyWindow(edit_);
         throw std::runtime_error("a spin box cannot be made");
     }
     SendMessageW(arrows_, UDM_SETBUDDY, reinterpret_cast<WPARAM>(edit_), 0);
-    SendMessageW(arrows_, UDM_SETRANGE32, static_cast<WPARAM>(settings_.minimum),
-                 static_cast<LPARAM>(settings_.maximum));
-    setValue(settings.value);
+    SendMessageW(arrows_, UDM_SETRANGE32, static_cast<WPARAM>(settings.minimum),
+                 static_cast<LPARAM>(settings.maximum));
+    model_.Created();
     // After the up-down's own subclass of the box, so that this one sees the
     // box's messages first.
     SetWindowSubclass(edit_, &TSpinEdit::editProcedure, kSubclassId,
@@ -86,27 +135,8 @@ TSpinEdit::~TSpinEdit() {
     DestroyWindow(edit_);
 }
 
-int TSpinEdit::Value() const {
-    wchar_t text[16] = {};
-    AskClassProcedure(edit_, WM_GETTEXT, std::size(text), reinterpret_cast<LPARAM>(text));
-    const std::string digits = platform::ToUtf8(text);
-    int value = 0;
-    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
-    if (error != std::errc() || end != digits.data() + digits.size() || digits.empty()) {
-        return settings_.minimum;
-    }
-    return value;
-}
-
-void TSpinEdit::setValue(int value) {
-    // UDS_SETBUDDYINT writes the number into the box.
-    SendMessageW(arrows_, UDM_SETPOS32, 0, form::Clamped(settings_, value));
-}
-
 void TSpinEdit::setEnabled(bool enabled) {
-    if (!enabled) {
-        releaseArrow();
-    }
+    model_.EnabledChanged(enabled);
     EnableWindow(edit_, enabled ? TRUE : FALSE);
     EnableWindow(arrows_, enabled ? TRUE : FALSE);
 }
@@ -141,13 +171,13 @@ void TSpinEdit::setFont(HFONT font) {
     SendMessageW(edit_, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
 }
 
-std::optional<LRESULT> TSpinEdit::notify(const NMHDR& header) {
+std::optional<LRESULT> TSpinEdit::notify(const NMHDR& header) const {
     if (header.hwndFrom != arrows_ || header.code != static_cast<UINT>(UDN_DELTAPOS)) {
         return std::nullopt;
     }
-    // The up-down's own steps from the mouse are refused: the arrows step
-    // here, on the release. Its steps from the keys go through.
-    return held_.held() ? TRUE : FALSE;
+    // The up-down's own steps, from the mouse and from the keys, are
+    // refused: the model steps.
+    return TRUE;
 }
 
 std::optional<LRESULT> TSpinEdit::colour(HWND control, HDC dc) const {
@@ -159,10 +189,6 @@ std::optional<LRESULT> TSpinEdit::colour(HWND control, HDC dc) const {
     return reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_WINDOW));
 }
 
-void TSpinEdit::refuse() {
-    beeper_.MessageBeep(form::kRefusedKeyBeep);
-}
-
 LRESULT CALLBACK TSpinEdit::editProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam,
                                           UINT_PTR, DWORD_PTR self) {
     return guardedOr(
@@ -172,30 +198,39 @@ LRESULT CALLBACK TSpinEdit::editProcedure(HWND window, UINT message, WPARAM wPar
 
 LRESULT TSpinEdit::editMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
-        case WM_CHAR:
-            if (editsText(wParam)) {
-                refuse();
+        case WM_CHAR: {
+            const std::optional<SpinKey> command = commandOf(wParam);
+            if (command ? model_.Key(*command) : model_.Character(static_cast<char32_t>(wParam))) {
                 return 0;
             }
             break;
+        }
         case WM_KEYDOWN:
-            // Delete and Shift+Delete (cut), Shift+Insert (paste), which the
-            // box would carry out without a character.
-            if (wParam == VK_DELETE || (wParam == VK_INSERT && shiftDown())) {
-                refuse();
+            if (const std::optional<SpinKey> key = keyOf(wParam); key && model_.Key(*key)) {
+                // The up-down still draws its arrow pressed for Up and Down.
+                return *key == SpinKey::Up || *key == SpinKey::Down
+                           ? DefSubclassProc(edit_, message, wParam, lParam)
+                           : 0;
+            }
+            break;
+        case WM_SETTEXT: {
+            const LRESULT set = DefSubclassProc(edit_, message, wParam, lParam);
+            if (set != FALSE) {
+                const auto* text = reinterpret_cast<const wchar_t*>(lParam);
+                model_.TextChanged(platform::ToUtf8(text != nullptr ? text : L""));
+            }
+            return set;
+        }
+        case WM_MOUSEWHEEL:
+            if (model_.Wheel()) {
                 return 0;
             }
             break;
-        case WM_PASTE:
-        case WM_CUT:
-        case WM_CLEAR:
-        case WM_UNDO:
-        case EM_UNDO:
-            refuse();
-            return 0;
-        case WM_MOUSEWHEEL:
-            return 0;
         default:
+            if (const std::optional<SpinKey> command = editCommandOf(message);
+                command && model_.Key(*command)) {
+                return 0;
+            }
             break;
     }
     return DefSubclassProc(edit_, message, wParam, lParam);
@@ -212,29 +247,17 @@ LRESULT TSpinEdit::arrowsMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
         case WM_LBUTTONDOWN:
         case WM_LBUTTONDBLCLK:
-            // Set before the up-down sees the press, which it answers with a
-            // step of its own at once.
-            pressArrow(arrowAt(lParam));
+            model_.PressArrow(arrowAt(lParam));
             break;
         case WM_MOUSEMOVE:
-            held_.moved(held_.held() && arrowAt(lParam) == held_.pressed());
+            model_.PointerMoved(arrowAt(lParam));
             break;
-        case WM_LBUTTONUP: {
-            KillTimer(arrows_, kRepeatTimer);
-            const int by = held_.release(held_.held() && arrowAt(lParam) == held_.pressed());
-            const LRESULT result = DefSubclassProc(arrows_, message, wParam, lParam);
-            step(by);
-            return result;
-        }
+        case WM_LBUTTONUP:
+            model_.ReleaseArrow(arrowAt(lParam));
+            break;
         case WM_TIMER:
             if (wParam == kRepeatTimer) {
-                // A tick already on its way when the arrow was let go.
-                if (!held_.held()) {
-                    KillTimer(arrows_, kRepeatTimer);
-                    return 0;
-                }
-                SetTimer(arrows_, kRepeatTimer, form::SpinArrows::kRepeatMs, nullptr);
-                step(held_.repeat());
+                model_.RepeatTimer();
                 return 0;
             }
             break;
@@ -242,44 +265,46 @@ LRESULT TSpinEdit::arrowsMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         case WM_CANCELMODE:
             // The press ends without a release over the arrow: a box disabled
             // or hidden while it is held, a window that took the mouse.
-            releaseArrow();
+            model_.LetGo();
             break;
         case WM_MOUSEWHEEL:
-            return 0;
+            if (model_.Wheel()) {
+                return 0;
+            }
+            break;
         default:
             break;
     }
     return DefSubclassProc(arrows_, message, wParam, lParam);
 }
 
-TSpinEdit::Arrow TSpinEdit::arrowAt(LPARAM point) const {
+SpinArrow TSpinEdit::arrowAt(LPARAM point) const {
     RECT area{};
     GetClientRect(arrows_, &area);
     const POINT at{static_cast<short>(LOWORD(point)), static_cast<short>(HIWORD(point))};
     if (!PtInRect(&area, at)) {
-        return Arrow::None;
+        return SpinArrow::None;
     }
     // The upper half steps up.
-    return at.y < (area.bottom - area.top) / 2 ? Arrow::Up : Arrow::Down;
+    return at.y < (area.bottom - area.top) / 2 ? SpinArrow::Up : SpinArrow::Down;
 }
 
-void TSpinEdit::pressArrow(Arrow arrow) {
-    if (!IsWindowEnabled(arrows_) || !held_.press(arrow)) {
-        return;
-    }
+void TSpinEdit::ShowValue(int value, std::string_view text) {
+    SetWindowTextW(edit_, platform::ToUtf16(text).c_str());
+    // The up-down's own position, for what asks it.
+    SendMessageW(arrows_, UDM_SETPOS32, 0, value);
+}
+
+void TSpinEdit::TakeFocus() {
     SetFocus(edit_);
-    SetTimer(arrows_, kRepeatTimer, form::SpinArrows::kFirstRepeatMs, nullptr);
 }
 
-void TSpinEdit::releaseArrow() {
+void TSpinEdit::StartRepeat(int period) {
+    SetTimer(arrows_, kRepeatTimer, static_cast<UINT>(period), nullptr);
+}
+
+void TSpinEdit::StopRepeat() {
     KillTimer(arrows_, kRepeatTimer);
-    held_.letGo();
-}
-
-void TSpinEdit::step(int by) {
-    if (by != 0) {
-        setValue(Value() + by);
-    }
 }
 
 }  // namespace zelvar::win32::ui
