@@ -4,21 +4,11 @@
 #include <charconv>
 #include <utility>
 
-#include "form/spin_arrows.h"
-
 namespace zelvar::frontend {
 
 SpinEditModel::SpinEditModel(SpinEditHooks& hooks, core::Beeper& beeper,
                              const form::SpinSettings& settings)
-    : hooks_(hooks),
-      beeper_(beeper),
-      settings_(settings),
-      value_(std::clamp(settings.value, settings.minimum, settings.maximum)) {}
-
-void SpinEditModel::Created() {
-    text_ = TextOf(value_);
-    hooks_.ShowValue(value_, text_);
-}
+    : hooks_(hooks), beeper_(beeper), settings_(settings), value_(settings.minimum) {}
 
 void SpinEditModel::SetValue(int value) {
     value_ = std::clamp(value, settings_.minimum, settings_.maximum);
@@ -28,59 +18,28 @@ void SpinEditModel::SetValue(int value) {
     }
 }
 
-std::string SpinEditModel::TextOf(int value) {
-    return std::to_string(value);
-}
-
-int SpinEditModel::ValueOf(std::string_view text) const {
-    int value = 0;
-    const char* end = text.data() + text.size();
-    const auto [last, error] = std::from_chars(text.data(), end, value);
-    return text.empty() || error != std::errc() || last != end ? settings_.minimum : value;
-}
-
 void SpinEditModel::TextChanged(std::string_view text) {
     text_ = text;
-    value_ = ValueOf(text);
-}
-
-void SpinEditModel::Step(int by) {
-    SetValue(value_ + by);
-    hooks_.StepShown();
+    const char* end = text.data() + text.size();
+    const auto [last, error] = std::from_chars(text.data(), end, value_);
+    if (text.empty() || error != std::errc() || last != end) {
+        value_ = settings_.minimum;
+    }
 }
 
 bool SpinEditModel::Key(SpinKey key) {
-    switch (key) {
-        case SpinKey::Up:
-            Step(1);
-            return true;
-        case SpinKey::Down:
-            Step(-1);
-            return true;
-        case SpinKey::PageUp:
-        case SpinKey::PageDown:
-            return true;
-        default:
-            return RefusedEdit();
+    if (key == SpinKey::Up || key == SpinKey::Down) {
+        Step(key == SpinKey::Up ? 1 : -1);
+        return true;
     }
-}
-
-bool SpinEditModel::Character(char32_t character) {
-    // Every character from the blank up would be typed, Ctrl+Backspace's DEL
-    // among them.
-    return character >= U' ' && RefusedEdit();
+    return key == SpinKey::Page || RefusedEdit();
 }
 
 bool SpinEditModel::RefusedEdit() {
-    if (settings_.editorEnabled) {
-        return false;
+    if (!settings_.editorEnabled) {
+        beeper_.MessageBeep(core::MB_OK);
     }
-    beeper_.MessageBeep(form::kRefusedKeyBeep);
-    return true;
-}
-
-bool SpinEditModel::Wheel() {
-    return true;
+    return !settings_.editorEnabled;
 }
 
 bool SpinEditModel::PressArrow(SpinArrow under) {
@@ -88,8 +47,7 @@ bool SpinEditModel::PressArrow(SpinArrow under) {
     onArrow_ = Held();
     if (Held()) {
         hooks_.TakeFocus();
-        repeatPeriod_ = form::kSpinFirstRepeatMs;
-        hooks_.StartRepeat(repeatPeriod_);
+        hooks_.StartRepeat(repeatPeriod_ = settings_.firstRepeatMs);
         hooks_.ArrowDrawingChanged();
     }
     return Held();
@@ -104,15 +62,13 @@ bool SpinEditModel::PointerMoved(SpinArrow under) {
 }
 
 bool SpinEditModel::ReleaseArrow(SpinArrow under) {
-    if (!Held()) {
-        return false;
-    }
-    const int by = under == pressed_ ? StepOf(pressed_) : 0;
+    const bool held = Held();
+    const int by = held && under == pressed_ ? StepOfPressed() : 0;
     LetGo();
     if (by != 0) {
         Step(by);
     }
-    return true;
+    return held;
 }
 
 void SpinEditModel::RepeatTimer() {
@@ -121,12 +77,11 @@ void SpinEditModel::RepeatTimer() {
         hooks_.StopRepeat();
         return;
     }
-    if (repeatPeriod_ != form::kSpinRepeatMs) {
-        repeatPeriod_ = form::kSpinRepeatMs;
-        hooks_.StartRepeat(repeatPeriod_);
+    if (repeatPeriod_ != settings_.repeatMs) {
+        hooks_.StartRepeat(repeatPeriod_ = settings_.repeatMs);
     }
     if (onArrow_) {
-        Step(StepOf(pressed_));
+        Step(StepOfPressed());
     }
 }
 
@@ -144,10 +99,6 @@ void SpinEditModel::EnabledChanged(bool enabled) {
     if (!enabled) {
         LetGo();
     }
-}
-
-int SpinEditModel::StepOf(SpinArrow arrow) {
-    return arrow == SpinArrow::Up ? 1 : arrow == SpinArrow::Down ? -1 : 0;
 }
 
 }  // namespace zelvar::frontend

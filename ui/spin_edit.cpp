@@ -16,30 +16,25 @@ using frontend::SpinKey;
 
 // The key as the model knows it, where it is one of those it decides on.
 std::optional<SpinKey> spinKeyOf(const QKeyEvent* event) {
-    switch (event->key()) {
-        case Qt::Key_Up:
-            return SpinKey::Up;
-        case Qt::Key_Down:
-            return SpinKey::Down;
-        case Qt::Key_PageUp:
-            return SpinKey::PageUp;
-        case Qt::Key_PageDown:
-            return SpinKey::PageDown;
-        case Qt::Key_Backspace:
-            return SpinKey::Backspace;
-        case Qt::Key_Delete:
-            return SpinKey::Delete;
-        default:
-            break;
-    }
+    const std::pair<int, SpinKey> keys[] = {{Qt::Key_Up, SpinKey::Up},
+                                            {Qt::Key_Down, SpinKey::Down},
+                                            {Qt::Key_PageUp, SpinKey::Page},
+                                            {Qt::Key_PageDown, SpinKey::Page},
+                                            {Qt::Key_Backspace, SpinKey::Backspace},
+                                            {Qt::Key_Delete, SpinKey::Delete}};
     const std::pair<QKeySequence::StandardKey, SpinKey> commands[] = {
         {QKeySequence::Paste, SpinKey::Paste},
         {QKeySequence::Cut, SpinKey::Cut},
         {QKeySequence::Undo, SpinKey::Undo},
         {QKeySequence::Redo, SpinKey::Redo}};
-    for (const auto& [sequence, key] : commands) {
+    for (const auto& [key, spinKey] : keys) {
+        if (event->key() == key) {
+            return spinKey;
+        }
+    }
+    for (const auto& [sequence, spinKey] : commands) {
         if (event->matches(sequence)) {
-            return key;
+            return spinKey;
         }
     }
     return std::nullopt;
@@ -50,7 +45,7 @@ std::optional<SpinKey> spinKeyOf(const QKeyEvent* event) {
 TSpinEdit::TSpinEdit(core::Beeper& beeper, const form::SpinSettings& settings, QWidget* parent)
     : QSpinBox(parent), repeat_(new QTimer(this)), model_(*this, beeper, settings) {
     setRange(settings.minimum, settings.maximum);
-    model_.Created();
+    setValue(settings.value);
     // Read-only text also refuses what comes without a key: the context
     // menu's paste, the middle button's selection and dropped text.
     lineEdit()->setReadOnly(!settings.editorEnabled);
@@ -70,11 +65,9 @@ void TSpinEdit::keyPressEvent(QKeyEvent* event) {
     const bool taken =
         key ? model_.Key(*key)
             : !event->text().isEmpty() && model_.Character(event->text().toUcs4().front());
-    if (taken) {
-        event->accept();
-        return;
+    if (!taken) {
+        QSpinBox::keyPressEvent(event);
     }
-    QSpinBox::keyPressEvent(event);
 }
 
 SpinArrow TSpinEdit::arrowAt(const QPoint& point) const {
@@ -91,39 +84,29 @@ SpinArrow TSpinEdit::arrowAt(const QPoint& point) const {
 }
 
 void TSpinEdit::mousePressEvent(QMouseEvent* event) {
-    if (event->button() == Qt::LeftButton &&
-        model_.PressArrow(arrowAt(event->position().toPoint()))) {
-        event->accept();
-        return;
+    if (event->button() != Qt::LeftButton ||
+        !model_.PressArrow(arrowAt(event->position().toPoint()))) {
+        QSpinBox::mousePressEvent(event);
     }
-    QSpinBox::mousePressEvent(event);
 }
 
 void TSpinEdit::mouseMoveEvent(QMouseEvent* event) {
-    if (model_.PointerMoved(arrowAt(event->position().toPoint()))) {
-        event->accept();
-        return;
+    if (!model_.PointerMoved(arrowAt(event->position().toPoint()))) {
+        QSpinBox::mouseMoveEvent(event);
     }
-    QSpinBox::mouseMoveEvent(event);
 }
 
 void TSpinEdit::mouseReleaseEvent(QMouseEvent* event) {
-    if (event->button() == Qt::LeftButton &&
-        model_.ReleaseArrow(arrowAt(event->position().toPoint()))) {
-        event->accept();
-        return;
+    if (event->button() != Qt::LeftButton ||
+        !model_.ReleaseArrow(arrowAt(event->position().toPoint()))) {
+        QSpinBox::mouseReleaseEvent(event);
     }
-    QSpinBox::mouseReleaseEvent(event);
 }
 
 void TSpinEdit::wheelEvent(QWheelEvent* event) {
-    if (model_.Wheel()) {
-        // For the window around the box, as Qt hands on what a widget has
-        // no use for.
-        event->ignore();
-        return;
-    }
-    QSpinBox::wheelEvent(event);
+    // A refused wheel goes on to the window around, as Qt hands on what a
+    // widget has no use for.
+    model_.Wheel() ? event->ignore() : QSpinBox::wheelEvent(event);
 }
 
 void TSpinEdit::changeEvent(QEvent* event) {
@@ -155,10 +138,6 @@ QString TSpinEdit::textFromValue(int value) const {
     return QString::fromStdString(frontend::SpinEditModel::TextOf(value));
 }
 
-int TSpinEdit::valueFromText(const QString& text) const {
-    return model_.ValueOf(text.toStdString());
-}
-
 void TSpinEdit::ShowValue(int value, std::string_view) {
     QSpinBox::setValue(value);
 }
@@ -167,22 +146,6 @@ void TSpinEdit::StepShown() {
     if (style()->styleHint(QStyle::SH_SpinBox_SelectOnStep, nullptr, this, nullptr) != 0) {
         selectAll();
     }
-}
-
-void TSpinEdit::ArrowDrawingChanged() {
-    update();
-}
-
-void TSpinEdit::TakeFocus() {
-    setFocus(Qt::MouseFocusReason);
-}
-
-void TSpinEdit::StartRepeat(int period) {
-    repeat_->start(period);
-}
-
-void TSpinEdit::StopRepeat() {
-    repeat_->stop();
 }
 
 }  // namespace zelvar::ui

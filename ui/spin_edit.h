@@ -10,17 +10,14 @@
 
 namespace zelvar::ui {
 
-// A numeric box whose behaviour is frontend::SpinEditModel's: this QSpinBox
-// hands it the keys, the presses on its arrows and the repeat timer's ticks,
-// and shows its value. The arrows are handled here rather than by
-// QAbstractSpinBox, which steps on the press and repeats at the style's
-// rates.
+// A numeric box whose behaviour is frontend::SpinEditModel's, to which this
+// QSpinBox hands its keys, clicks and ticks; QAbstractSpinBox's own arrows
+// would step on the press and repeat at the style's rates.
 class TSpinEdit : public QSpinBox, private frontend::SpinEditHooks {
     Q_OBJECT
 
 public:
-    // The range, the design value and the text's length of the form's spin
-    // edit.
+    // The form's spin edit: its range, design value and text's length.
     TSpinEdit(core::Beeper& beeper, const form::SpinSettings& settings, QWidget* parent);
 
     // The model's value, which every write goes through: these hide
@@ -40,15 +37,14 @@ protected:
     // The context menu's Step up and Step down.
     void stepBy(int steps) override;
     QString textFromValue(int value) const override;
-    int valueFromText(const QString& text) const override;
 
 private:
     void ShowValue(int value, std::string_view text) override;
     void StepShown() override;
-    void ArrowDrawingChanged() override;
-    void TakeFocus() override;
-    void StartRepeat(int period) override;
-    void StopRepeat() override;
+    void ArrowDrawingChanged() override { update(); }
+    void TakeFocus() override { setFocus(Qt::MouseFocusReason); }
+    void StartRepeat(int period) override { repeat_->start(period); }
+    void StopRepeat() override { repeat_->stop(); }
 
     // The arrow button under a point of the box, or None.
     frontend::SpinArrow arrowAt(const QPoint& point) const;

@@ -9,7 +9,6 @@
 
 #include "form/lookup.h"
 #include "form/main_window_form.h"
-#include "form/spin_arrows.h"
 #include "tests/fakes/event_log.h"
 #include "tests/fakes/recording_platform.h"
 #include "tests/fakes/recording_spin_edit_hooks.h"
@@ -23,7 +22,7 @@ const form::SpinSettings& Hodina() {
 
 class SpinEditModelTest : public ::testing::Test {
 protected:
-    SpinEditModelTest() { model.Created(); }
+    SpinEditModelTest() { model.SetValue(Hodina().value); }
 
     // The beeps since the last call.
     std::vector<std::uint32_t> beeps() {
@@ -38,21 +37,9 @@ protected:
     SpinEditModel model{hooks, beeper, Hodina()};
 };
 
-TEST_F(SpinEditModelTest, ItShowsTheDesignValueOnceMade) {
+TEST_F(SpinEditModelTest, TheFirstValueSetIsShownEvenAtTheMinimum) {
     EXPECT_EQ(hooks.shown, std::vector<std::string>{"0"});
     EXPECT_EQ(model.Value(), 0);
-    EXPECT_EQ(model.MinValue(), 0);
-    EXPECT_EQ(model.MaxValue(), 23);
-}
-
-TEST(SpinEditModel, ADesignValueOutsideTheRangeShowsAsItsNearestEnd) {
-    fakes::EventLog log;
-    fakes::RecordingBeeper beeper{log};
-    fakes::RecordingSpinEditHooks hooks;
-    SpinEditModel model(hooks, beeper, {.minimum = 0, .maximum = 23, .value = 30});
-    model.Created();
-    EXPECT_EQ(model.Value(), 23);
-    EXPECT_EQ(hooks.shown, std::vector<std::string>{"23"});
 }
 
 TEST_F(SpinEditModelTest, EveryValueSetIsClampedAndShownOnlyWhenItsTextChanges) {
@@ -108,8 +95,8 @@ TEST_F(SpinEditModelTest, UpAndDownStepByOneAndStopAtTheEndsAndEditingKeysOnlyBe
         {"Down", 5, K::Down, 4, false},
         {"Up at the top", 23, K::Up, 23, false},
         {"Down at 0", 0, K::Down, 0, false},
-        {"Page Up", 5, K::PageUp, 5, false},
-        {"Page Down", 5, K::PageDown, 5, false},
+        {"Page Up", 5, K::Page, 5, false},
+        {"Page Down", 5, K::Page, 5, false},
         {"Backspace", 5, K::Backspace, 5, true},
         {"Delete", 5, K::Delete, 5, true},
         {"Paste", 5, K::Paste, 5, true},
@@ -124,8 +111,8 @@ TEST_F(SpinEditModelTest, UpAndDownStepByOneAndStopAtTheEndsAndEditingKeysOnlyBe
         EXPECT_TRUE(model.Key(c.key)) << "the control's own handling never sees it";
         EXPECT_EQ(model.Value(), c.to);
         EXPECT_EQ(hooks.shown.empty(), c.from == c.to);
-        EXPECT_EQ(beeps(), c.beeps ? std::vector<std::uint32_t>{form::kRefusedKeyBeep}
-                                   : std::vector<std::uint32_t>{});
+        EXPECT_EQ(beeps(),
+                  c.beeps ? std::vector<std::uint32_t>{core::MB_OK} : std::vector<std::uint32_t>{});
     }
 }
 
@@ -178,7 +165,7 @@ TEST_F(SpinEditModelTest, EveryStepTheUserAsksForIsMarked) {
     model.ReleaseArrow(SpinArrow::Up);
     EXPECT_EQ(hooks.stepsShown, 3);
     EXPECT_EQ(model.Value(), 23);
-    model.Key(SpinKey::PageUp);
+    model.Key(SpinKey::Page);
     model.Key(SpinKey::Paste);
     EXPECT_EQ(hooks.stepsShown, 3);
 }
@@ -208,8 +195,8 @@ struct ArrowCase {
     std::vector<int> periods;
 };
 
-constexpr int kFirst = form::kSpinFirstRepeatMs;
-constexpr int kNext = form::kSpinRepeatMs;
+constexpr int kFirst = 400;
+constexpr int kNext = 100;
 
 using E = Event;
 const ArrowCase kArrowCases[] = {

@@ -16,77 +16,42 @@ using frontend::SpinKey;
 
 constexpr UINT_PTR kSubclassId = 0x5A53;  // one subclass of this kind per window
 
-// The control characters with which the EDIT would change its text:
-// Backspace, Ctrl+V, Ctrl+X, Ctrl+Y and Ctrl+Z. Ctrl+A and Ctrl+C only
-// select and copy.
-std::optional<SpinKey> commandOf(WPARAM character) {
-    switch (character) {
-        case 0x08:
-            return SpinKey::Backspace;
-        case 0x16:
-            return SpinKey::Paste;
-        case 0x18:
-            return SpinKey::Cut;
-        case 0x19:
-            return SpinKey::Redo;
-        case 0x1A:
-            return SpinKey::Undo;
-        default:
-            return std::nullopt;
-    }
-}
+// The messages with which the EDIT would change its text or step, as the
+// model knows them: keys, the control characters of Backspace, Ctrl+V,
+// Ctrl+X, Ctrl+Y and Ctrl+Z (Ctrl+A and Ctrl+C only select and copy), and the
+// editing commands of its context menu and of other programs.
+struct KeyMessage {
+    UINT message;
+    WPARAM wParam;
+    SpinKey key;
+};
+constexpr KeyMessage kKeyMessages[] = {{WM_KEYDOWN, VK_UP, SpinKey::Up},
+                                       {WM_KEYDOWN, VK_DOWN, SpinKey::Down},
+                                       {WM_KEYDOWN, VK_PRIOR, SpinKey::Page},
+                                       {WM_KEYDOWN, VK_NEXT, SpinKey::Page},
+                                       {WM_KEYDOWN, VK_DELETE, SpinKey::Delete},
+                                       {WM_CHAR, 0x08, SpinKey::Backspace},
+                                       {WM_CHAR, 0x16, SpinKey::Paste},
+                                       {WM_CHAR, 0x18, SpinKey::Cut},
+                                       {WM_CHAR, 0x19, SpinKey::Redo},
+                                       {WM_CHAR, 0x1A, SpinKey::Undo},
+                                       {WM_PASTE, 0, SpinKey::Paste},
+                                       {WM_CUT, 0, SpinKey::Cut},
+                                       {WM_CLEAR, 0, SpinKey::Delete},
+                                       {WM_UNDO, 0, SpinKey::Undo},
+                                       {EM_UNDO, 0, SpinKey::Undo}};
 
-// The keys the model decides on; Delete and Shift+Insert the EDIT would carry
-// out without a character.
-std::optional<SpinKey> keyOf(WPARAM key) {
-    switch (key) {
-        case VK_UP:
-            return SpinKey::Up;
-        case VK_DOWN:
-            return SpinKey::Down;
-        case VK_PRIOR:
-            return SpinKey::PageUp;
-        case VK_NEXT:
-            return SpinKey::PageDown;
-        case VK_DELETE:
-            return SpinKey::Delete;
-        case VK_INSERT:
-            if ((GetKeyState(VK_SHIFT) & 0x8000) != 0) {
-                return SpinKey::Paste;
-            }
-            return std::nullopt;
-        default:
-            return std::nullopt;
+std::optional<SpinKey> keyOf(UINT message, WPARAM wParam) {
+    // Shift+Insert pastes without a character.
+    if (message == WM_KEYDOWN && wParam == VK_INSERT && (GetKeyState(VK_SHIFT) & 0x8000) != 0) {
+        return SpinKey::Paste;
     }
-}
-
-// The editing commands of the EDIT's context menu and of other programs.
-std::optional<SpinKey> editCommandOf(UINT message) {
-    switch (message) {
-        case WM_PASTE:
-            return SpinKey::Paste;
-        case WM_CUT:
-            return SpinKey::Cut;
-        case WM_CLEAR:
-            return SpinKey::Delete;
-        case WM_UNDO:
-        case EM_UNDO:
-            return SpinKey::Undo;
-        default:
-            return std::nullopt;
+    for (const KeyMessage& known : kKeyMessages) {
+        if (known.message == message && known.wParam == wParam) {
+            return known.key;
+        }
     }
-}
-
-// A message of the box or its arrows, handled guarded: when the handler
-// fails (the beep), the failure is shown and the control's own handling
-// takes the message.
-template <typename Body>
-LRESULT guardedOr(Body body, HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    LRESULT result = 0;
-    if (RunGuarded(modalOwner(), [&] { result = body(); })) {
-        return result;
-    }
-    return DefSubclassProc(window, message, wParam, lParam);
+    return std::nullopt;
 }
 
 }  // namespace
@@ -118,19 +83,18 @@ TSpinEdit::TSpinEdit(HWND parent, int id, core::Beeper& beeper, const form::Spin
     SendMessageW(arrows_, UDM_SETBUDDY, reinterpret_cast<WPARAM>(edit_), 0);
     SendMessageW(arrows_, UDM_SETRANGE32, static_cast<WPARAM>(settings.minimum),
                  static_cast<LPARAM>(settings.maximum));
-    model_.Created();
+    setValue(settings.value);
     // After the up-down's own subclass of the box, so that this one sees the
     // box's messages first.
-    SetWindowSubclass(edit_, &TSpinEdit::editProcedure, kSubclassId,
-                      reinterpret_cast<DWORD_PTR>(this));
-    SetWindowSubclass(arrows_, &TSpinEdit::arrowsProcedure, kSubclassId,
+    SetWindowSubclass(edit_, &TSpinEdit::procedure, kSubclassId, reinterpret_cast<DWORD_PTR>(this));
+    SetWindowSubclass(arrows_, &TSpinEdit::procedure, kSubclassId,
                       reinterpret_cast<DWORD_PTR>(this));
 }
 
 TSpinEdit::~TSpinEdit() {
     KillTimer(arrows_, kRepeatTimer);
-    RemoveWindowSubclass(arrows_, &TSpinEdit::arrowsProcedure, kSubclassId);
-    RemoveWindowSubclass(edit_, &TSpinEdit::editProcedure, kSubclassId);
+    RemoveWindowSubclass(arrows_, &TSpinEdit::procedure, kSubclassId);
+    RemoveWindowSubclass(edit_, &TSpinEdit::procedure, kSubclassId);
     DestroyWindow(arrows_);
     DestroyWindow(edit_);
 }
@@ -139,10 +103,6 @@ void TSpinEdit::setEnabled(bool enabled) {
     model_.EnabledChanged(enabled);
     EnableWindow(edit_, enabled ? TRUE : FALSE);
     EnableWindow(arrows_, enabled ? TRUE : FALSE);
-}
-
-bool TSpinEdit::isEnabled() const {
-    return IsWindowEnabled(edit_) != FALSE;
 }
 
 void TSpinEdit::setBounds(const RECT& bounds) {
@@ -189,91 +149,60 @@ std::optional<LRESULT> TSpinEdit::colour(HWND control, HDC dc) const {
     return reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_WINDOW));
 }
 
-LRESULT CALLBACK TSpinEdit::editProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam,
-                                          UINT_PTR, DWORD_PTR self) {
-    return guardedOr(
-        [&] { return reinterpret_cast<TSpinEdit*>(self)->editMessage(message, wParam, lParam); },
-        window, message, wParam, lParam);
+// A message of the box or of its arrows, handled guarded: when the handler
+// fails (the beep), the failure is shown and the control's own handling
+// takes the message.
+LRESULT CALLBACK TSpinEdit::procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam,
+                                      UINT_PTR, DWORD_PTR self) {
+    auto* spin = reinterpret_cast<TSpinEdit*>(self);
+    LRESULT result = 0;
+    if (RunGuarded(modalOwner(), [&] {
+            if (message == WM_MOUSEWHEEL && spin->model_.Wheel()) {
+                result = 0;
+            } else {
+                result = window == spin->edit_ ? spin->editMessage(message, wParam, lParam)
+                                               : spin->arrowsMessage(message, wParam, lParam);
+            }
+        })) {
+        return result;
+    }
+    return DefSubclassProc(window, message, wParam, lParam);
 }
 
 LRESULT TSpinEdit::editMessage(UINT message, WPARAM wParam, LPARAM lParam) {
-    switch (message) {
-        case WM_CHAR: {
-            const std::optional<SpinKey> command = commandOf(wParam);
-            if (command ? model_.Key(*command) : model_.Character(static_cast<char32_t>(wParam))) {
-                return 0;
-            }
-            break;
+    if (const std::optional<SpinKey> key = keyOf(message, wParam)) {
+        if (model_.Key(*key)) {
+            // The up-down still draws its arrow pressed for Up and Down.
+            const bool arrowKey = *key == SpinKey::Up || *key == SpinKey::Down;
+            return arrowKey ? DefSubclassProc(edit_, message, wParam, lParam) : 0;
         }
-        case WM_KEYDOWN:
-            if (const std::optional<SpinKey> key = keyOf(wParam); key && model_.Key(*key)) {
-                // The up-down still draws its arrow pressed for Up and Down.
-                return *key == SpinKey::Up || *key == SpinKey::Down
-                           ? DefSubclassProc(edit_, message, wParam, lParam)
-                           : 0;
-            }
-            break;
-        case WM_SETTEXT: {
-            const LRESULT set = DefSubclassProc(edit_, message, wParam, lParam);
-            if (set != FALSE) {
-                const auto* text = reinterpret_cast<const wchar_t*>(lParam);
-                model_.TextChanged(platform::ToUtf8(text != nullptr ? text : L""));
-            }
-            return set;
+    } else if (message == WM_CHAR && model_.Character(static_cast<char32_t>(wParam))) {
+        return 0;
+    } else if (message == WM_SETTEXT) {
+        const LRESULT set = DefSubclassProc(edit_, message, wParam, lParam);
+        if (set != FALSE) {
+            const auto* text = reinterpret_cast<const wchar_t*>(lParam);
+            model_.TextChanged(platform::ToUtf8(text != nullptr ? text : L""));
         }
-        case WM_MOUSEWHEEL:
-            if (model_.Wheel()) {
-                return 0;
-            }
-            break;
-        default:
-            if (const std::optional<SpinKey> command = editCommandOf(message);
-                command && model_.Key(*command)) {
-                return 0;
-            }
-            break;
+        return set;
     }
     return DefSubclassProc(edit_, message, wParam, lParam);
 }
 
-LRESULT CALLBACK TSpinEdit::arrowsProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam,
-                                            UINT_PTR, DWORD_PTR self) {
-    return guardedOr(
-        [&] { return reinterpret_cast<TSpinEdit*>(self)->arrowsMessage(message, wParam, lParam); },
-        window, message, wParam, lParam);
-}
-
 LRESULT TSpinEdit::arrowsMessage(UINT message, WPARAM wParam, LPARAM lParam) {
-    switch (message) {
-        case WM_LBUTTONDOWN:
-        case WM_LBUTTONDBLCLK:
-            model_.PressArrow(arrowAt(lParam));
-            break;
-        case WM_MOUSEMOVE:
-            model_.PointerMoved(arrowAt(lParam));
-            break;
-        case WM_LBUTTONUP:
-            model_.ReleaseArrow(arrowAt(lParam));
-            break;
-        case WM_TIMER:
-            if (wParam == kRepeatTimer) {
-                model_.RepeatTimer();
-                return 0;
-            }
-            break;
-        case WM_CAPTURECHANGED:
-        case WM_CANCELMODE:
-            // The press ends without a release over the arrow: a box disabled
-            // or hidden while it is held, a window that took the mouse.
-            model_.LetGo();
-            break;
-        case WM_MOUSEWHEEL:
-            if (model_.Wheel()) {
-                return 0;
-            }
-            break;
-        default:
-            break;
+    if (message == WM_LBUTTONDOWN || message == WM_LBUTTONDBLCLK) {
+        model_.PressArrow(arrowAt(lParam));
+    } else if (message == WM_MOUSEMOVE) {
+        model_.PointerMoved(arrowAt(lParam));
+    } else if (message == WM_LBUTTONUP) {
+        model_.ReleaseArrow(arrowAt(lParam));
+    } else if (message == WM_CAPTURECHANGED || message == WM_CANCELMODE) {
+        // The press ends without a release over the arrow: a box disabled
+        // or hidden while it is held, a window that took the mouse.
+        model_.LetGo();
+    } else if (message == WM_TIMER && wParam == kRepeatTimer) {
+        model_.RepeatTimer();
+        return 0;
     }
     return DefSubclassProc(arrows_, message, wParam, lParam);
 }
@@ -293,18 +222,6 @@ void TSpinEdit::ShowValue(int value, std::string_view text) {
     SetWindowTextW(edit_, platform::ToUtf16(text).c_str());
     // The up-down's own position, for what asks it.
     SendMessageW(arrows_, UDM_SETPOS32, 0, value);
-}
-
-void TSpinEdit::TakeFocus() {
-    SetFocus(edit_);
-}
-
-void TSpinEdit::StartRepeat(int period) {
-    SetTimer(arrows_, kRepeatTimer, static_cast<UINT>(period), nullptr);
-}
-
-void TSpinEdit::StopRepeat() {
-    KillTimer(arrows_, kRepeatTimer);
 }
 
 }  // namespace zelvar::win32::ui

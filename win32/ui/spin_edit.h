@@ -13,18 +13,13 @@
 namespace zelvar::win32::ui {
 
 // A numeric box, TSpinEdit: an EDIT with an up-down control (UPDOWN_CLASS) as
-// its buddy, whose behaviour is frontend::SpinEditModel's. The box hands it
-// the keys, characters and editing commands, the arrows their presses, moves
-// and releases and the repeat timer's ticks; the up-down's own steps are
-// refused. The EDIT is read-only, which also greys out the editing items of
-// its context menu, and still looks like a box to type into while it is
-// enabled.
-//
-// The parent window hands on the up-down's notifications (notify()).
+// its buddy, whose behaviour is frontend::SpinEditModel's, to which they hand
+// their keys, clicks and ticks. The EDIT is read-only, which also greys out
+// the editing items of its context menu, and still looks like a box to type
+// into while it is enabled. The parent hands on the up-down's notifications.
 class TSpinEdit : private frontend::SpinEditHooks {
 public:
-    // The repeat of a held arrow: a timer of the arrows' window beside the
-    // up-down's own.
+    // The repeat of a held arrow, beside the up-down's own timer.
     static constexpr UINT_PTR kRepeatTimer = 0x5A53;
 
     // The box fills bounds (in the parent's client pixels), the arrows at
@@ -40,11 +35,8 @@ public:
 
     int Value() const { return model_.Value(); }
     void setValue(int value) { model_.SetValue(value); }
-    int MinValue() const { return model_.MinValue(); }
-    int MaxValue() const { return model_.MaxValue(); }
 
     void setEnabled(bool enabled);
-    bool isEnabled() const;
     void setBounds(const RECT& bounds);
     void setFont(HFONT font);
 
@@ -57,18 +49,18 @@ public:
     std::optional<LRESULT> colour(HWND control, HDC dc) const;
 
 private:
-    static LRESULT CALLBACK editProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam,
-                                          UINT_PTR id, DWORD_PTR self);
-    static LRESULT CALLBACK arrowsProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam,
-                                            UINT_PTR id, DWORD_PTR self);
+    static LRESULT CALLBACK procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam,
+                                      UINT_PTR id, DWORD_PTR self);
     LRESULT editMessage(UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT arrowsMessage(UINT message, WPARAM wParam, LPARAM lParam);
     frontend::SpinArrow arrowAt(LPARAM point) const;
 
     void ShowValue(int value, std::string_view text) override;
-    void TakeFocus() override;
-    void StartRepeat(int period) override;
-    void StopRepeat() override;
+    void TakeFocus() override { SetFocus(edit_); }
+    void StartRepeat(int period) override {
+        SetTimer(arrows_, kRepeatTimer, static_cast<UINT>(period), nullptr);
+    }
+    void StopRepeat() override { KillTimer(arrows_, kRepeatTimer); }
 
     HWND edit_ = nullptr;
     HWND arrows_ = nullptr;
