@@ -1,5 +1,6 @@
 #include "ui/main_window.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -53,9 +54,9 @@ TForm1::TForm1(TForm1Parts parts, core::ConfirmationDialog& confirmation)
       beeper_(parts.beeper),
       shell_(parts.shell),
       systemDirectory_(parts.systemDirectory),
-      store_(*this, parts.desktop, parts.registry),
-      scheduler_(
-          {*this, store_, confirmation, parts.clock, parts.beeper, parts.messageBox, parts.shell}),
+      store_(*this, *this, parts.desktop, parts.registry),
+      scheduler_({*this, *this, store_, confirmation, parts.clock, parts.beeper, parts.messageBox,
+                  parts.shell}),
       normalPosition_(DesignPosition()) {
     setObjectName(TextOf(form::Form1().name));
     // The boxes of the load below are modal to this window already.
@@ -313,143 +314,70 @@ bool TForm1::tracksPosition() const {
     return !QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
 }
 
-// --- core::ScheduleWindow --------------------------------------------------
+// --- core::FormView --------------------------------------------------------
 
-bool TForm1::Vyp1Checked() const {
-    return Vyp1->isChecked();
-}
-bool TForm1::Vyp2Checked() const {
-    return Vyp2->isChecked();
-}
-int TForm1::hodinaValue() const {
-    return hodina->value();
-}
-int TForm1::MinutaValue() const {
-    return Minuta->value();
-}
-int TForm1::PoHodValue() const {
-    return PoHod->value();
-}
-int TForm1::PoMinValue() const {
-    return PoMin->value();
-}
-bool TForm1::ZvukChecked() const {
-    return Zvuk->isChecked();
-}
-bool TForm1::EnterChecked() const {
-    return Enter->isChecked();
+bool TForm1::checked(std::string_view control) const {
+    return widgets_.get<QAbstractButton>(control)->isChecked();
 }
 
-// The labels grow and shrink with their texts, which the schedule changes.
-void TForm1::setCasCaption(const std::string& text) {
-    setFittedText(*cas, QString::fromStdString(text));
+void TForm1::setChecked(std::string_view control, bool checked) {
+    widgets_.get<QAbstractButton>(control)->setChecked(checked);
 }
 
-void TForm1::setOKolkoCaption(const std::string& text) {
-    setFittedText(*OKolko, QString::fromStdString(text));
+int TForm1::value(std::string_view control) const {
+    return widgets_.get<TSpinEdit>(control)->value();
 }
 
-std::string TForm1::OKolkoCaption() const {
-    return OKolko->text().toStdString();
+void TForm1::setValue(std::string_view control, int value) {
+    widgets_.get<TSpinEdit>(control)->setValue(value);
+}
+
+std::string TForm1::text(std::string_view control) const {
+    if (auto* label = qobject_cast<QLabel*>(widgets_.object(control))) {
+        return label->text().toStdString();
+    }
+    return widgets_.get<controls::TScrollingText>(control)->Text().toStdString();
+}
+
+void TForm1::setText(std::string_view control, const std::string& text) {
+    // A label grows and shrinks with its text, which the schedule changes.
+    if (auto* label = qobject_cast<QLabel*>(widgets_.object(control))) {
+        setFittedText(*label, QString::fromStdString(text));
+        return;
+    }
+    widgets_.get<controls::TScrollingText>(control)->setText(QString::fromStdString(text));
+}
+
+void TForm1::setEnabled(std::string_view control, bool enabled) {
+    widgets_.widget(control)->setEnabled(enabled);
+}
+
+bool TForm1::timerEnabled(std::string_view timer) const {
+    return widgets_.get<QTimer>(timer)->isActive();
+}
+
+void TForm1::setTimerEnabled(std::string_view timer, bool enabled) {
+    QTimer* found = widgets_.get<QTimer>(timer);
+    if (enabled) {
+        found->start();
+    } else {
+        found->stop();
+    }
 }
 
 void TForm1::setTrayHint(const std::string& text) {
     TrayIcon1->setHint(QString::fromStdString(text));
 }
 
-void TForm1::setStavText(const std::string& text) {
-    Stav->setText(QString::fromStdString(text));
-}
-
-void TForm1::setButton1Enabled(bool enabled) {
-    Button1->setEnabled(enabled);
-}
-void TForm1::setButton3Enabled(bool enabled) {
-    Button3->setEnabled(enabled);
-}
-void TForm1::setLabel12Enabled(bool enabled) {
-    Label12->setEnabled(enabled);
-}
-void TForm1::setOKolkoEnabled(bool enabled) {
-    OKolko->setEnabled(enabled);
-}
-
-void TForm1::setTimerEnabled(bool enabled) {
-    // Switching on restarts the period; a timer that runs already keeps it.
-    if (enabled == Timer->isActive()) {
-        return;
-    }
-    if (enabled) {
-        Timer->start();
-    } else {
-        Timer->stop();
-    }
-}
-
 core::WindowHandle TForm1::Handle() const {
     return static_cast<core::WindowHandle>(internalWinId());
 }
 
-// --- settings::SettingsWindow ----------------------------------------------
+// --- settings::LoadActions -------------------------------------------------
 
-void TForm1::selectVyp1() {
-    Vyp1->setChecked(true);
-}
-void TForm1::selectVyp2() {
-    Vyp2->setChecked(true);
-}
-
-QWidget* TForm1::control(settings::Control which) const {
-    return widgets_.widget(which.name());
-}
-
-TSpinEdit* TForm1::spin(settings::Spin which) const {
-    using settings::Spin;
-    switch (which) {
-        case Spin::hodina:
-            return hodina;
-        case Spin::Minuta:
-            return Minuta;
-        case Spin::PoHod:
-            return PoHod;
-        case Spin::PoMin:
-            return PoMin;
-    }
-    return nullptr;
-}
-
-QCheckBox* TForm1::option(settings::Option which) const {
-    using settings::Option;
-    switch (which) {
-        case Option::Zvuk:
-            return Zvuk;
-        case Option::Tray:
-            return Tray;
-        case Option::Enter:
-            return Enter;
-        case Option::Aktivovat:
-            return Aktivovat;
-    }
-    return nullptr;
-}
-
-void TForm1::setControlEnabled(settings::Control which, bool enabled) {
-    control(which)->setEnabled(enabled);
-}
-
-void TForm1::setSpinValue(settings::Spin which, int value) {
-    spin(which)->setValue(value);
-}
-int TForm1::spinValue(settings::Spin which) const {
-    return spin(which)->value();
-}
-
-void TForm1::setOptionChecked(settings::Option which, bool checked) {
-    option(which)->setChecked(checked);
-}
-
-bool TForm1::optionChecked(settings::Option which) const {
-    return option(which)->isChecked();
+void TForm1::select(std::string_view radio) {
+    // Its handler runs as it becomes selected.
+    widgets_.get<QRadioButton>(radio)->setChecked(true);
 }
 
 void TForm1::setMinimized() {

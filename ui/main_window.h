@@ -6,21 +6,23 @@
 #include <QWidget>
 #include <array>
 #include <string>
+#include <string_view>
 
 #include "core/beeper.h"
 #include "core/clock.h"
 #include "core/confirmation_dialog.h"
+#include "core/form_view.h"
 #include "core/message_box.h"
-#include "core/schedule_window.h"
+#include "core/mode_rules.h"
 #include "core/scheduler.h"
 #include "core/second_start.h"
 #include "core/shell.h"
 #include "core/system_directory.h"
 #include "platform/tray.h"
 #include "settings/desktop.h"
+#include "settings/load_actions.h"
 #include "settings/registry.h"
 #include "settings/settings_store.h"
-#include "settings/settings_window.h"
 #include "ui/form_widgets.h"
 
 class QCheckBox;
@@ -68,8 +70,9 @@ struct TForm1Parts {
 // the same. Minimizing it hides it into the
 // tray while the icon is shown there.
 class TForm1 : public QWidget,
-               public core::ScheduleWindow,
-               public settings::SettingsWindow,
+               public core::FormView,
+               public core::ModeRules,
+               public settings::LoadActions,
                public core::SecondStartWindow {
     Q_OBJECT
 
@@ -125,40 +128,27 @@ public:
     // only the icon (minimized on the taskbar where no tray is there).
     void showAtStart();
 
-    // core::ScheduleWindow and settings::SettingsWindow, on the real controls.
-    bool Vyp1Checked() const override;
-    bool Vyp2Checked() const override;
-    int hodinaValue() const override;
-    int MinutaValue() const override;
-    int PoHodValue() const override;
-    int PoMinValue() const override;
-    bool ZvukChecked() const override;
-    bool EnterChecked() const override;
-    void setCasCaption(const std::string& text) override;
-    void setOKolkoCaption(const std::string& text) override;
-    std::string OKolkoCaption() const override;
+    // core::FormView on the real controls.
+    bool checked(std::string_view control) const override;
+    void setChecked(std::string_view control, bool checked) override;
+    int value(std::string_view control) const override;
+    void setValue(std::string_view control, int value) override;
+    std::string text(std::string_view control) const override;
+    void setText(std::string_view control, const std::string& text) override;
+    void setEnabled(std::string_view control, bool enabled) override;
+    bool timerEnabled(std::string_view timer) const override;
+    void setTimerEnabled(std::string_view timer, bool enabled) override;
     void setTrayHint(const std::string& text) override;
-    void setStavText(const std::string& text) override;
-    void setButton1Enabled(bool enabled) override;
-    void setButton3Enabled(bool enabled) override;
-    void setLabel12Enabled(bool enabled) override;
-    void setOKolkoEnabled(bool enabled) override;
-    void setTimerEnabled(bool enabled) override;
-    core::WindowHandle Handle() const override;
-
-    void selectVyp1() override;
-    void selectVyp2() override;
-    void setControlEnabled(settings::Control control, bool enabled) override;
-    void setSpinValue(settings::Spin spin, int value) override;
-    int spinValue(settings::Spin spin) const override;
-    void setOptionChecked(settings::Option option, bool checked) override;
-    bool optionChecked(settings::Option option) const override;
-    void setMinimized() override;
     int Left() const override;
     int Top() const override;
     void setLeft(int left) override;
     void setTop(int top) override;
+    core::WindowHandle Handle() const override;
+
+    // settings::LoadActions.
+    void select(std::string_view radio) override;
     void setAktivne(bool active) override;
+    void setMinimized() override;
 
     // The controls, in the order the window declares them. The window
     // owns them.
@@ -216,9 +206,6 @@ private:
     void SetTabOrder();
     void ConnectHandlers();
     void ConnectTrayIcon();
-    QWidget* control(settings::Control control) const;
-    TSpinEdit* spin(settings::Spin spin) const;
-    QCheckBox* option(settings::Option option) const;
     // Whether pos() follows the window: not where the display server places
     // windows itself.
     bool tracksPosition() const;

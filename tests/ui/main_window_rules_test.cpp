@@ -109,7 +109,7 @@ TEST_F(MainWindowRules, ActiveScheduleKeepsTheSelectedFrameAndTheOptionsUsable) 
     form().Button3Click();
     EXPECT_EQ(flags(), kTimeOfDay);
 
-    form().selectVyp2();
+    form().select("Vyp2");
     form().PoHod->setValue(1);
     form().Button1Click();
     EXPECT_EQ(flags(), after(kUptime, kLocked));

@@ -121,7 +121,7 @@ TEST_F(NestedLoops, QuitWhileTheAboutBoxIsOpenEndsTheProgram) {
 TEST_F(NestedLoops, TheTrayHandlersInAnyStateWhileAMessageBoxIsOpen) {
     // The refusal message of an uptime target already passed, with the tray
     // menu used while it waits.
-    form().selectVyp2();
+    form().select("Vyp2");
     clock.tickCount = 10'000;
     int calls = 0;
     messages.whileOpen = [&] {

@@ -101,9 +101,9 @@ TForm1::TForm1(TForm1Parts parts, core::ConfirmationDialog& confirmation)
     : beeper_(parts.beeper),
       shell_(parts.shell),
       systemDirectory_(parts.systemDirectory),
-      store_(*this, parts.desktop, parts.registry),
-      scheduler_(
-          {*this, store_, confirmation, parts.clock, parts.beeper, parts.messageBox, parts.shell}),
+      store_(*this, *this, parts.desktop, parts.registry),
+      scheduler_({*this, *this, store_, confirmation, parts.clock, parts.beeper, parts.messageBox,
+                  parts.shell}),
       normalPosition_(DesignPosition()) {
     registerWindowClass(&ObjectWindowProcedure<TForm1>);
     const int screenDpi = DpiOf(nullptr);
@@ -535,134 +535,53 @@ void TForm1::setClientSize(int dpi, const RECT* suggested) {
     }
 }
 
-// --- core::ScheduleWindow --------------------------------------------------
+// --- core::FormView --------------------------------------------------------
 
-bool TForm1::Vyp1Checked() const {
-    return controls_.checked("Vyp1");
-}
-bool TForm1::Vyp2Checked() const {
-    return controls_.checked("Vyp2");
-}
-int TForm1::hodinaValue() const {
-    return controls_.spin("hodina").Value();
-}
-int TForm1::MinutaValue() const {
-    return controls_.spin("Minuta").Value();
-}
-int TForm1::PoHodValue() const {
-    return controls_.spin("PoHod").Value();
-}
-int TForm1::PoMinValue() const {
-    return controls_.spin("PoMin").Value();
-}
-bool TForm1::ZvukChecked() const {
-    return controls_.checked("Zvuk");
-}
-bool TForm1::EnterChecked() const {
-    return controls_.checked("Enter");
+bool TForm1::checked(std::string_view control) const {
+    return controls_.checked(control);
 }
 
-void TForm1::setCasCaption(const std::string& text) {
-    controls_.setText("cas", text);
+void TForm1::setChecked(std::string_view control, bool checked) {
+    controls_.setChecked(control, checked);
 }
 
-void TForm1::setOKolkoCaption(const std::string& text) {
-    controls_.setText("OKolko", text);
+int TForm1::value(std::string_view control) const {
+    return controls_.spin(control).Value();
 }
 
-std::string TForm1::OKolkoCaption() const {
-    return controls_.text("OKolko");
+void TForm1::setValue(std::string_view control, int value) {
+    controls_.spin(control).setValue(value);
+}
+
+std::string TForm1::text(std::string_view control) const {
+    return controls_.text(control);
+}
+
+void TForm1::setText(std::string_view control, const std::string& text) {
+    controls_.setText(control, text);
+}
+
+void TForm1::setEnabled(std::string_view control, bool enabled) {
+    controls_.setEnabled(control, enabled);
+}
+
+bool TForm1::timerEnabled(std::string_view timer) const {
+    return controls_.timerEnabled(timer);
+}
+
+void TForm1::setTimerEnabled(std::string_view timer, bool enabled) {
+    controls_.setTimerEnabled(timer, enabled);
 }
 
 void TForm1::setTrayHint(const std::string& text) {
     trayIcon_->setHint(text);
 }
 
-void TForm1::setStavText(const std::string& text) {
-    controls_.setText("Stav", text);
-}
-
-void TForm1::setButton1Enabled(bool enabled) {
-    controls_.setEnabled("Button1", enabled);
-}
-void TForm1::setButton3Enabled(bool enabled) {
-    controls_.setEnabled("Button3", enabled);
-}
-void TForm1::setLabel12Enabled(bool enabled) {
-    controls_.setEnabled("Label12", enabled);
-}
-void TForm1::setOKolkoEnabled(bool enabled) {
-    controls_.setEnabled("OKolko", enabled);
-}
-
-void TForm1::setTimerEnabled(bool enabled) {
-    // Switching on restarts the period; a timer that runs already keeps it.
-    if (enabled != controls_.timerEnabled("Timer")) {
-        controls_.setTimerEnabled("Timer", enabled);
-    }
-}
-
 core::WindowHandle TForm1::Handle() const {
     return reinterpret_cast<core::WindowHandle>(window_);
 }
 
-// --- settings::SettingsWindow ----------------------------------------------
-
-void TForm1::selectVyp1() {
-    select("Vyp1");
-}
-void TForm1::selectVyp2() {
-    select("Vyp2");
-}
-
-void TForm1::setControlEnabled(settings::Control control, bool enabled) {
-    controls_.setEnabled(control.name(), enabled);
-}
-
-std::string_view TForm1::spinName(settings::Spin spin) const {
-    using settings::Spin;
-    switch (spin) {
-        case Spin::hodina:
-            return "hodina";
-        case Spin::Minuta:
-            return "Minuta";
-        case Spin::PoHod:
-            return "PoHod";
-        case Spin::PoMin:
-            return "PoMin";
-    }
-    throw std::logic_error("no such spin box");
-}
-
-std::string_view TForm1::optionName(settings::Option option) const {
-    using settings::Option;
-    switch (option) {
-        case Option::Zvuk:
-            return "Zvuk";
-        case Option::Tray:
-            return "Tray";
-        case Option::Enter:
-            return "Enter";
-        case Option::Aktivovat:
-            return "Aktivovat";
-    }
-    throw std::logic_error("no such option");
-}
-
-void TForm1::setSpinValue(settings::Spin spin, int value) {
-    controls_.spin(spinName(spin)).setValue(value);
-}
-int TForm1::spinValue(settings::Spin spin) const {
-    return controls_.spin(spinName(spin)).Value();
-}
-
-void TForm1::setOptionChecked(settings::Option option, bool checked) {
-    controls_.setChecked(optionName(option), checked);
-}
-
-bool TForm1::optionChecked(settings::Option option) const {
-    return controls_.checked(optionName(option));
-}
+// --- settings::LoadActions -------------------------------------------------
 
 void TForm1::setMinimized() {
     minimizeToTray_->startMinimized();

@@ -9,16 +9,17 @@
 #include "core/beeper.h"
 #include "core/clock.h"
 #include "core/confirmation_dialog.h"
+#include "core/form_view.h"
 #include "core/message_box.h"
-#include "core/schedule_window.h"
+#include "core/mode_rules.h"
 #include "core/scheduler.h"
 #include "core/second_start.h"
 #include "core/shell.h"
 #include "core/system_directory.h"
 #include "settings/desktop.h"
+#include "settings/load_actions.h"
 #include "settings/registry.h"
 #include "settings/settings_store.h"
-#include "settings/settings_window.h"
 #include "win32/ui/form_controls.h"
 #include "win32/ui/link_label.h"
 #include "win32/ui/minimize_to_tray.h"
@@ -61,8 +62,9 @@ struct TForm1Parts {
 // IsDialogMessageW (Tab, the arrows of the radio buttons, Enter and Space on
 // the focused button; there is no default button). Every message it handles
 // runs guarded: an error ends the handler and is shown.
-class TForm1 : public core::ScheduleWindow,
-               public settings::SettingsWindow,
+class TForm1 : public core::FormView,
+               public core::ModeRules,
+               public settings::LoadActions,
                public core::SecondStartWindow {
 public:
     static constexpr wchar_t kClassName[] = L"TForm1";
@@ -134,40 +136,27 @@ public:
     FormControls& controls() { return controls_; }
     TTrayIcon& TrayIcon1() const { return *trayIcon_; }
 
-    // core::ScheduleWindow and settings::SettingsWindow, on the real controls.
-    bool Vyp1Checked() const override;
-    bool Vyp2Checked() const override;
-    int hodinaValue() const override;
-    int MinutaValue() const override;
-    int PoHodValue() const override;
-    int PoMinValue() const override;
-    bool ZvukChecked() const override;
-    bool EnterChecked() const override;
-    void setCasCaption(const std::string& text) override;
-    void setOKolkoCaption(const std::string& text) override;
-    std::string OKolkoCaption() const override;
+    // core::FormView on the real controls.
+    bool checked(std::string_view control) const override;
+    void setChecked(std::string_view control, bool checked) override;
+    int value(std::string_view control) const override;
+    void setValue(std::string_view control, int value) override;
+    std::string text(std::string_view control) const override;
+    void setText(std::string_view control, const std::string& text) override;
+    void setEnabled(std::string_view control, bool enabled) override;
+    bool timerEnabled(std::string_view timer) const override;
+    void setTimerEnabled(std::string_view timer, bool enabled) override;
     void setTrayHint(const std::string& text) override;
-    void setStavText(const std::string& text) override;
-    void setButton1Enabled(bool enabled) override;
-    void setButton3Enabled(bool enabled) override;
-    void setLabel12Enabled(bool enabled) override;
-    void setOKolkoEnabled(bool enabled) override;
-    void setTimerEnabled(bool enabled) override;
-    core::WindowHandle Handle() const override;
-
-    void selectVyp1() override;
-    void selectVyp2() override;
-    void setControlEnabled(settings::Control control, bool enabled) override;
-    void setSpinValue(settings::Spin spin, int value) override;
-    int spinValue(settings::Spin spin) const override;
-    void setOptionChecked(settings::Option option, bool checked) override;
-    bool optionChecked(settings::Option option) const override;
-    void setMinimized() override;
     int Left() const override;
     int Top() const override;
     void setLeft(int left) override;
     void setTop(int top) override;
+    core::WindowHandle Handle() const override;
+
+    // settings::LoadActions.
+    void select(std::string_view radio) override;
     void setAktivne(bool active) override;
+    void setMinimized() override;
 
     // The web link, which it makes itself.
     const LinkLabel& web() const { return *web_; }
@@ -185,7 +174,6 @@ private:
     // Windows ends the session: the program ends without the close.
     void endSession();
     // The radio button becomes selected: its handler runs when it was not.
-    void select(std::string_view radio);
     void activate(bool active);
     // The focus back on a control of the window: the one that has just had
     // it (previous), or had it when the window went inactive, or the first
@@ -201,8 +189,6 @@ private:
     // The layout's client size at the DPI; at the suggested place, if any.
     void setClientSize(int dpi, const RECT* suggested);
     void addTooltips();
-    std::string_view spinName(settings::Spin spin) const;
-    std::string_view optionName(settings::Option option) const;
 
     core::Beeper& beeper_;
     core::Shell& shell_;

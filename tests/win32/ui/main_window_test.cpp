@@ -215,9 +215,9 @@ TEST_F(MainWindowTest, SavedSettingsAreApplied) {
     EXPECT_TRUE(checked("Vyp2"));
     EXPECT_FALSE(checked("Vyp1"));
     expectRule(form::EnablingRule::Vyp2Click);
-    EXPECT_EQ(form().hodinaValue(), 23);
+    EXPECT_EQ(form().value("hodina"), 23);
     EXPECT_EQ(text("hodina"), "23");
-    EXPECT_EQ(form().PoHodValue(), 99);
+    EXPECT_EQ(form().value("PoHod"), 99);
     EXPECT_TRUE(checked("Enter"));
     EXPECT_EQ(form().Left(), -500);
     EXPECT_EQ(form().Top(), 80);
