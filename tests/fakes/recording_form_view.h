@@ -26,7 +26,7 @@ namespace zelvar::fakes {
 // control's kind (a value of a label) std::logic_error. A spin edit clamps
 // into its range. Radio buttons do not clear each other: whoever selects
 // one sets its group.
-class RecordingFormView : public core::FormView {
+class RecordingFormView : public virtual core::FormView {
 public:
     explicit RecordingFormView(EventLog& log, const form::Window& form = form::Form1());
 

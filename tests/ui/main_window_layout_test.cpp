@@ -302,7 +302,7 @@ TEST_F(MainWindowLayout, TabGoesRoundTheWholeWindowSkippingDisabledControls) {
     EXPECT_EQ(tabRound(form(), form().Button1),
               (List{"Button1", "Button2", "Button3", "Vyp1", "hodina", "Minuta", "Zvuk", "Tray",
                     "Enter", "Aktivovat"}));
-    form().select("Vyp2");
+    form().controller().select("Vyp2");
     EXPECT_EQ(tabRound(form(), form().Button1),
               (List{"Button1", "Button2", "Button3", "PoMin", "PoHod", "Vyp2", "Zvuk", "Tray",
                     "Enter", "Aktivovat"}));

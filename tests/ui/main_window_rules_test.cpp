@@ -73,12 +73,12 @@ protected:
 TEST_F(MainWindowRules, EachRuleSetsItsListOfControlsAndNothingElse) {
     struct Case {
         const char* name;
-        void (TForm1::*rule)();
+        void (frontend::MainWindowController::*rule)();
         const char* column;
     };
-    const Case cases[] = {{"Vyp1Click", &TForm1::Vyp1Click, kTimeOfDay},
-                          {"Vyp2Click", &TForm1::Vyp2Click, kUptime},
-                          {"ZamkniVolby", &TForm1::ZamkniVolby, kLocked}};
+    const Case cases[] = {{"Vyp1Click", &frontend::MainWindowController::Vyp1Click, kTimeOfDay},
+                          {"Vyp2Click", &frontend::MainWindowController::Vyp2Click, kUptime},
+                          {"ZamkniVolby", &frontend::MainWindowController::ZamkniVolby, kLocked}};
     for (const Case& c : cases) {
         for (bool start : {true, false}) {
             SCOPED_TRACE(::testing::Message() << c.name << " from all " << (start ? "E" : "D"));
@@ -86,7 +86,7 @@ TEST_F(MainWindowRules, EachRuleSetsItsListOfControlsAndNothingElse) {
             for (const char* name : kUntouched) {
                 find(name)->setEnabled(!start);
             }
-            (form().*c.rule)();
+            (form().controller().*c.rule)();
             EXPECT_EQ(flags(), after(std::string(sizeof kRuled / sizeof *kRuled, start ? 'E' : 'D'),
                                      c.column));
             for (const char* name : kUntouched) {
@@ -97,7 +97,7 @@ TEST_F(MainWindowRules, EachRuleSetsItsListOfControlsAndNothingElse) {
 }
 
 TEST_F(MainWindowRules, ActiveScheduleKeepsTheSelectedFrameAndTheOptionsUsable) {
-    form().Button1Click();
+    form().controller().Button1Click();
     EXPECT_EQ(flags(), after(kTimeOfDay, kLocked));
     EXPECT_TRUE(form().GroupBox1->isEnabled());
     EXPECT_FALSE(form().GroupBox2->isEnabled());
@@ -106,14 +106,14 @@ TEST_F(MainWindowRules, ActiveScheduleKeepsTheSelectedFrameAndTheOptionsUsable) 
           static_cast<QWidget*>(form().Enter), static_cast<QWidget*>(form().Aktivovat)}) {
         EXPECT_TRUE(option->isEnabled());
     }
-    form().Button3Click();
+    form().controller().Button3Click();
     EXPECT_EQ(flags(), kTimeOfDay);
 
-    form().select("Vyp2");
+    form().controller().select("Vyp2");
     form().PoHod->setValue(1);
-    form().Button1Click();
+    form().controller().Button1Click();
     EXPECT_EQ(flags(), after(kUptime, kLocked));
-    form().Button3Click();
+    form().controller().Button3Click();
     EXPECT_EQ(flags(), kUptime);
 }
 
@@ -195,11 +195,11 @@ TEST_F(MainWindowRules, TheFlatButtonShowsTheAboutBoxModally) {
 TEST_F(MainWindowRules, TheAboutBoxAskedForAgainWhileOpenReportsItAndStaysOpen) {
     bool stillOpen = false;
     zelvar::testing::ModalWatch<TAboutBox> watch([&](TAboutBox& box) {
-        Guarded([this] { form().Oprograme1Click(); })();  // from the tray menu
+        Guarded([this] { form().controller().Oprograme1Click(); })();  // from the tray menu
         stillOpen = box.isVisible();
         box.done(QDialog::Accepted);
     });
-    form().Oprograme1Click();
+    form().controller().Oprograme1Click();
     EXPECT_TRUE(stillOpen);
     ASSERT_EQ(boxes.seen().size(), 1U);
     EXPECT_EQ(boxes.seen()[0].title, QStringLiteral("Zelvar"));
@@ -213,7 +213,7 @@ TEST_F(MainWindowRules, EveryShowingReadsTheSystemDirectoryAgain) {
     form().show();
     EXPECT_EQ(directory.calls, 2);
     EXPECT_EQ(directory.lastSize, 255U);
-    EXPECT_STREQ(form().WinDir().data(), "/elsewhere");
+    EXPECT_STREQ(form().controller().WinDir().data(), "/elsewhere");
     form().hide();
     form().show();
     EXPECT_EQ(directory.calls, 3);

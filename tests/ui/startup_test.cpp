@@ -47,12 +47,12 @@ TEST_F(Startup, FirstRunWritesEveryValueAndShowsTheClockTimeModeInactive) {
     EXPECT_FALSE(form().OKolko->isEnabled());
     EXPECT_TRUE(form().Button1->isEnabled());
     EXPECT_TRUE(form().Button3->isEnabled());
-    EXPECT_FALSE(form().scheduleState().Aktivne);
+    EXPECT_FALSE(form().controller().scheduleState().Aktivne);
     EXPECT_EQ(form().Left(), 285);
     EXPECT_EQ(form().Top(), 227);
     EXPECT_TRUE(boxes.seen().empty());
     EXPECT_TRUE(messages.messages.empty());
-    EXPECT_FALSE(form().startsMinimized());
+    EXPECT_FALSE(form().controller().isMinimized());
 }
 
 TEST_F(Startup, SavedUptimeModeRunsVyp2Click) {
@@ -73,7 +73,7 @@ TEST_F(Startup, ActivationAtStartInClockTimeLocksTheModeAndFocusesKoniec) {
     plantSavedSettings();
     registry.plantString("Aktivovat", "1");
     start();
-    EXPECT_TRUE(form().scheduleState().Aktivne);
+    EXPECT_TRUE(form().controller().scheduleState().Aktivne);
     EXPECT_TRUE(form().Aktivovat->isChecked());
     EXPECT_EQ(form().Stav->Text(), QString::fromUtf8("Aktívne"));
     EXPECT_FALSE(form().Button1->isEnabled());
@@ -102,7 +102,7 @@ TEST_F(Startup, ActivationAtStartPastTheUptimeTargetIsRefusedBeforeTheWindowAppe
               "Systém Windows je spustený dlhšie ako čas, za ktorý sa má vypnúť. Prosím, opravte "
               "sa.");
     EXPECT_FALSE(anyWindowShown);
-    EXPECT_FALSE(form().scheduleState().Aktivne);
+    EXPECT_FALSE(form().controller().scheduleState().Aktivne);
     EXPECT_TRUE(form().Aktivovat->isChecked());
     EXPECT_TRUE(form().Button1->isEnabled());
     EXPECT_FALSE(form().Button3->isEnabled());
@@ -135,7 +135,7 @@ protected:
     static bool closedSoFar() {
         for (QWidget* window : QApplication::topLevelWidgets()) {
             if (auto* form = qobject_cast<TForm1*>(window)) {
-                return form->wasClosed();
+                return form->controller().wasClosed();
             }
         }
         return false;
@@ -150,7 +150,7 @@ TEST_F(KoniecDuringTheLoad, ClosesOnceTheLoadHasReadEveryValue) {
     ASSERT_EQ(messages.messages.size(), 1U);
     EXPECT_EQ(writesDuringTheBox, 0);
     EXPECT_FALSE(closedDuringTheBox);
-    EXPECT_TRUE(form().wasClosed());
+    EXPECT_TRUE(form().controller().wasClosed());
     EXPECT_EQ(registry.text("X"), "-500");
     EXPECT_EQ(registry.text("Y"), "2000");
     EXPECT_EQ(registry.text("Vyp"), "2");
@@ -161,7 +161,7 @@ TEST_F(KoniecDuringTheLoad, ClosesOnceTheLoadHasReadEveryValue) {
 TEST_F(KoniecDuringTheLoad, WhoseSaveFailsAfterTheLoadLeavesTheWindowOpen) {
     registry.refusedWrites = {"Vyp"};
     start();
-    EXPECT_FALSE(form().wasClosed());
+    EXPECT_FALSE(form().controller().wasClosed());
     ASSERT_EQ(boxes.seen().size(), 1U);
     EXPECT_EQ(boxes.seen()[0].text, QStringLiteral("Failed to set data for 'Vyp'"));
     EXPECT_EQ(registry.text("X"), "-500");
@@ -193,7 +193,7 @@ TEST_F(Startup, AnArmedStartBehindABoxOfTheLoadPowersOffAtItsTime) {
             for (QWidget* window : QApplication::topLevelWidgets()) {
                 if (auto* form = qobject_cast<TForm1*>(window)) {
                     clock.setTime(22, 30, 0);
-                    form->TimerTimer();
+                    form->controller().TimerTimer();
                 }
             }
         };
@@ -231,9 +231,9 @@ TEST_F(Startup, AStrayLineInTheSettingsFileArmsTheStartAndPowersOffWithoutABox) 
 
     windows = std::make_unique<ZelvarWindows>(
         StartupParts{clock, beeper, messages, shell, directory, desktop, settingsFile, tray});
-    EXPECT_TRUE(form().scheduleState().Aktivne);
+    EXPECT_TRUE(form().controller().scheduleState().Aktivne);
     clock.setTime(22, 30, 0);
-    form().TimerTimer();
+    form().controller().TimerTimer();
 
     EXPECT_EQ(shell.requests.size(), 1U);
     EXPECT_TRUE(boxes.seen().empty());
@@ -263,7 +263,7 @@ TEST_F(Startup, AMalformedHourIsShownAndLeavesTheLayoutStateForTheRest) {
     EXPECT_EQ(form().Minuta->value(), 0);
     EXPECT_FALSE(form().Zvuk->isChecked());
     EXPECT_FALSE(form().Aktivovat->isChecked());
-    EXPECT_FALSE(form().scheduleState().Aktivne);
+    EXPECT_FALSE(form().controller().scheduleState().Aktivne);
     EXPECT_TRUE(form().Label12->isEnabled());
     EXPECT_TRUE(form().Button3->isEnabled());
     EXPECT_EQ(form().Left(), 193);
@@ -275,33 +275,34 @@ TEST_F(Startup, AStartInTheTrayKeepsTheWindowOutOfSightWithTheDirectoryRead) {
     plantSavedSettings();
     registry.plantString("Tray", "1");
     start();
-    EXPECT_TRUE(form().startsMinimized());
-    EXPECT_STREQ(form().WinDir().data(), "C:\\SYSTEM");
+    EXPECT_TRUE(form().controller().isMinimized());
+    EXPECT_STREQ(form().controller().WinDir().data(), "C:\\SYSTEM");
     windows->ShowMainWindow();
-    EXPECT_TRUE(form().startsMinimized());
+    EXPECT_TRUE(form().controller().isMinimized());
     EXPECT_TRUE(form().isHidden()) << "only the icon";
     EXPECT_TRUE(tray.isIconShown());
 }
 
 TEST_F(Startup, EveryCloseSavesTheSettings) {
-    plantSavedSettings();
-    start();
-    form().show();
-    form().hodina->setValue(22);
-    form().Zvuk->setChecked(true);
-    QSignalSpy closed(&form(), &TForm1::closed);
-    QTest::mouseClick(form().Button2, Qt::LeftButton);
-    EXPECT_EQ(closed.count(), 1);
-    EXPECT_FALSE(form().isVisible());
-    EXPECT_EQ(registry.text("Hodina"), "22");
-    EXPECT_EQ(registry.text("Zvuk"), "1");
-
-    // The title bar's close saves in the same way.
-    form().show();
-    form().Minuta->setValue(15);
-    EXPECT_TRUE(form().close());
-    EXPECT_EQ(closed.count(), 2);
-    EXPECT_EQ(registry.text("Minuta"), "15");
+    // Koniec, and the title bar's close, which saves in the same way.
+    for (const bool byKoniec : {true, false}) {
+        SCOPED_TRACE(byKoniec ? "Koniec" : "the title bar's close");
+        plantSavedSettings();
+        start();
+        form().show();
+        form().hodina->setValue(22);
+        form().Zvuk->setChecked(true);
+        QSignalSpy closed(&form(), &TForm1::closed);
+        if (byKoniec) {
+            QTest::mouseClick(form().Button2, Qt::LeftButton);
+        } else {
+            EXPECT_TRUE(form().close());
+        }
+        EXPECT_EQ(closed.count(), 1);
+        EXPECT_FALSE(form().isVisible());
+        EXPECT_EQ(registry.text("Hodina"), "22");
+        EXPECT_EQ(registry.text("Zvuk"), "1");
+    }
 }
 
 TEST_F(Startup, AFailingSaveKeepsTheWindowOpenWithItsMessage) {
@@ -313,7 +314,7 @@ TEST_F(Startup, AFailingSaveKeepsTheWindowOpenWithItsMessage) {
     QTest::mouseClick(form().Button2, Qt::LeftButton);
     EXPECT_TRUE(form().isVisible());
     EXPECT_EQ(closed.count(), 0);
-    EXPECT_FALSE(form().wasClosed());
+    EXPECT_FALSE(form().controller().wasClosed());
     ASSERT_EQ(boxes.seen().size(), 1U);
     EXPECT_EQ(boxes.seen()[0].text, QStringLiteral("Failed to set data for 'Vyp'"));
     EXPECT_EQ(boxes.seen()[0].title, QStringLiteral("Zelvar"));

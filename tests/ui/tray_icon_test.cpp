@@ -74,41 +74,22 @@ TEST_F(TrayIconTest, TheMenuHasItsEightPlainItemsInOrder) {
     }
 }
 
-TEST_F(TrayIconTest, EachItemGivesItsOwnSignalOnly) {
-    using Signal = void (TTrayIcon::*)();
-    const std::pair<const char*, Signal> watched[] = {
-        {"Obnovi1Triggered", &TTrayIcon::Obnovi1Triggered},
-        {"Oprograme1Triggered", &TTrayIcon::Oprograme1Triggered},
-        {"Aktivova1Triggered", &TTrayIcon::Aktivova1Triggered},
-        {"Deaktivova1Triggered", &TTrayIcon::Deaktivova1Triggered},
-        {"Koniec1Triggered", &TTrayIcon::Koniec1Triggered},
-        {"doubleClicked", &TTrayIcon::doubleClicked},
-    };
-    std::map<std::string, std::unique_ptr<QSignalSpy>> spies;
-    for (const auto& [name, signal] : watched) {
-        spies[name] = std::make_unique<QSignalSpy>(trayIcon.get(), signal);
-    }
-
-    const std::pair<const char*, const char*> cases[] = {
-        {"Obnovi1", "Obnovi1Triggered"},     {"Oprograme1", "Oprograme1Triggered"},
-        {"Aktivova1", "Aktivova1Triggered"}, {"Deaktivova1", "Deaktivova1Triggered"},
-        {"Koniec1", "Koniec1Triggered"},
-    };
-    for (const auto& [item, signal] : cases) {
+TEST_F(TrayIconTest, EachItemTellsItsOwnNameOnlyAndTheHostsActivationIsTheDoubleClick) {
+    QSignalSpy chosen(trayIcon.get(), &TTrayIcon::entryChosen);
+    QSignalSpy doubleClicked(trayIcon.get(), &TTrayIcon::doubleClicked);
+    for (const char* item : {"Obnovi1", "Oprograme1", "Aktivova1", "Deaktivova1", "Koniec1"}) {
         SCOPED_TRACE(item);
         QAction* action = owner.findChild<QAction*>(QString::fromLatin1(item));
         ASSERT_NE(action, nullptr);
         action->trigger();
-        for (auto& [name, spy] : spies) {
-            EXPECT_EQ(spy->count(), name == signal ? 1 : 0) << name;
-            spy->clear();
-        }
+        ASSERT_EQ(chosen.count(), 1);
+        EXPECT_EQ(chosen.takeFirst().at(0).toString(), QString::fromLatin1(item));
     }
+    EXPECT_EQ(doubleClicked.count(), 0);
 
     tray.activate();
-    for (auto& [name, spy] : spies) {
-        EXPECT_EQ(spy->count(), name == "doubleClicked" ? 1 : 0) << name;
-    }
+    EXPECT_EQ(doubleClicked.count(), 1);
+    EXPECT_EQ(chosen.count(), 0);
 }
 
 TEST_F(TrayIconTest, EveryStepSwitchesToTheOtherOfTheTwoImagesMadeOnce) {

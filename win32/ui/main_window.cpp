@@ -3,14 +3,18 @@
 #include <stdexcept>
 #include <utility>
 
+#include "form/events.h"
 #include "form/lookup.h"
 #include "form/main_window_form.h"
+#include "form/tray_icon_form.h"
 #include "generated/maker_data.h"
+#include "win32/platform/exception_box.h"
 #include "win32/platform/second_start_message.h"
 #include "win32/platform/utf16.h"
 #include "win32/resources/resource_ids.h"
 #include "win32/ui/bare_surface.h"
 #include "win32/ui/dpi.h"
+#include "win32/ui/error_box.h"
 #include "win32/ui/guarded.h"
 #include "win32/ui/maker_data.h"
 #include "win32/ui/modal_owner.h"
@@ -69,41 +73,23 @@ constexpr std::string_view kWeb = "web";
 
 }  // namespace
 
-// The tray icon's events, each a handler of the window run guarded: they come
-// from the icon's own window procedure.
+// The tray icon's events, for the controller: they come from the icon's own
+// window procedure.
 class TForm1::TrayCommands : public TrayIconEvents {
 public:
-    explicit TrayCommands(TForm1& form) : form_(form) {}
-    void Obnovi1Click() override {
-        RunGuarded(modalOwner(), [this] { form_.Obnovi1Click(); });
-    }
-    void Oprograme1Click() override {
-        RunGuarded(modalOwner(), [this] { form_.Oprograme1Click(); });
-    }
-    void Aktivova1Click() override {
-        RunGuarded(modalOwner(), [this] { form_.Button1Click(); });
-    }
-    void Deaktivova1Click() override {
-        RunGuarded(modalOwner(), [this] { form_.Button3Click(); });
-    }
-    void Koniec1Click() override {
-        RunGuarded(modalOwner(), [this] { form_.Button2Click(); });
-    }
+    explicit TrayCommands(frontend::MainWindowController& controller) : controller_(controller) {}
+    void MenuChosen(std::string_view item) override { controller_.MenuChosen(item); }
     void OnDblClick() override {
-        RunGuarded(modalOwner(), [this] { form_.TrayIcon1DblClick(); });
+        controller_.Handle(form::TrayIcon1().name, form::Event::DblClick);
     }
 
 private:
-    TForm1& form_;
+    frontend::MainWindowController& controller_;
 };
 
-TForm1::TForm1(TForm1Parts parts, core::ConfirmationDialog& confirmation)
+TForm1::TForm1(TForm1Parts parts)
     : beeper_(parts.beeper),
-      shell_(parts.shell),
-      systemDirectory_(parts.systemDirectory),
-      store_(*this, *this, parts.desktop, parts.registry),
-      scheduler_({*this, *this, store_, confirmation, parts.clock, parts.beeper, parts.messageBox,
-                  parts.shell}),
+      controller_(*this, {parts, BuildMakerData()}),
       normalPosition_(DesignPosition()) {
     registerWindowClass(&ObjectWindowProcedure<TForm1>);
     const int screenDpi = DpiOf(nullptr);
@@ -115,7 +101,7 @@ TForm1::TForm1(TForm1Parts parts, core::ConfirmationDialog& confirmation)
     if (!window_) {
         throw std::runtime_error("the main window cannot be made");
     }
-    // The boxes of the load below are modal to this window already.
+    // The boxes of the load are modal to this window already.
     setMainWindow(window_);
     if (parts.created) {
         parts.created(Handle());
@@ -124,28 +110,18 @@ TForm1::TForm1(TForm1Parts parts, core::ConfirmationDialog& confirmation)
     setClientSize(dpi, nullptr);
     // The controls in their form's order, the Timer ticking from here on.
     controls_.Build(Form(), window_, dpi, BuildMakerData(), &beeper_, {kWeb});
-    web_ = std::make_unique<LinkLabel>(window_, Form(), kWeb, shell_,
-                                       zelvar::ui::maker::kWebAddress, dpi);
-    web_->onMouseMove = [this] { webMouseMove(); };
-    web_->onClick = [this] { webClick(); };
+    web_ = std::make_unique<LinkLabel>(window_, Form(), kWeb, dpi);
+    web_->onMouseMove = [this] { controller_.Handle(kWeb, form::Event::MouseMove); };
+    web_->onClick = [this] { controller_.Handle(kWeb, form::Event::Click); };
     addTooltips();
     // The icon enters the tray while the window is made, before the load may
     // ask for a start in the tray.
-    trayCommands_ = std::make_unique<TrayCommands>(*this);
+    trayCommands_ = std::make_unique<TrayCommands>(controller_);
     trayIcon_ = std::make_unique<TTrayIcon>(window_, *trayCommands_, loadTrayImages());
-    minimizeToTray_ = std::make_unique<MinimizeToTray>(window_, *trayIcon_);
+    minimizeToTray_ =
+        std::make_unique<MinimizeToTray>(window_, *trayIcon_, controller_.minimizeToTray());
 
-    // The load may wait in a box, inside which the timer ticks and an armed
-    // schedule may start the power-off: its command needs the directory.
-    ReadWinDir();
-    // An error of the load ends the load, not the creation of the window.
-    RunGuarded(window_, [this] { FormCreate(); });
-    // A save or a close that the tray asked for while the load waited in a
-    // box of its own comes now, so that it saves what the load has read.
-    RunGuarded(window_, [this] { store_.saveAfterLoad(); });
-    if (std::exchange(closeAfterLoad_, false)) {
-        close();
-    }
+    controller_.Created();
 }
 
 TForm1::~TForm1() {
@@ -186,134 +162,22 @@ void TForm1::addTooltips() {
     }
 }
 
-// --- The handlers ----------------------------------------------------------
-
-void TForm1::Button2Click() {
-    close();
-}
-
-void TForm1::TimerTimer() {
-    scheduler_.TimerTimer();
-}
-
-void TForm1::FormCreate() {
-    store_.FormCreate();
-}
-
-void TForm1::Button1Click() {
-    scheduler_.Button1Click();
-}
-
-void TForm1::Button3Click() {
-    scheduler_.Button3Click();
-}
-
-void TForm1::Vyp1Click() {
-    controls_.apply(form::EnablingRule::Vyp1Click);
-}
-
-void TForm1::Vyp2Click() {
-    controls_.apply(form::EnablingRule::Vyp2Click);
-}
-
-void TForm1::ZamkniVolby() {
-    controls_.apply(form::EnablingRule::ZamkniVolby);
-}
-
-void TForm1::FormClose() {
-    store_.UlozNastavenia();
-}
-
-void TForm1::Oprograme1Click() {
-    SpeedButton1Click();
-}
-
-void TForm1::FormShow() {
-    ReadWinDir();
-}
-
-void TForm1::ReadWinDir() {
-    scheduler_.ReadWinDir(systemDirectory_);
-}
-
-void TForm1::webClick() {
-    web_->open();
-}
-
-void TForm1::webMouseMove() {
-    web_->setColour(form::clBlack);
-}
-
-void TForm1::FormMouseMove() {
-    web_->setColour(form::clBlue);
-}
-
-void TForm1::SpeedButton1Click() {
-    // The About box throws when it is open already.
-    if (aboutBox_) {
-        aboutBox_();
-    }
-}
-
-void TForm1::TrayIcon1DblClick() {
-    minimizeToTray_->restore();
-}
-
-void TForm1::Obnovi1Click() {
-    minimizeToTray_->restore();
-}
-
-bool TForm1::startsMinimized() const {
-    return minimizeToTray_->isMinimized();
-}
-
-void TForm1::showAtStart(int showCommand) {
-    minimizeToTray_->showAtStart(showCommand);
-    shownAtStart_ = true;
-    if (std::exchange(secondStartWaiting_, false)) {
-        core::AnswerSecondStart(*this);
-    }
-}
-
-void TForm1::bringToFront() {
-    // The dialog or box that waits on the window, modal to it, is the one to
-    // come forward: the window itself is disabled meanwhile.
-    HWND front = GetLastActivePopup(window_);
-    if (front == nullptr || !IsWindowVisible(front) || !IsWindowEnabled(front)) {
-        front = window_;
-    }
-    BringWindowToTop(front);
-    SetForegroundWindow(front);
-}
-
 // --- Closing ---------------------------------------------------------------
 
-void TForm1::close() {
-    if (wasClosed_) {
+void TForm1::CloseWindow() {
+    // Every way of closing the window; the controller saves. The window is
+    // never destroyed by the close: the program ends.
+    if (!controller_.Closing()) {
         return;
     }
-    // Its save would write the layout's state over the values that the load
-    // has not read yet: the close waits for the end of the load.
-    if (store_.loading()) {
-        closeAfterLoad_ = true;
-        return;
-    }
-    // A save that fails is shown, and the close is abandoned: the window
-    // stays as it is.
-    if (!RunGuarded(modalOwner(), [this] { FormClose(); })) {
-        return;
-    }
-    wasClosed_ = true;
-    ShowWindow(window_, SW_HIDE);
+    ::ShowWindow(window_, SW_HIDE);
     if (closed_) {
         closed_();
     }
 }
 
 void TForm1::endSession() {
-    // Nothing is saved now: the shutdown sequence saved before it asked for
-    // the power-off, and a session that ends otherwise ends without the close.
-    wasClosed_ = true;
+    controller_.EndSession();
     if (closed_) {
         closed_();
     }
@@ -336,12 +200,9 @@ LRESULT TForm1::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == platform::SecondStartMessage()) {
         // It may come while the window is still being made: in a box of the
         // settings load, or while the tray icon is added, which waits on
-        // Explorer and meanwhile takes the messages that others send.
-        if (shownAtStart_) {
-            core::AnswerSecondStart(*this);
-        } else {
-            secondStartWaiting_ = true;
-        }
+        // Explorer and meanwhile takes the messages that others send. The
+        // controller answers it once the window is shown.
+        controller_.SecondStart();
         return platform::kSecondStartAnswered;
     }
     switch (message) {
@@ -354,8 +215,9 @@ LRESULT TForm1::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
             // cancel button.
             return 0;
         case WM_TIMER:
-            if (wParam == controls_.timerId("Timer")) {
-                TimerTimer();
+            if (const form::Control* timer = form::ControlOfId(Form(), static_cast<int>(wParam));
+                timer != nullptr && timer->kind == form::Kind::Timer) {
+                controller_.Handle(timer->name, form::Event::Timer);
                 return 0;
             }
             break;
@@ -363,7 +225,7 @@ LRESULT TForm1::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
             // The title bar's close button, the system menu, Alt+F4, the
             // taskbar: the same close as Koniec. Never the default, which
             // would destroy the window.
-            close();
+            CloseWindow();
             return 0;
         case WM_QUERYENDSESSION:
             return TRUE;
@@ -397,7 +259,7 @@ LRESULT TForm1::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
             // owner's restore).
             if (wParam && lParam == 0) {
                 fitToDpi(DpiOf(window_), nullptr);
-                FormShow();
+                controller_.Handle(Form().name, form::Event::Show);
             }
             break;
         case WM_WINDOWPOSCHANGED:
@@ -407,7 +269,7 @@ LRESULT TForm1::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
             // Moves over a control that takes none (a label, a frame) come
             // here too; only the bare window surface counts.
             if (IsOverBareSurface(window_, lParam)) {
-                FormMouseMove();
+                controller_.Handle(Form().name, form::Event::MouseMove);
             }
             return 0;
         case WM_CTLCOLORSTATIC:
@@ -436,34 +298,10 @@ void TForm1::command(HWND control, WORD code) {
     if (source == nullptr || code != BN_CLICKED) {
         return;
     }
-    const std::string_view name = source->name;
-    if (name == "Button1") {
-        Button1Click();
-    } else if (name == "Button2") {
-        Button2Click();
-    } else if (name == "Button3") {
-        Button3Click();
-    } else if (name == "SpeedButton1") {
-        SpeedButton1Click();
-    } else if (name == "Vyp1" || name == "Vyp2") {
-        select(name);
-    }
-}
-
-void TForm1::select(std::string_view radio) {
-    const bool wasSelected = controls_.checked(radio);
-    for (std::string_view name : {std::string_view("Vyp1"), std::string_view("Vyp2")}) {
-        controls_.setChecked(name, name == radio);
-    }
-    // The handler runs when the button becomes selected, by the user or by
-    // the program, and not when the selected one is clicked again.
-    if (!wasSelected) {
-        if (radio == "Vyp1") {
-            Vyp1Click();
-        } else {
-            Vyp2Click();
-        }
-    }
+    // A radio button's click is its choice, which selects it; the
+    // controller tells whether it became selected.
+    controller_.Handle(source->name, source->kind == form::Kind::RadioButton ? form::Event::Select
+                                                                             : form::Event::Click);
 }
 
 void TForm1::activate(bool active) {
@@ -577,16 +415,6 @@ void TForm1::setTrayHint(const std::string& text) {
     trayIcon_->setHint(text);
 }
 
-core::WindowHandle TForm1::Handle() const {
-    return reinterpret_cast<core::WindowHandle>(window_);
-}
-
-// --- settings::LoadActions -------------------------------------------------
-
-void TForm1::setMinimized() {
-    minimizeToTray_->startMinimized();
-}
-
 POINT TForm1::position() const {
     RECT frame{};
     if (IsWindowVisible(window_) && !IsIconic(window_) && !IsZoomed(window_) &&
@@ -619,8 +447,38 @@ void TForm1::moveToNormalPosition() {
                  SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
-void TForm1::setAktivne(bool active) {
-    scheduler_.setAktivne(active);
+core::WindowHandle TForm1::Handle() const {
+    return reinterpret_cast<core::WindowHandle>(window_);
+}
+
+// --- frontend::MainWindowView ----------------------------------------------
+
+void TForm1::setFontColor(std::string_view control, form::TColor colour) {
+    // The link is the window's own; the other labels are the form's.
+    if (control == kWeb) {
+        web_->setColour(colour);
+    } else {
+        controls_.setFontColour(control, colour);
+    }
+}
+
+void TForm1::BringToFront() {
+    // The dialog or box that waits on the window, modal to it, is the one to
+    // come forward: the window itself is disabled meanwhile.
+    HWND front = GetLastActivePopup(window_);
+    if (front == nullptr || !IsWindowVisible(front) || !IsWindowEnabled(front)) {
+        front = window_;
+    }
+    BringWindowToTop(front);
+    SetForegroundWindow(front);
+}
+
+void TForm1::ShowErrorBox() {
+    ui::ShowErrorBox(window_);
+}
+
+void TForm1::ShowException(const std::exception& error) {
+    platform::ShowExceptionBox(error.what(), reinterpret_cast<core::WindowHandle>(modalOwner()));
 }
 
 }  // namespace zelvar::win32::ui

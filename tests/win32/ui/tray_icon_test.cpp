@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -20,11 +21,7 @@ using platform::ToUtf8;
 class RecordingEvents : public TrayIconEvents {
 public:
     std::vector<std::string> calls;
-    void Obnovi1Click() override { calls.push_back("Obnovi1Click"); }
-    void Oprograme1Click() override { calls.push_back("Oprograme1Click"); }
-    void Aktivova1Click() override { calls.push_back("Aktivova1Click"); }
-    void Deaktivova1Click() override { calls.push_back("Deaktivova1Click"); }
-    void Koniec1Click() override { calls.push_back("Koniec1Click"); }
+    void MenuChosen(std::string_view item) override { calls.emplace_back(item); }
     void OnDblClick() override { calls.push_back("OnDblClick"); }
 };
 
@@ -109,21 +106,18 @@ TEST_F(TrayIconTest, MenuHasTheEightItemsInOrder) {
 }
 
 TEST_F(TrayIconTest, EachCommandReachesItsHandlerFromAMessageOfItsOwn) {
-    struct Case {
-        UINT command;
-        const char* handler;
-    };
-    for (const Case& row : {Case{TTrayIcon::kObnovi1, "Obnovi1Click"},
-                            Case{TTrayIcon::kOprograme1, "Oprograme1Click"},
-                            Case{TTrayIcon::kAktivova1, "Aktivova1Click"},
-                            Case{TTrayIcon::kDeaktivova1, "Deaktivova1Click"},
-                            Case{TTrayIcon::kKoniec1, "Koniec1Click"}}) {
+    for (const char* entry : {"Obnovi1", "Oprograme1", "Aktivova1", "Deaktivova1", "Koniec1"}) {
+        SCOPED_TRACE(entry);
         events_.calls.clear();
-        // As the menu hands a chosen item on once it has closed.
-        PostMessageW(tray_->window(), TTrayIcon::kCommandMessage, row.command, 0);
+        // As the menu hands a chosen item on once it has closed: the command
+        // TrackPopupMenu answers, the entry's place in the menu.
+        const UINT command = TTrayIcon::CommandOf(entry);
+        wchar_t caption[64] = {};
+        ASSERT_GT(GetMenuStringW(tray_->PopupMenu1(), command, caption, 64, MF_BYCOMMAND), 0);
+        PostMessageW(tray_->window(), TTrayIcon::kCommandMessage, command, 0);
         EXPECT_TRUE(events_.calls.empty());
         dispatchPending();
-        EXPECT_EQ(events_.calls, std::vector<std::string>{row.handler});
+        EXPECT_EQ(events_.calls, std::vector<std::string>{entry});
     }
 }
 
@@ -142,12 +136,12 @@ TEST_F(TrayIconTest, AHandlerMayDestroyTheIcon) {
     class Ending : public RecordingEvents {
     public:
         std::unique_ptr<TTrayIcon>* tray = nullptr;
-        void Koniec1Click() override { tray->reset(); }
+        void MenuChosen(std::string_view) override { tray->reset(); }
     } ending;
     tray_ = std::make_unique<TTrayIcon>(owner_, ending, loadTrayImages());
     ending.tray = &tray_;
     const HWND window = tray_->window();
-    PostMessageW(window, TTrayIcon::kCommandMessage, TTrayIcon::kKoniec1, 0);
+    PostMessageW(window, TTrayIcon::kCommandMessage, TTrayIcon::CommandOf("Koniec1"), 0);
     dispatchPending();
     EXPECT_EQ(tray_, nullptr);
     EXPECT_FALSE(IsWindow(window));
