@@ -8,14 +8,16 @@
 
 #include "form/color.h"
 #include "frontend/main_window_view.h"
+#include "frontend/minimize_to_tray.h"
 #include "tests/fakes/event_log.h"
 #include "tests/fakes/recording_form_view.h"
 
 namespace zelvar::fakes {
 
 // The main window as its controller sees it: the controls of the form as
-// plain state (RecordingFormView), where the window is, and the boxes it
-// would show, with every call in the log: "ShowWindow", "ShowMinimized",
+// plain state (RecordingFormView), where the window is (its carrier of the
+// minimize into the tray, which a test attaches), and the boxes it would
+// show, with every call in the log: "ShowWindow", "ShowMinimized",
 // "HideWindow", "RestoreWindow", "CloseWindow", "BringToFront",
 // "error box", "exception MESSAGE", "colour web black" (or blue, or the
 // colour's value).
@@ -23,7 +25,9 @@ namespace zelvar::fakes {
 // The window's place follows what it is told: "hidden" as made, "shown",
 // "minimized" on the taskbar. A close request runs onCloseWindow, which a
 // test wires to the controller as the window's close event is.
-class RecordingMainWindowView : public RecordingFormView, public frontend::MainWindowView {
+class RecordingMainWindowView : public RecordingFormView,
+                                public frontend::MainWindowView,
+                                public frontend::WindowInTray {
 public:
     explicit RecordingMainWindowView(EventLog& log) : RecordingFormView(log), log_(log) {}
 

@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include "form/tray_icon_form.h"
 #include "tests/fakes/fake_tray.h"
 
 namespace zelvar::ui {
@@ -40,32 +41,19 @@ TEST_F(TrayIconTest, EntersTheTrayWithTheFirstImageTheHintAndTheMenu) {
     EXPECT_EQ(owner.findChild<QMenu*>(QStringLiteral("PopupMenu1")), trayIcon->PopupMenu1());
 }
 
-TEST_F(TrayIconTest, TheMenuHasItsEightPlainItemsInOrder) {
-    struct Item {
-        const char* name;
-        QString caption;  // empty for a separator
-    };
-    const Item expected[] = {
-        {"Obnovi1", QStringLiteral("Obnoviť")},
-        {"N3", {}},
-        {"Oprograme1", QStringLiteral("O programe...")},
-        {"N2", {}},
-        {"Aktivova1", QStringLiteral("Aktivovať")},
-        {"Deaktivova1", QStringLiteral("Deaktivovať")},
-        {"N1", {}},
-        {"Koniec1", QStringLiteral("Koniec")},
-    };
+TEST_F(TrayIconTest, TheMenuIsTheFormsEntriesInOrderAsPlainItems) {
+    const auto expected = form::TrayIcon1().menu;
     QMenu& menu = *trayIcon->PopupMenu1();
     const QList<QAction*> items = menu.actions();
-    ASSERT_EQ(items.size(), std::size(expected));
+    ASSERT_EQ(static_cast<std::size_t>(items.size()), expected.size());
     EXPECT_EQ(menu.defaultAction(), nullptr);
     for (qsizetype i = 0; i < items.size(); ++i) {
-        const Item& want = expected[i];
+        const form::MenuItem& want = expected[static_cast<std::size_t>(i)];
         const QAction& item = *items[i];
         SCOPED_TRACE(want.name);
         EXPECT_EQ(item.objectName().toStdString(), want.name);
-        EXPECT_EQ(item.isSeparator(), want.caption.isEmpty());
-        EXPECT_EQ(item.text(), want.caption);
+        EXPECT_EQ(item.isSeparator(), form::IsSeparator(want));
+        EXPECT_EQ(item.text().toStdString(), form::IsSeparator(want) ? "" : want.caption);
         EXPECT_TRUE(item.isEnabled());
         EXPECT_TRUE(item.isVisible());
         EXPECT_FALSE(item.isCheckable());

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "form/tray_icon_form.h"
 #include "tests/win32/support/dispatch.h"
 #include "win32/platform/utf16.h"
 
@@ -83,12 +84,11 @@ TEST_F(TrayIconTest, CyclesThroughBothPicturesAndBackToTheFirst) {
     EXPECT_EQ(seen, expected);
 }
 
-TEST_F(TrayIconTest, MenuHasTheEightItemsInOrder) {
+TEST_F(TrayIconTest, TheMenuIsTheFormsEntriesInOrder) {
     const HMENU menu = tray_->PopupMenu1();
-    ASSERT_EQ(GetMenuItemCount(menu), 8);
-    const std::vector<std::string> expected{"Obnoviť",     "-", "O programe...", "-", "Aktivovať",
-                                            "Deaktivovať", "-", "Koniec"};
-    for (int position = 0; position < 8; ++position) {
+    const auto entries = form::TrayIcon1().menu;
+    ASSERT_EQ(GetMenuItemCount(menu), static_cast<int>(entries.size()));
+    for (int position = 0; position < GetMenuItemCount(menu); ++position) {
         MENUITEMINFOW item{};
         item.cbSize = sizeof(item);
         wchar_t caption[64] = {};
@@ -97,7 +97,7 @@ TEST_F(TrayIconTest, MenuHasTheEightItemsInOrder) {
         item.cch = 64;
         ASSERT_TRUE(GetMenuItemInfoW(menu, static_cast<UINT>(position), TRUE, &item));
         const std::string text = (item.fType & MFT_SEPARATOR) ? "-" : ToUtf8(caption);
-        EXPECT_EQ(text, expected[static_cast<std::size_t>(position)]) << position;
+        EXPECT_EQ(text, entries[static_cast<std::size_t>(position)].caption) << position;
         // Enabled, unchecked, and none is the default item.
         if (text != "-") {
             EXPECT_EQ(item.fState & (MFS_DISABLED | MFS_CHECKED | MFS_DEFAULT), 0u) << position;
