@@ -62,6 +62,9 @@ constexpr bool IsVisual(Kind kind) {
     return kind != Kind::Timer;
 }
 
+// The layout's pixels are those of a screen of 96 dpi.
+inline constexpr int kDesignDpi = 96;
+
 // Left, top, width and height in client pixels at 96 dpi, relative to the
 // parent's top-left corner (for a frame, the corner of its outer border).
 struct Bounds {
@@ -124,5 +127,18 @@ struct Control {
     int interval = 0;
     ScrollingTextValues scrolling{};
 };
+
+// Whether a label is a link: under the hand pointer it opens an address when
+// clicked, and shows its tooltip itself.
+constexpr bool IsLink(const Control& control) {
+    return control.kind == Kind::Label && control.cursor == Cursor::HandPoint;
+}
+
+// Whether a control sizes itself to its text, from the layout's top-left
+// corner: a label that is shown. A hidden one keeps the layout's box, as
+// there is nothing to fit.
+constexpr bool SizesToItsText(const Control& control) {
+    return control.kind == Kind::Label && control.visible;
+}
 
 }  // namespace zelvar::form

@@ -84,6 +84,21 @@ std::vector<const Control*> TabOrder(const Window& window) {
     return order;
 }
 
+Bounds BoundsInWindow(const Window& window, const Control& control) {
+    Bounds bounds = control.bounds;
+    for (std::string_view parent = control.parent; !IsWindowItself(window, parent);) {
+        const Control& frame = ControlNamed(window, parent);
+        bounds.left += frame.bounds.left;
+        bounds.top += frame.bounds.top;
+        parent = frame.parent;
+    }
+    return bounds;
+}
+
+const Font& FontOf(const Window& window, const Control& control) {
+    return control.font ? *control.font : window.font;
+}
+
 const Control* LabelInFrontOf(const Window& window, const Control& control) {
     const Control* nearest = nullptr;
     for (const Control* label : ChildrenOf(window, control.parent)) {

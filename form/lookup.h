@@ -39,6 +39,13 @@ std::vector<const Control*> ChildrenOf(const Window& window, std::string_view pa
 // controls where the frame stands in its parent's order.
 std::vector<const Control*> TabOrder(const Window& window);
 
+// The control's layout bounds in the window's client area: its own, with the
+// position of each frame it lies in added.
+Bounds BoundsInWindow(const Window& window, const Control& control);
+
+// The font a control shows its text in: its own, else its window's.
+const Font& FontOf(const Window& window, const Control& control);
+
 // The label that reads as the caption of a control: on the same parent, its
 // text's line crossing the control's rows, the nearest one to the left of
 // the control. Accessibility tools announce a spin box by it. nullptr when

@@ -63,9 +63,8 @@ struct Window {
     // Tooltips of the window: off; only controls with their own are shown.
     bool showHint = false;
     // In the order the window makes them, the order its class declares them:
-    // every frame before what it holds. (Qt draws a later sibling above an
-    // earlier one: Aktivovat, made after the frame it lies over, shows above
-    // it.)
+    // every frame before what it holds. Where controls overlap, the order
+    // decides which is drawn over which (form/stacking.h).
     std::span<const Control> controls{};
 };
 

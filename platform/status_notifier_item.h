@@ -36,6 +36,9 @@ class StatusNotifierItem : public QObject {
     Q_PROPERTY(QList<zelvar::platform::DBusImage> AttentionIconPixmap READ noImages)
     Q_PROPERTY(QString AttentionMovieName READ noName)
     Q_PROPERTY(zelvar::platform::DBusToolTip ToolTip READ toolTip)
+    // Not in KDE's interface: GNOME's AppIndicator extension reads it again
+    // with every new picture, and logs an error each time it is missing.
+    Q_PROPERTY(QString IconAccessibleDesc READ title)
 
 public:
     // menuPath: where the item's com.canonical.dbusmenu is.

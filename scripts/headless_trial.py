@@ -29,8 +29,7 @@ def main(program, screenshot):
         window = desktop.find_window("Zelvar", timeout=30.0)
         # The first frame is painted shortly after the window is mapped.
         wait_until(lambda: desktop.screenshot(window, screenshot), 10.0, "a screenshot")
-        desktop._x("xdotool", "mousemove", "--window", window, str(KONIEC[0]), str(KONIEC[1]),
-                   "click", "1")
+        desktop.click(window, *KONIEC)
         code = zelvar.wait(10.0)
         if code != 0:
             sys.stderr.write(zelvar.output())

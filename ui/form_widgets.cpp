@@ -2,15 +2,18 @@
 
 #include <QCheckBox>
 #include <QFrame>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QRadioButton>
 #include <QTimer>
 #include <QToolButton>
-#include <algorithm>
 
 #include "controls/color.h"
 #include "controls/scrolling_text_loader.h"
+#include "form/caption_width.h"
 #include "form/lookup.h"
+#include "form/stacking.h"
+#include "form/tab_stops.h"
 #include "generated/maker_data.h"
 #include "ui/app_icon.h"
 #include "ui/button.h"
@@ -41,10 +44,10 @@ void SetFontColour(QWidget& widget, form::TColor colour) {
     widget.setPalette(palette);
 }
 
-QLabel* MakeLabel(const form::Control& control, QWidget& parent) {
+QLabel* MakeLabel(const form::Window& form, const form::Control& control, QWidget& parent) {
     const QString text = TextOf(control.caption);
-    if (control.cursor == form::Cursor::HandPoint) {
-        const form::Font font = control.font.value_or(form::Font{});
+    if (form::IsLink(control)) {
+        const form::Font& font = form::FontOf(form, control);
         auto* link = new LinkLabel(text, fonts::fromForm(font), TextOf(control.hint), &parent);
         link->setColour(QColor(controls::Resolve(font.colour, link->palette())));
         placeAutoSized(*link, TopLeftOf(control.bounds));
@@ -56,8 +59,7 @@ QLabel* MakeLabel(const form::Control& control, QWidget& parent) {
         label->setFont(fonts::fromForm(*control.font));
         SetFontColour(*label, control.font->colour);
     }
-    // Nothing to fit in a label that is never shown.
-    if (control.visible) {
+    if (form::SizesToItsText(control)) {
         placeAutoSized(*label, TopLeftOf(control.bounds));
     } else {
         label->setGeometry(RectOf(control.bounds));
@@ -66,23 +68,79 @@ QLabel* MakeLabel(const form::Control& control, QWidget& parent) {
 }
 
 // The layout's widths are those of its original font; a caption that needs
-// more room in the installed one gets it, to the right, where the layout
-// leaves space beside every check box and radio button.
+// more room in the installed one gets it, to the right, as the form gives
+// it. The style's mark, with the margins around the caption, takes what the
+// size it asks for leaves beside the text.
 template <typename Button>
 Button* MakeCaptioned(const form::Control& control, QWidget& parent) {
     auto* button = new Button(TextOf(control.caption), &parent);
     button->setGeometry(RectOf(control.bounds));
-    button->resize(std::max(control.bounds.width, button->sizeHint().width()),
+    const int caption = button->fontMetrics().horizontalAdvance(button->text());
+    button->resize(form::WidthForCaption(control, caption, form::kDesignDpi,
+                                         button->sizeHint().width() - caption),
                    control.bounds.height);
     button->setChecked(control.checked);
     return button;
 }
 
-QObject* Make(const form::Control& control, QWidget& parent, QWidget& window,
-              core::Beeper* beeper) {
+// A radio button's keys as the form has them: only the selected button of a
+// group is a Tab stop, and the arrows move round the group to the next one
+// and select it (Qt's own move to the nearest button the arrow points at
+// stops at the last).
+class RadioKeys : public QObject {
+public:
+    RadioKeys(const form::Window& form, const form::Control& control, QRadioButton& radio)
+        : QObject(&radio), form_(form), control_(control), radio_(radio) {
+        followSelection(radio.isChecked());
+        connect(&radio, &QRadioButton::toggled, this,
+                [this](bool checked) { followSelection(checked); });
+        radio.installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched != &radio_ || event->type() != QEvent::KeyPress) {
+            return false;
+        }
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key != Qt::Key_Up && key != Qt::Key_Down && key != Qt::Key_Left &&
+            key != Qt::Key_Right) {
+            return false;
+        }
+        const bool forward = key == Qt::Key_Down || key == Qt::Key_Right;
+        const form::Control* target =
+            form::ArrowTarget(form_, control_, forward, [this](const form::Control& other) {
+                const QWidget* button = sibling(other);
+                return button != nullptr && button->isEnabled() && !button->isHidden();
+            });
+        if (target != nullptr) {
+            QRadioButton* next = sibling(*target);
+            next->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+            next->click();
+        }
+        return true;
+    }
+
+private:
+    void followSelection(bool checked) {
+        radio_.setFocusPolicy(form::IsTabStop(control_, checked) ? Qt::StrongFocus
+                                                                 : Qt::ClickFocus);
+    }
+    QRadioButton* sibling(const form::Control& other) const {
+        return radio_.parentWidget()->findChild<QRadioButton*>(TextOf(other.name),
+                                                               Qt::FindDirectChildrenOnly);
+    }
+
+    const form::Window& form_;
+    const form::Control& control_;
+    QRadioButton& radio_;
+};
+
+QObject* Make(const form::Window& form, const form::Control& control, QWidget& parent,
+              QWidget& window, core::Beeper* beeper) {
     switch (control.kind) {
         case form::Kind::Label:
-            return MakeLabel(control, parent);
+            return MakeLabel(form, control, parent);
         case form::Kind::Button: {
             auto* button = new TButton(TextOf(control.caption), &parent);
             button->setGeometry(RectOf(control.bounds));
@@ -93,7 +151,6 @@ QObject* Make(const form::Control& control, QWidget& parent, QWidget& window,
             button->setGeometry(RectOf(control.bounds));
             button->setText(TextOf(control.caption));
             button->setAutoRaise(control.flat);
-            button->setFocusPolicy(Qt::NoFocus);
             return button;
         }
         case form::Kind::GroupBox: {
@@ -109,10 +166,8 @@ QObject* Make(const form::Control& control, QWidget& parent, QWidget& window,
             if (beeper == nullptr) {
                 throw std::logic_error("a spin edit needs a beeper");
             }
-            auto* spin =
-                new TSpinEdit(*beeper, control.spin.minimum, control.spin.maximum, &parent);
+            auto* spin = new TSpinEdit(*beeper, control.spin, &parent);
             spin->setGeometry(RectOf(control.bounds));
-            spin->setValue(control.spin.value);
             return spin;
         }
         case form::Kind::Bevel: {
@@ -148,21 +203,33 @@ FormWidgets FormWidgets::Build(const form::Window& form, QWidget& window, core::
     for (const form::Control& control : form.controls) {
         QWidget& parent =
             form::IsWindowItself(form, control.parent) ? window : *widgets.widget(control.parent);
-        QObject* made = Make(control, parent, window, beeper);
+        QObject* made = Make(form, control, parent, window, beeper);
         made->setObjectName(TextOf(control.name));
         if (auto* shown = qobject_cast<QWidget*>(made)) {
             // Labels have their font already, before they were fitted.
             if (control.font && control.kind != form::Kind::Label) {
                 shown->setFont(fonts::fromForm(*control.font));
             }
-            if (!control.hint.empty() && control.cursor != form::Cursor::HandPoint) {
+            // A link shows its own.
+            if (!control.hint.empty() && !form::IsLink(control)) {
                 shown->setToolTip(TextOf(control.hint));
             }
             if (!control.visible) {
                 shown->hide();
             }
+            if (!form::TakesFocus(control.kind)) {
+                shown->setFocusPolicy(Qt::NoFocus);
+            }
+        }
+        if (auto* radio = qobject_cast<QRadioButton*>(made)) {
+            new RadioKeys(form, control, *radio);
         }
         widgets.objects_.push_back(made);
+    }
+    // Where controls overlap, the one the form puts on top is drawn over
+    // the other: each raised in turn, from the bottom of the pile up.
+    for (const form::Control* control : form::StackingOrder(form)) {
+        widgets.widget(control->name)->raise();
     }
     for (const form::Control& control : form.controls) {
         if (control.kind != form::Kind::SpinEdit) {

@@ -22,12 +22,17 @@ namespace zelvar::ui {
 // QCheckBox, TSpinEdit, a sunken QFrame line, TScrollingText, a QLabel for a
 // label (a LinkLabel for one with the hand pointer) or for the image, a
 // QTimer for a timer. Their parents, places, captions, fonts, colours,
-// tooltips, ranges and tab order are the form's; what Qt needs besides is
-// done here once for every window:
+// tooltips, ranges and tab order are the form's, and so are the rules the
+// controls keep in both editions, applied here once for every window:
 // - labels size themselves to their text in the installed fonts, from the
 //   layout's top-left corner (a hidden one keeps the layout's box);
 // - check boxes and radio buttons grow to the right where the installed
-//   font needs more room than the layout's;
+//   font needs more room than the layout's (form/caption_width.h);
+// - only the selected radio button of a group is a Tab stop, and the arrows
+//   go round the group and select (form/tab_stops.h); what takes no focus
+//   in the form takes none here;
+// - where controls overlap, the one the form puts on top is drawn over the
+//   other (form/stacking.h);
 // - a spin box takes its accessible name from the label in front of it.
 class FormWidgets {
 public:

@@ -79,15 +79,6 @@ TForm1::~TForm1() {
 }
 
 void TForm1::ConnectHandlers() {
-    // Of the radio buttons only the selected one is a tab stop; the arrow
-    // keys move between them.
-    for (QRadioButton* radio : {Vyp1, Vyp2}) {
-        const auto followSelection = [radio](bool checked) {
-            radio->setFocusPolicy(checked ? Qt::StrongFocus : Qt::ClickFocus);
-        };
-        followSelection(radio->isChecked());
-        connect(radio, &QRadioButton::toggled, this, followSelection);
-    }
     ConnectEvents(Form(), widgets_, *this, [this](std::string_view control, form::Event event) {
         controller_.Handle(control, event);
     });

@@ -9,8 +9,7 @@ namespace zelvar::ui {
 
 namespace {
 
-// The values have at most two digits.
-constexpr int kMaxLength = 2;
+using Arrow = form::SpinArrows::Arrow;
 
 // Whether a key would change the text if the box let it through.
 bool editsText(const QKeyEvent* event) {
@@ -25,16 +24,28 @@ bool editsText(const QKeyEvent* event) {
     return !text.isEmpty() && text.front().isPrint();
 }
 
+QStyle::SubControl subControlOf(Arrow arrow) {
+    switch (arrow) {
+        case Arrow::Up:
+            return QStyle::SC_SpinBoxUp;
+        case Arrow::Down:
+            return QStyle::SC_SpinBoxDown;
+        case Arrow::None:
+            break;
+    }
+    return QStyle::SC_None;
+}
+
 }  // namespace
 
-TSpinEdit::TSpinEdit(core::Beeper& beeper, int minimum, int maximum, QWidget* parent)
+TSpinEdit::TSpinEdit(core::Beeper& beeper, const form::SpinSettings& settings, QWidget* parent)
     : QSpinBox(parent), beeper_(beeper), repeat_(new QTimer(this)) {
-    setRange(minimum, maximum);
-    setValue(minimum);
+    setRange(settings.minimum, settings.maximum);
+    setValue(settings.value);
     // Read-only text also refuses what comes without a key: the context
     // menu's paste, the middle button's selection and dropped text.
-    lineEdit()->setReadOnly(true);
-    lineEdit()->setMaxLength(kMaxLength);
+    lineEdit()->setReadOnly(!settings.editorEnabled);
+    lineEdit()->setMaxLength(settings.maxLength);
     // The wheel does not step the box, so it takes no focus from it either.
     setFocusPolicy(Qt::StrongFocus);
 
@@ -61,79 +72,74 @@ void TSpinEdit::keyPressEvent(QKeyEvent* event) {
         default:
             break;
     }
-    if (editsText(event)) {
+    if (lineEdit()->isReadOnly() && editsText(event)) {
         event->accept();
-        beeper_.MessageBeep(core::MB_OK);
+        beeper_.MessageBeep(form::kRefusedKeyBeep);
         return;
     }
     QSpinBox::keyPressEvent(event);
 }
 
-QStyle::SubControl TSpinEdit::arrowAt(const QPoint& point) const {
+Arrow TSpinEdit::arrowAt(const QPoint& point) const {
     QStyleOptionSpinBox option;
     initStyleOption(&option);
-    const QStyle::SubControl hit =
-        style()->hitTestComplexControl(QStyle::CC_SpinBox, &option, point, this);
-    return hit == QStyle::SC_SpinBoxUp || hit == QStyle::SC_SpinBoxDown ? hit : QStyle::SC_None;
+    switch (style()->hitTestComplexControl(QStyle::CC_SpinBox, &option, point, this)) {
+        case QStyle::SC_SpinBoxUp:
+            return Arrow::Up;
+        case QStyle::SC_SpinBoxDown:
+            return Arrow::Down;
+        default:
+            return Arrow::None;
+    }
 }
 
 void TSpinEdit::mousePressEvent(QMouseEvent* event) {
-    const QStyle::SubControl arrow = arrowAt(event->position().toPoint());
-    if (event->button() != Qt::LeftButton || arrow == QStyle::SC_None) {
+    if (event->button() != Qt::LeftButton || !arrows_.press(arrowAt(event->position().toPoint()))) {
         QSpinBox::mousePressEvent(event);
         return;
     }
     event->accept();
     setFocus(Qt::MouseFocusReason);
-    pressedArrow_ = arrow;
-    pointerOnArrow_ = true;
-    repeat_->start(kFirstRepeatMs);
+    repeat_->start(form::SpinArrows::kFirstRepeatMs);
     update();
 }
 
 void TSpinEdit::mouseMoveEvent(QMouseEvent* event) {
-    if (pressedArrow_ == QStyle::SC_None) {
+    if (!arrows_.held()) {
         QSpinBox::mouseMoveEvent(event);
         return;
     }
     event->accept();
-    const bool onArrow = arrowAt(event->position().toPoint()) == pressedArrow_;
-    if (onArrow != pointerOnArrow_) {
-        pointerOnArrow_ = onArrow;
+    if (arrows_.moved(arrowAt(event->position().toPoint()) == arrows_.pressed())) {
         update();
     }
 }
 
 void TSpinEdit::mouseReleaseEvent(QMouseEvent* event) {
-    if (pressedArrow_ == QStyle::SC_None || event->button() != Qt::LeftButton) {
+    if (!arrows_.held() || event->button() != Qt::LeftButton) {
         QSpinBox::mouseReleaseEvent(event);
         return;
     }
     event->accept();
-    const QStyle::SubControl arrow = pressedArrow_;
-    const bool onArrow = arrowAt(event->position().toPoint()) == arrow;
-    releaseArrow();
-    if (onArrow) {
-        stepArrow(arrow);
+    repeat_->stop();
+    const int step = arrows_.release(arrowAt(event->position().toPoint()) == arrows_.pressed());
+    update();
+    if (step != 0) {
+        stepBy(step);
     }
 }
 
-void TSpinEdit::releaseArrow() {
+void TSpinEdit::letGo() {
     repeat_->stop();
-    pressedArrow_ = QStyle::SC_None;
-    pointerOnArrow_ = false;
+    arrows_.letGo();
     update();
 }
 
 void TSpinEdit::repeatTick() {
-    repeat_->setInterval(kRepeatMs);
-    if (pointerOnArrow_) {
-        stepArrow(pressedArrow_);
+    repeat_->setInterval(form::SpinArrows::kRepeatMs);
+    if (const int step = arrows_.repeat(); step != 0) {
+        stepBy(step);
     }
-}
-
-void TSpinEdit::stepArrow(QStyle::SubControl arrow) {
-    stepBy(arrow == QStyle::SC_SpinBoxUp ? 1 : -1);
 }
 
 void TSpinEdit::wheelEvent(QWheelEvent* event) {
@@ -144,23 +150,22 @@ void TSpinEdit::wheelEvent(QWheelEvent* event) {
 // the arrow lets go by itself, or it would go on stepping.
 void TSpinEdit::changeEvent(QEvent* event) {
     QSpinBox::changeEvent(event);
-    if (event->type() == QEvent::EnabledChange && !isEnabled() &&
-        pressedArrow_ != QStyle::SC_None) {
-        releaseArrow();
+    if (event->type() == QEvent::EnabledChange && !isEnabled() && arrows_.held()) {
+        letGo();
     }
 }
 
 void TSpinEdit::hideEvent(QHideEvent* event) {
     QSpinBox::hideEvent(event);
-    if (pressedArrow_ != QStyle::SC_None) {
-        releaseArrow();
+    if (arrows_.held()) {
+        letGo();
     }
 }
 
 void TSpinEdit::initStyleOption(QStyleOptionSpinBox* option) const {
     QSpinBox::initStyleOption(option);
-    if (pressedArrow_ != QStyle::SC_None && pointerOnArrow_) {
-        option->activeSubControls = pressedArrow_;
+    if (arrows_.pointerOnArrow()) {
+        option->activeSubControls = subControlOf(arrows_.pressed());
         option->state |= QStyle::State_Sunken;
     }
 }

@@ -34,6 +34,7 @@ sys.path.insert(0, str(ROOT / "bench" / "footprint"))
 sys.path.insert(0, str(ROOT / "tests" / "win32"))
 import footprint as linux_footprint  # noqa: E402
 from wine_desktop import WineDesktop, wait_until  # noqa: E402
+from zelvar_desktop import processes_with  # noqa: E402  (put on the path by wine_desktop)
 import program_on_desktop as on_desktop  # noqa: E402  (put on the path by footprint)
 
 STATES = linux_footprint.STATES
@@ -54,17 +55,7 @@ class Program:
 
 def session_pids(desktop):
     """Every process of the Wine session: its prefix is in their environment."""
-    marker = ("WINEPREFIX=" + desktop.prefix).encode() + b"\0"
-    pids = []
-    for entry in os.listdir("/proc"):
-        if entry.isdigit():
-            try:
-                with open(f"/proc/{entry}/environ", "rb") as environ:
-                    if marker in environ.read():
-                        pids.append(int(entry))
-            except (FileNotFoundError, ProcessLookupError, PermissionError):
-                pass
-    return pids
+    return list(processes_with("WINEPREFIX", desktop.prefix))
 
 
 def session_cpu(desktop):
@@ -90,8 +81,7 @@ def end(desktop, program, process):
     try:
         process.wait(END_TIMEOUT)
     except subprocess.TimeoutExpired:
-        process.kill()
-        process.wait(END_TIMEOUT)
+        process.end()
         raise RuntimeError(f"{program.name} did not end when its windows were closed")
     wait_until(lambda: not desktop.tray_icons(), END_TIMEOUT, "the tray emptied")
 
@@ -109,14 +99,13 @@ def check_state(desktop, process, program, state):
 
 def measure(desktop, program, state, options):
     write_settings(desktop, state)
-    log_name = f"{program.name}.log"
     started = time.monotonic()
-    process = desktop.start_program(program.command(state), log_name)
+    process = desktop.start_program(program.command(state), program.name)
     try:
         def still_running():
-            if process.poll() is not None:
-                raise RuntimeError(f"{program.name} ended with {process.returncode}: "
-                                   + desktop.log(log_name)[-2000:])
+            if not process.running():
+                raise RuntimeError(f"{program.name} ended with {process.wait(0)}: "
+                                   + process.output()[-2000:])
 
         if state.shown:
             wait_until(lambda: still_running() or
@@ -131,7 +120,7 @@ def measure(desktop, program, state, options):
         cpu = linux_footprint.cpu_seconds_between(before, session_cpu(desktop))
         check_state(desktop, process, program, state)
     finally:
-        if process.poll() is None:
+        if process.running():
             end(desktop, program, process)
     return resident, cpu
 

@@ -19,9 +19,10 @@ the keys of the menu).
 import os
 
 from status_notifier import (busctl_data, call_item, choose, host_registered, listed, item_of,
-                             wait_registered)
+                             registered_items, wait_registered)
 from screen_image import ScreenImage
 from tray_host import TrayDesktop
+from tray_pictures import RED, YELLOW, near
 from zelvar_desktop import PYTHON, START_TIMEOUT, HarnessError, wait_until
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -29,8 +30,13 @@ ICON = "Zelvar"
 # The panels of these stacks stand at the top of the screen.
 PANEL_ROWS = 48
 # The icon's two pictures, and enough pixels of one to say that it is there.
-PICTURES = ((220, 0, 0), (255, 224, 0))
+PICTURES = (RED, YELLOW)
 PICTURE_PIXELS = 20
+# What GNOME Shell writes once its start-up is over, the overview shown; and
+# how long that may take it, drawing its start-up in software on a busy
+# machine.
+STARTED = "GNOME Shell started at"
+SHELL_START_TIMEOUT = 90.0
 # Keys that pick an item of the XEmbed tray's menu just opened.
 MENU_KEYS = {"Obnoviť": ["Down", "Return"], "Koniec": ["Up", "Return"]}
 
@@ -74,6 +80,10 @@ class Stack:
     def tray_shows_icon(self, program):
         raise NotImplementedError
 
+    def icons(self, program):
+        """How many icons of the program's kind the tray holds."""
+        raise NotImplementedError
+
     def activate(self, program):
         """A click on the icon, as the tray host reports it."""
         raise NotImplementedError
@@ -95,6 +105,9 @@ class StatusNotifierStack(Stack):
 
     def wait_for_icon(self, program):
         return wait_registered(self.desktop, program)
+
+    def icons(self, program):
+        return len(registered_items(self.desktop))
 
     def activate(self, program):
         call_item(self.desktop, item_of(program), "Activate", "ii", 0, 0)
@@ -195,6 +208,27 @@ class Gnome(StatusNotifierStack):
                            "welcome-dialog-last-shown-version='999'\n" % self.EXTENSION)
         return ["gnome-shell", "--x11", "--replace"]
 
+    def window_manager(self):
+        """GNOME Shell, ready once its start-up is over and the user has left
+        the overview that a session starts in: in the overview a window is
+        shown as a picture among the others, and no window minimizes."""
+        if self.window_manager_name in self.desktop._servers:
+            return
+        super().window_manager()
+        shell = self.desktop._servers[self.window_manager_name]
+        wait_until(lambda: STARTED in shell.log() or shell.popen.poll() is not None,
+                   SHELL_START_TIMEOUT, "GNOME Shell's start-up")
+        if shell.popen.poll() is not None:
+            raise HarnessError("gnome-shell ended:\n" + shell.log())
+        # What Escape does there.
+        busctl_data(self.desktop, "set-property", "org.gnome.Shell", "/org/gnome/Shell",
+                    "org.gnome.Shell", "OverviewActive", "b", "false")
+        wait_until(lambda: not self._overview_active(), START_TIMEOUT, "the overview left")
+
+    def _overview_active(self):
+        return busctl_data(self.desktop, "get-property", "org.gnome.Shell", "/org/gnome/Shell",
+                           "org.gnome.Shell", "OverviewActive")
+
     def tray(self):
         self.window_manager()
         if self.trays:
@@ -205,6 +239,13 @@ class Gnome(StatusNotifierStack):
     def end_tray(self):
         self._extension("DisableExtension")
         wait_until(lambda: not host_registered(self.desktop), START_TIMEOUT, "the extension off")
+
+    def host_errors(self):
+        """The errors that the extension met in the answers of the bus, as
+        the shell logs them."""
+        shell = self.desktop._servers[self.window_manager_name]
+        return [line for line in shell.log().splitlines()
+                if "JS ERROR" in line and "DBus.Error" in line]
 
     def _extension(self, method):
         busctl_data(self.desktop, "call", "org.gnome.Shell", "/org/gnome/Shell",
@@ -236,34 +277,39 @@ class Lxqt(StatusNotifierStack):
         wait_until(lambda: not host_registered(self.desktop), START_TIMEOUT, "the panel gone")
 
 
-class OpenboxTrayer(Stack):
-    """openbox with trayer, an XEmbed tray: a double click on the docked icon
-    restores, the right button opens the menu. The session bus has no
+class XEmbedStack(Stack):
+    """A window manager with an XEmbed tray: a double click on the docked
+    icon restores, the right button opens the menu. The session bus has no
     StatusNotifier watcher, so that the icon docks there."""
 
-    name = "openbox-trayer"
-    window_manager_name = "openbox"
+    # The tray's window that the icons are docked in, by its title.
+    tray_title = None
 
-    def window_manager_argv(self):
-        return ["openbox", "--sm-disable"]
+    def tray_argv(self):
+        raise NotImplementedError
 
     def tray(self):
         self.window_manager()
         self.trays += 1
-        name = "trayer-%d" % self.trays
-        self.panel = self.start(name, ["trayer", "--edge", "top", "--align", "right",
-                                       "--widthtype", "request", "--height", "24"])
-        self.desktop._servers[name] = self.panel
+        name = "%s-%d" % (self.tray_argv()[0], self.trays)
+        self.panel = self.start(name, self.tray_argv())
         self.desktop._wait_for_selection(name, "_NET_SYSTEM_TRAY_S0")
 
     def end_tray(self):
         self.panel.end()
 
+    def docked(self):
+        return self.x.icons(ICON, self.tray_title)
+
     def tray_shows_icon(self, program):
-        return self.panel.popen.poll() is None and self.x.icon(ICON) is not None
+        return self.panel.popen.poll() is None and bool(self.docked())
 
     def wait_for_icon(self, program):
-        return wait_until(lambda: self.x.icon(ICON), START_TIMEOUT, "the icon in trayer")
+        return wait_until(lambda: next(iter(self.docked()), None), START_TIMEOUT,
+                          "the icon in " + self.tray_argv()[0])
+
+    def icons(self, program):
+        return len(self.docked())
 
     def activate(self, program):
         self.x.double_click(self.wait_for_icon(program))
@@ -277,20 +323,60 @@ class OpenboxTrayer(Stack):
         self.x.x("xdotool", "key", *MENU_KEYS[label])
 
 
-def icon_in_panel(desktop):
-    """Whether one of the icon's two pictures, the red disc or the yellow one,
-    is in the top PANEL_ROWS of the screen."""
+class OpenboxTrayer(XEmbedStack):
+    """openbox with trayer, a panel of XEmbed icons at the top."""
+
+    name = "openbox-trayer"
+    window_manager_name = "openbox"
+    tray_title = "panel"
+
+    def window_manager_argv(self):
+        return ["openbox", "--sm-disable"]
+
+    def tray_argv(self):
+        return ["trayer", "--edge", "top", "--align", "right", "--widthtype", "request",
+                "--height", "24"]
+
+
+class WindowMaker(XEmbedStack):
+    """Window Maker with wmsystemtray, its dock application for XEmbed icons
+    (an application icon in the lower left corner). Window Maker owns no
+    WM_S0: it is ready once it names its check window. It marks a window
+    that its program hides Withdrawn, as xfwm4 does."""
+
+    name = "windowmaker"
+    window_manager_name = "wmaker"
+    tray_title = "wmsystemtray"
+
+    def window_manager_argv(self):
+        return ["wmaker"]
+
+    def window_manager(self):
+        if self.window_manager_name not in self.desktop._servers:
+            process = self.start(self.window_manager_name, self.window_manager_argv())
+            wait_until(lambda: self.x.supporting_window_manager() or
+                       process.popen.poll() is not None, START_TIMEOUT, "Window Maker")
+            if process.popen.poll() is not None:
+                raise HarnessError("wmaker ended:\n" + process.log())
+
+    def tray_argv(self):
+        return ["wmsystemtray"]
+
+
+def pictures_in_panel(desktop):
+    """Which of the icon's two pictures, the red disc (0) or the yellow one
+    (1), are in the top PANEL_ROWS of the screen."""
     path = os.path.join(desktop.folder, "panel.ppm")
     desktop.screenshot("root", path)
     image = ScreenImage(path)
     pixels = [image.pixel(x, y) for y in range(min(PANEL_ROWS, image.height))
               for x in range(image.width)]
-    return any(sum(1 for pixel in pixels if near(pixel, colour)) >= PICTURE_PIXELS
-               for colour in PICTURES)
+    return {number for number, colour in enumerate(PICTURES)
+            if sum(1 for pixel in pixels if near(pixel, colour)) >= PICTURE_PIXELS}
 
 
-def near(pixel, colour, tolerance=45):
-    return max(abs(a - b) for a, b in zip(pixel, colour)) <= tolerance
+def icon_in_panel(desktop):
+    return bool(pictures_in_panel(desktop))
 
 
 def busctl_ok(desktop, name):
@@ -299,4 +385,5 @@ def busctl_ok(desktop, name):
                        "org.freedesktop.DBus", "NameHasOwner", "s", name) == [True]
 
 
-STACKS = {stack.name: stack for stack in (Xfce, Plasma, Gnome, Lxqt, OpenboxTrayer)}
+STACKS = {stack.name: stack for stack in (Xfce, Plasma, Gnome, Lxqt, OpenboxTrayer,
+                                            WindowMaker)}

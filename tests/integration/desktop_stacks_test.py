@@ -3,7 +3,8 @@
 desktop_stacks.py a run (ZELVAR_STACK names it; CTest runs each stack as a
 test of its own): minimize into the tray and back by the icon and by
 "Obnoviť", the start in the tray and back, the tray going away and coming
-back, and the window manager starting in the same moment as the program.
+back, the window manager starting in the same moment as the program, and a
+second start, which hands over to the one in the tray.
 What the program does is read through X (map state, WM_STATE, the window
 manager's client list) and in screenshots.
 
@@ -16,8 +17,9 @@ import time
 import unittest
 from collections import Counter
 
-from desktop_stacks import STACKS
+from desktop_stacks import STACKS, pictures_in_panel
 from screen_image import ScreenImage
+from second_start import drop_value, main_window, second_start, settings_as_they_lie, wait_in_front
 from zelvar_desktop import Desktop, HarnessError, wait_until
 from zelvar_settings_file import plant_settings, stored_values
 
@@ -56,12 +58,7 @@ class ZelvarOnADesktop(unittest.TestCase):
         return program
 
     def main_window(self, desktop=None):
-        """The main window, once the window manager lists it (Qt has hidden
-        windows of the same name)."""
-        d = desktop or self.desktop
-        return wait_until(lambda: [w for w in d.find_windows("Zelvar", only_visible=False)
-                                   if w in d.client_list()], TIMEOUT,
-                          "the main window listed by the window manager")[0]
+        return main_window(desktop or self.desktop, TIMEOUT)
 
     def shown(self, window, desktop=None):
         d = desktop or self.desktop
@@ -175,6 +172,47 @@ class ZelvarOnADesktop(unittest.TestCase):
             self.wait_in_tray(window)
         self.stack.activate(program)
         self.wait_shown(window)
+
+    def test_a_second_start_from_the_tray(self):
+        self.stack.tray()
+        # Armed, for twelve hours from now: a second Zelvar would be armed too.
+        program = self.start(Tray="1", Aktivovat="1",
+                             Hodina=str((time.localtime().tm_hour + 12) % 24))
+        self.stack.wait_for_icon(program)
+        self.wait_icon_shown(program)
+        d = self.desktop
+        # A start that loaded the settings would write this one back.
+        drop_value(d, "Zvuk")
+        before = settings_as_they_lie(d)
+
+        second_start(self, d, ZELVAR)
+        window = self.main_window()
+        wait_in_front(d, window, TIMEOUT)
+        self.assert_on_screen(window)
+        self.assertEqual(self.stack.icons(program), 1, "one icon")
+        self.assertEqual(settings_as_they_lie(d), before)
+        self.assertEqual(d.power_off_calls(), [])
+        self.assertTrue(program.running())
+
+    def test_the_tray_host_is_answered_all_it_asks_of_the_icon(self):
+        if not hasattr(self.stack, "host_errors"):
+            self.skipTest("this stack's tray host tells of no answer it missed")
+        self.stack.tray()
+        program = self.start()
+        self.wait_icon_shown(program)
+        # The pictures in turn, twice: the host has read the icon again for a
+        # new picture, and has had the answers of the first reading.
+        drawn = []
+
+        def turned_twice():
+            pictures = pictures_in_panel(self.desktop)
+            if len(pictures) == 1 and (not drawn or drawn[-1] != pictures):
+                drawn.append(pictures)
+            return len(drawn) >= 3
+
+        wait_until(turned_twice, TIMEOUT, "the icon's pictures in turn")
+        self.assertEqual(self.stack.host_errors(), [])
+        self.assertTrue(program.running())
 
     def test_the_window_manager_starting_with_the_program(self):
         for delay in WINDOW_MANAGER_DELAYS:

@@ -41,13 +41,8 @@ def write_settings(desktop, values):
         settings.write("\n".join(lines) + "\n")
 
 
-def _x(desktop, *argv):
-    return subprocess.run(argv, env=desktop.environment(), capture_output=True, text=True,
-                          check=False, stdin=subprocess.DEVNULL).stdout
-
-
 def _mapped_windows_of(desktop, pid):
-    return set(_x(desktop, "xdotool", "search", "--onlyvisible", "--pid", str(pid)).split())
+    return set(desktop.x("xdotool", "search", "--onlyvisible", "--pid", str(pid)).split())
 
 
 def top_level_windows(desktop, pid):

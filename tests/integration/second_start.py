@@ -1,8 +1,11 @@
-"""What the desktop tests of a second start ask on any desktop: the Zelvar
-processes that run, the settings file as it lies, and the second start
-itself, which hands over and ends."""
+"""What the desktop tests of a second start ask on any X11 desktop: the
+Zelvar processes that run, the settings file as it lies, the main window and
+whether it is in front, and the second start itself, which hands over and
+ends."""
 import os
 
+from tray_host import TrayDesktop
+from zelvar_desktop import processes_with, wait_until
 from zelvar_settings_file import registry_file
 
 TIMEOUT = 20.0
@@ -14,20 +17,9 @@ def processes_of(desktop, executable, marker):
     """The ids of the processes that run the executable (argv[0]) with the
     desktop's own value of the environment variable marker: those of other
     tests that run beside this one do not count."""
-    wanted = ("%s=%s" % (marker, desktop.environment()[marker])).encode()
-    found = []
-    for entry in os.listdir("/proc"):
-        if entry.isdigit():
-            try:
-                with open("/proc/%s/cmdline" % entry, "rb") as cmdline:
-                    command = cmdline.read().split(b"\0")[0]
-                with open("/proc/%s/environ" % entry, "rb") as environ:
-                    variables = environ.read().split(b"\0")
-            except OSError:
-                continue
-            if command == executable.encode() and wanted in variables:
-                found.append(int(entry))
-    return sorted(found)
+    return sorted(pid for pid, command in
+                  processes_with(marker, desktop.environment()[marker]).items()
+                  if command == executable)
 
 
 def zelvar_processes(desktop, program):
@@ -68,3 +60,19 @@ def second_start(test, desktop, program, environment=None):
     test.assertEqual(second.output(), "")
     test.assertEqual(zelvar_processes(desktop, program), first)
     return second
+
+
+def main_window(desktop, timeout=TIMEOUT):
+    """The main window, once the window manager lists it (Qt has hidden
+    windows of the same name)."""
+    return wait_until(lambda: [w for w in desktop.find_windows("Zelvar", only_visible=False)
+                               if w in desktop.client_list()], timeout,
+                      "the main window listed by the window manager")[0]
+
+
+def wait_in_front(desktop, window, timeout=TIMEOUT):
+    """Until the window is shown normally and is the active window."""
+    x = TrayDesktop(desktop)
+    wait_until(lambda: desktop.map_state(window) == "IsViewable" and
+               desktop.wm_state(window) == "Normal" and x.active_window() == window,
+               timeout, "the main window shown normally, in front")

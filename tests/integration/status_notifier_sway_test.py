@@ -16,6 +16,7 @@ import unittest
 
 from status_notifier import (call_item, choose, item_property, menu_items, tooltip,
                              wait_registered, wait_unregistered)
+import tray_pictures
 from wayland_desktop import BAR_HEIGHT, WIDTH, WaylandDesktop, near
 from zelvar_desktop import wait_until
 from zelvar_settings_file import NAMES, plant_settings, stored_values
@@ -28,8 +29,8 @@ QUIET_SECONDS = 1.5
 # for the end of the click that opened it.
 GTK_MENU_SHELL_TIMEOUT = 0.5
 # The icon's two pictures: the red disc and the yellow one.
-RED = near((220, 0, 0), 45)
-YELLOW = near((255, 224, 0), 45)
+RED = near(tray_pictures.RED, 45)
+YELLOW = near(tray_pictures.YELLOW, 45)
 # Where waybar puts its tray: the right end of the bar.
 TRAY_AREA = (WIDTH - 200, 0, 200, BAR_HEIGHT)
 # Qt's window background.

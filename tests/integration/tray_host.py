@@ -2,7 +2,6 @@
 the shared desktop does not answer, for the desktop tests of the tray."""
 import os
 import re
-import subprocess
 import tempfile
 import unittest
 
@@ -26,8 +25,7 @@ class TrayDesktop:
         self.desktop = desktop
 
     def x(self, *argv):
-        return subprocess.run(argv, env=self.desktop.environment(), capture_output=True,
-                              text=True, check=False, stdin=subprocess.DEVNULL).stdout
+        return self.desktop.x(*argv)
 
     def children(self, window):
         """(id, name) of every window below window, ids in decimal."""
@@ -36,13 +34,27 @@ class TrayDesktop:
                            self.x("xwininfo", "-tree", *where), re.MULTILINE)
         return [(str(int(ident, 16)), name) for ident, name in found]
 
+    def icons(self, name, tray_title="panel"):
+        """The icons named name docked in an XEmbed tray's window of that
+        title (trayer's panel by default), wherever it is in the tree."""
+        trays = re.findall(r"^\s+(0x[0-9a-f]+) \"%s\"" % re.escape(tray_title),
+                           self.x("xwininfo", "-root", "-tree"), re.MULTILINE)
+        # A tray's windows may hold one another (wmsystemtray's leader its
+        # dock window): each icon once.
+        return sorted({ident for tray in trays
+                       for ident, icon_name in self.children(str(int(tray, 16)))
+                       if icon_name == name})
+
+    def supporting_window_manager(self):
+        """The check window that a running window manager names on the root
+        window, or None."""
+        found = re.search(r"window id # (0x[0-9a-fA-F]+)",
+                          self.x("xprop", "-root", "_NET_SUPPORTING_WM_CHECK"))
+        return found.group(1) if found else None
+
     def icon(self, name):
         """The icon named name docked in trayer's panel, or None."""
-        for panel in [ident for ident, title in self.children("root") if title == "panel"]:
-            for ident, title in self.children(panel):
-                if title == name:
-                    return ident
-        return None
+        return next(iter(self.icons(name)), None)
 
     def viewable_top_levels(self, name):
         """Top-level windows named name on the screen, such as an open menu."""
@@ -55,24 +67,36 @@ class TrayDesktop:
         found = re.search(r"0x[0-9a-fA-F]+", self.x("xprop", "-root", "_NET_ACTIVE_WINDOW"))
         return str(int(found.group(0), 16)) if found else None
 
+    def frame_extents(self, window):
+        """The frame's left, right, top and bottom borders as the window
+        manager names them (_NET_FRAME_EXTENTS), or None for a window it
+        does not frame."""
+        extents = [int(e) for e in re.findall(
+            r"\d+", self.x("xprop", "-id", window, "_NET_FRAME_EXTENTS").partition("=")[2])]
+        return tuple(extents) if len(extents) == 4 else None
+
     def frame_position(self, window):
         """Where the window's frame sits: the window's upper left less the
         frame's left and top extents."""
         info = self.x("xwininfo", "-id", window)
         x = int(re.search(r"Absolute upper-left X:\s*(-?\d+)", info).group(1))
         y = int(re.search(r"Absolute upper-left Y:\s*(-?\d+)", info).group(1))
-        extents = [int(e) for e in re.findall(
-            r"\d+", self.x("xprop", "-id", window, "_NET_FRAME_EXTENTS").partition("=")[2])]
-        left, top = (extents[0], extents[2]) if len(extents) == 4 else (0, 0)
+        left, _, top, _ = self.frame_extents(window) or (0, 0, 0, 0)
         return (x - left, y - top)
 
+    def frame(self, window):
+        """The window's frame on the screen: x, y, width, height; the window
+        itself where it has no frame."""
+        x, y = self.frame_position(window)
+        width, height = self.desktop.client_size(window)
+        left, right, top, bottom = self.frame_extents(window) or (0, 0, 0, 0)
+        return x, y, width + left + right, height + top + bottom
+
     def double_click(self, icon):
-        # Within the double-click time, as a user's double click.
-        self.x("xdotool", "mousemove", "--window", icon, "11", "11",
-               "click", "--repeat", "2", "--delay", "100", "1")
+        self.desktop.double_click(icon)
 
     def right_click(self, icon, x=11, y=11):
-        self.x("xdotool", "mousemove", "--window", icon, str(x), str(y), "click", "3")
+        self.desktop.right_click(icon, x, y)
 
 
 class TrayDesktopTest(unittest.TestCase):

@@ -22,6 +22,7 @@ import shutil
 import subprocess
 import tempfile
 
+import tray_pictures
 from status_notifier import host_registered
 from zelvar_desktop import (PYTHON, START_TIMEOUT, Desktop, HarnessError, _read_line, wait_until,
                             with_changes)
@@ -74,7 +75,8 @@ class Picture:
 
 
 def near(colour, tolerance=40):
-    return lambda pixel: max(abs(a - b) for a, b in zip(pixel, colour)) <= tolerance
+    """Whether a pixel lies near colour, as a test of pixels."""
+    return lambda pixel: tray_pictures.near(pixel, colour, tolerance)
 
 
 class Pointer:

@@ -14,12 +14,17 @@
 Each piece starts on demand, together with what it needs (the tray needs the
 window manager, which needs the X server), and is ended by its process id when
 the desktop closes, after whatever it started in turn. Everything the pieces
-and the programs write goes into one temporary folder, which is removed: the
-home, configuration, cache and runtime folders of every process started here
-point into it. Every process started here gets DBUS_SYSTEM_BUS_ADDRESS set to
-the private system bus or to a socket that does not exist, never the real
-system bus, and a private session bus or none, so that libdbus never starts a
-bus of its own.
+and the programs write goes into one folder, a temporary one unless the
+desktop is given one, which is removed: the home, configuration, cache and
+runtime folders of every process started here point into it.
+
+A desktop may outlive the process that made it, as a test run's fixture
+does: detach() lets it go, and Desktop.attach(folder) in another process
+finds its pieces by the ids saved in the folder, to use it or to close it.
+
+Every process started here gets DBUS_SYSTEM_BUS_ADDRESS set to the private
+system bus or to a socket that does not exist, never the real system bus, and
+a private session bus or none, so that libdbus never starts a bus of its own.
 """
 
 import atexit
@@ -33,6 +38,8 @@ import signal
 import subprocess
 import tempfile
 import time
+
+import x_display_numbers
 
 FAKETIME_LIBRARY = "/usr/lib/x86_64-linux-gnu/faketime/libfaketimeMT.so.1"
 FAKE_LOGIN1 = os.path.join(os.path.dirname(os.path.abspath(__file__)),
@@ -70,6 +77,16 @@ def with_changes(env, changes):
     return env
 
 
+def _start_time(pid):
+    """When the process started, in clock ticks since boot: with its id, it
+    names a process that the id alone might name again after it has gone."""
+    try:
+        with open("/proc/%d/stat" % pid, encoding="utf-8") as stat:
+            return int(stat.read().rsplit(")", 1)[1].split()[19])
+    except (FileNotFoundError, ProcessLookupError, IndexError, ValueError):
+        return None
+
+
 def _is_gone(pid):
     """True when pid has ended; a zombie that nobody reaps counts as ended."""
     try:
@@ -102,6 +119,25 @@ def _signal(pid, number):
         pass
 
 
+def processes_with(variable, value):
+    """The running processes whose environment has variable set to value,
+    as {pid: argv[0]}."""
+    wanted = ("%s=%s" % (variable, value)).encode()
+    found = {}
+    for entry in os.listdir("/proc"):
+        if entry.isdigit() and int(entry) != os.getpid():
+            try:
+                with open("/proc/%s/environ" % entry, "rb") as environ:
+                    variables = environ.read().split(b"\0")
+                with open("/proc/%s/cmdline" % entry, "rb") as cmdline:
+                    command = cmdline.read().split(b"\0")[0]
+            except OSError:
+                continue
+            if wanted in variables and not _is_gone(int(entry)):
+                found[int(entry)] = command.decode(errors="replace")
+    return found
+
+
 def _read_line(stream, timeout, what):
     """One line from a pipe, without waiting longer than timeout."""
     deadline = time.monotonic() + timeout
@@ -130,16 +166,27 @@ def _terminate(pid, popen):
 
 
 class _Process:
-    """A process started here: ended by its own pid, its descendants after it."""
+    """A process started here: ended by its own pid, its descendants after it.
 
-    def __init__(self, name, popen, log_path):
+    One that another process started (a desktop attached to) has no popen:
+    it is known by its id and its start time, and ended only while the id
+    still names it."""
+
+    def __init__(self, name, popen, log_path, pid=None, started=None):
         self.name = name
         self.popen = popen
         self.log_path = log_path
+        self._pid = popen.pid if popen else pid
+        self.started = _start_time(self._pid) if popen else started
 
     @property
     def pid(self):
-        return self.popen.pid
+        return self._pid
+
+    def running(self):
+        if self.popen:
+            return self.popen.poll() is None
+        return _start_time(self._pid) == self.started and not _is_gone(self._pid)
 
     def log(self):
         try:
@@ -149,6 +196,10 @@ class _Process:
             return ""
 
     def end(self):
+        if self.popen is None:
+            if self.running():
+                _end_pids([self._pid] + _descendants(self._pid))
+            return None
         if self.popen.poll() is not None:
             return self.popen.returncode
         _terminate(self.pid, self.popen)
@@ -184,9 +235,6 @@ class Program(_Process):
     def wait(self, timeout):
         """The exit status once the program ends by itself."""
         return self.popen.wait(timeout)
-
-    def running(self):
-        return self.popen.poll() is None
 
     def output(self):
         """Everything the program wrote to stdout and stderr so far."""
@@ -255,13 +303,31 @@ _UNREQUESTED_ANSWERS = """
 
 
 class Desktop:
-    def __init__(self, screen="1280x800x24"):
-        self.screen = screen
-        self.folder = tempfile.mkdtemp(prefix="zelvar-desktop-")
+    # What a desktop saves of itself in its folder, for attach().
+    STATE = "desktop.json"
+
+    def __init__(self, screen="1280x800x24", folder=None):
+        """folder: the desktop's folder, made afresh (whatever a desktop that
+        was never closed left running there ends first); by default a new
+        temporary folder."""
+        if folder is None:
+            folder = tempfile.mkdtemp(prefix="zelvar-desktop-")
+        else:
+            folder = os.path.abspath(folder)
+            if os.path.lexists(folder):
+                type(self).attach(folder).close()
+            os.makedirs(folder, 0o700)
+        self._take(folder, screen)
         for sub in ("home", "config", "cache", "data", "runtime", "logs"):
             os.mkdir(os.path.join(self.folder, sub), 0o700)
-        self.config_home = os.path.join(self.folder, "config")
-        self.power_off_record = os.path.join(self.folder, "login1-calls.jsonl")
+        atexit.register(self.close)
+
+    def _take(self, folder, screen):
+        self.screen = screen
+        self.folder = folder
+        self.logs = os.path.join(folder, "logs")
+        self.config_home = os.path.join(folder, "config")
+        self.power_off_record = os.path.join(folder, "login1-calls.jsonl")
         self.display = None
         self.session_bus_address = None
         self.system_bus_address = None
@@ -269,7 +335,6 @@ class Desktop:
         self._programs = []
         self._started_pids = []
         self._closed = False
-        atexit.register(self.close)
 
     def __enter__(self):
         return self
@@ -277,14 +342,76 @@ class Desktop:
     def __exit__(self, *exc):
         self.close()
 
+    # -- a desktop that outlives its process ---------------------------------
+
+    def _state(self):
+        """What another process needs to know of this desktop; a desktop
+        with pieces of its own adds them."""
+        return {"screen": self.screen, "display": self.display,
+                "session_bus_address": self.session_bus_address,
+                "system_bus_address": self.system_bus_address,
+                "servers": [[name, process.pid, process.started]
+                            for name, process in self._servers.items()]}
+
+    def _restore(self, state):
+        self.display = state["display"]
+        self.session_bus_address = state["session_bus_address"]
+        self.system_bus_address = state["system_bus_address"]
+        for name, pid, started in state["servers"]:
+            self._servers[name] = _Process(name, None, self._log_path(name), pid, started)
+
+    def _save(self):
+        """Written at each piece's start, so that a desktop whose process was
+        killed before it closed can still be found and closed."""
+        path = os.path.join(self.folder, self.STATE)
+        with open(path + ".part", "w", encoding="utf-8") as state:
+            json.dump(self._state(), state)
+        os.replace(path + ".part", path)
+
+    def detach(self):
+        """Lets the desktop go on after this process ends: its pieces keep
+        running, and Desktop.attach(folder) finds them."""
+        self._save()
+        self._closed = True
+        atexit.unregister(self.close)
+
+    @classmethod
+    def attach(cls, folder):
+        """The desktop that another process made in folder and detached: its
+        environment, its display and buses, its pieces by their ids. Nothing
+        ends when this process does; close() ends the desktop. A folder
+        without a saved desktop gives one with no pieces, whose close()
+        removes the folder and ends whatever still runs with its runtime
+        folder."""
+        desktop = cls.__new__(cls)
+        desktop._take(os.path.abspath(folder), None)
+        try:
+            with open(os.path.join(desktop.folder, cls.STATE), encoding="utf-8") as state:
+                saved = json.load(state)
+        except (FileNotFoundError, ValueError):
+            return desktop
+        desktop.screen = saved["screen"]
+        desktop._restore(saved)
+        return desktop
+
+    def pid_of(self, name):
+        """The process id of a piece of the desktop ("Xvfb", "openbox", ...)."""
+        return self._servers[name].pid
+
     # -- environment -----------------------------------------------------
+
+    def _inherited_environment(self):
+        """What the processes started here keep of this process's environment:
+        nothing that names another display, session or preloaded library."""
+        env = dict(os.environ)
+        for variable in ("WAYLAND_DISPLAY", "DISPLAY", "XAUTHORITY", "LD_PRELOAD", "FAKETIME"):
+            env.pop(variable, None)
+        return env
 
     def environment(self, extra=None):
         """The environment of every process started here; a variable given
         as None in extra is taken out."""
-        env = dict(os.environ)
-        for variable in ("WAYLAND_DISPLAY", "DISPLAY", "XAUTHORITY", "LD_PRELOAD", "FAKETIME"):
-            env.pop(variable, None)
+        env = self._inherited_environment()
         env.update({
             "HOME": os.path.join(self.folder, "home"),
             "XDG_CONFIG_HOME": self.config_home,
@@ -300,16 +427,28 @@ class Desktop:
             env["DISPLAY"] = self.display
         return with_changes(env, extra)
 
+    def _log_path(self, name):
+        return os.path.join(self.logs, name + ".log")
+
+    def log(self, name):
+        """What the piece or program of that name has written so far."""
+        return _Process(name, None, self._log_path(name)).log()
+
     def _start(self, name, argv, **popen_arguments):
-        log_path = os.path.join(self.folder, "logs", name + ".log")
+        """A piece of the desktop, in a session of its own: a signal meant
+        for the test's process group (a runner's, a terminal's) reaches the
+        test, which ends the pieces in order, and never the pieces of a
+        desktop that outlives the test's process."""
+        log_path = self._log_path(name)
         with open(log_path, "ab") as log:
             popen_arguments.setdefault("stdout", log)
             popen = subprocess.Popen(argv, stdin=subprocess.DEVNULL, stderr=log,
                                      env=popen_arguments.pop("env", self.environment()),
-                                     **popen_arguments)
+                                     start_new_session=True, **popen_arguments)
         process = _Process(name, popen, log_path)
         self._servers[name] = process
         self._started_pids.append(popen.pid)
+        self._save()
         return process
 
     def _fail(self, name, error):
@@ -319,7 +458,8 @@ class Desktop:
     # -- the X desktop ---------------------------------------------------
 
     def x_server(self):
-        """Xvfb on a free display (abstract socket only); answers ":N".
+        """Xvfb on a free display from x_display_numbers.FIRST on (abstract
+        socket only); answers ":N".
 
         -noreset: Xvfb otherwise resets whenever its last client leaves, and a
         client that connects just then (the window manager starting as a
@@ -327,18 +467,18 @@ class Desktop:
         """
         if self.display:
             return self.display
-        read_end, write_end = os.pipe()
+
+        def launch(display, fd):
+            return self._start("Xvfb", ["Xvfb", display, "-displayfd", str(fd), "-screen", "0",
+                                        self.screen, "-nolisten", "tcp", "-nolisten", "unix",
+                                        "-nolock", "-noreset"], pass_fds=(fd,)).popen
+
         try:
-            self._start("Xvfb", ["Xvfb", "-displayfd", str(write_end), "-screen", "0",
-                                 self.screen, "-nolisten", "tcp", "-nolisten", "unix",
-                                 "-nolock", "-noreset"], pass_fds=(write_end,))
-        finally:
-            os.close(write_end)
-        with os.fdopen(read_end, "rb") as numbers:
-            try:
-                self.display = ":" + _read_line(numbers, START_TIMEOUT, "the display number")
-            except HarnessError as error:
-                self._fail("Xvfb", error)
+            _, self.display = x_display_numbers.start_on_a_free_display(
+                launch, lambda: self.log("Xvfb"), START_TIMEOUT)
+        except x_display_numbers.NoDisplay as error:
+            self._fail("Xvfb", error)
+        self._save()
         return self.display
 
     def _wait_for_selection(self, name, selection):
@@ -360,12 +500,16 @@ class Desktop:
             self._wait_for_selection("openbox", "WM_S0")
         return self._servers["openbox"].pid
 
-    def tray(self):
-        """trayer as the notification area, ready once it owns the tray selection."""
+    def tray(self, full_width=False):
+        """trayer as the notification area, ready once it owns the tray
+        selection: as wide as its icons ask, or with full_width along the
+        whole top edge, as Wine's icons need it (in a tray of the width they
+        ask, they dock blank and lose their clicks)."""
         if "trayer" not in self._servers:
             self.window_manager()
-            self._start("trayer", ["trayer", "--edge", "top", "--align", "right",
-                                   "--widthtype", "request", "--height", "24"])
+            width = [] if full_width else ["--widthtype", "request"]
+            self._start("trayer", ["trayer", "--edge", "top", "--align", "right", *width,
+                                   "--height", "24"])
             self._wait_for_selection("trayer", "_NET_SYSTEM_TRAY_S0")
         return self._servers["trayer"].pid
 
@@ -410,6 +554,45 @@ class Desktop:
             raise HarnessError("screenshot of %s failed: %s" % (window, result.stderr))
         return path
 
+    def x(self, *argv):
+        """What an X tool run on this desktop writes."""
+        return self._x(*argv).stdout
+
+    def client_size(self, window):
+        """The width and height of a window's client area; of "root", the
+        screen's."""
+        info = self.x("xwininfo", *(["-root"] if window == "root" else ["-id", window]))
+        return (int(re.search(r"Width:\s*(\d+)", info).group(1)),
+                int(re.search(r"Height:\s*(\d+)", info).group(1)))
+
+    # -- the mouse and the keys ----------------------------------------------
+
+    def click(self, window, x, y, button=1, repeat=1):
+        """Clicks at a point of a window; repeated within the double-click
+        time, as a user's double click."""
+        self.x("xdotool", "mousemove", "--window", window, str(x), str(y),
+               "click", "--repeat", str(repeat), "--delay", "100", str(button))
+
+    def double_click(self, window, x=11, y=11):
+        self.click(window, x, y, repeat=2)
+
+    def right_click(self, window, x=11, y=11):
+        self.click(window, x, y, button=3)
+
+    def hover(self, window, x=11, y=11):
+        self.x("xdotool", "mousemove", "--window", window, str(x), str(y))
+
+    def click_at(self, x, y, button=1):
+        """A click at a point of the screen."""
+        self.x("xdotool", "mousemove", str(x), str(y), "click", str(button))
+
+    def keys(self, *names):
+        self.x("xdotool", "key", *names)
+
+    def minimize(self, window):
+        """As the window manager's own shortcut minimizes it (WM_CHANGE_STATE)."""
+        self.x("xdotool", "windowminimize", window)
+
     # -- the buses -------------------------------------------------------
 
     def _bus(self, name, argv):
@@ -444,6 +627,7 @@ class Desktop:
                 argv = ["dbus-daemon", "--config-file=" + self._bus_config("session", extra)]
             self.session_bus_address = self._bus(
                 "session-bus", argv + ["--nofork", "--nopidfile", "--print-address=1"])
+            self._save()
         return self.session_bus_address
 
     def system_bus(self):
@@ -464,6 +648,7 @@ class Desktop:
                 self._fail("fake-login1", error)
             finally:
                 login1.popen.stdout.close()
+            self._save()
         return self.system_bus_address
 
     def power_off_calls(self):
@@ -518,11 +703,15 @@ class Desktop:
             command = ["unshare", "--time", "--boottime", str(int(uptime_seconds) - now),
                        "--kill-child", "--"] + command
         name = name or "%s-%d" % (os.path.basename(argv[0]), len(self._programs))
-        log_path = os.path.join(self.folder, "logs", name + ".log")
+        return self._launch(command, name, env, wrapped_by_unshare=uptime_seconds is not None)
+
+    def _launch(self, command, name, env, wrapped_by_unshare=False):
+        """A program of the desktop's, its output and errors in its log."""
+        log_path = self._log_path(name)
         with open(log_path, "ab") as log:
             popen = subprocess.Popen(command, stdin=subprocess.DEVNULL, stdout=log,
                                      stderr=subprocess.STDOUT, env=env)
-        program = Program(name, popen, log_path, uptime_seconds is not None)
+        program = Program(name, popen, log_path, wrapped_by_unshare)
         self._programs.append(program)
         self._started_pids.extend(pid for pid in (popen.pid, program.program_pid) if pid)
         return program
@@ -537,8 +726,18 @@ class Desktop:
         if self._closed:
             return
         self._closed = True
+        atexit.unregister(self.close)
+        self._end()
+        shutil.rmtree(self.folder, ignore_errors=True)
+
+    def _end(self):
+        """Ends the programs, then the pieces, the last started first; a
+        desktop with pieces of its own ends them first."""
         for program in reversed(self._programs):
             program.end()
         for name in reversed(list(self._servers)):
             self._servers[name].end()
-        shutil.rmtree(self.folder, ignore_errors=True)
+        # What the pieces started that is no descendant of theirs any more
+        # (Xfce's settings daemon wrote its files into the folder after it
+        # had gone) carries the desktop's runtime folder.
+        _end_pids(list(processes_with("XDG_RUNTIME_DIR", self.environment()["XDG_RUNTIME_DIR"])))

@@ -53,32 +53,35 @@ class ZelvarDialogsOnTheDesktop(TrayDesktopTest):
         return window
 
     def click(self, window, spot):
-        self.tray.x("xdotool", "mousemove", "--window", window, str(spot[0]), str(spot[1]),
-                    "click", "1")
+        self.desktop.click(window, *spot)
 
     def frame(self, window):
         """The window's frame on the screen: x, y, width, height."""
-        x, y = self.tray.frame_position(window)
-        info = self.tray.x("xwininfo", "-id", window)
-        width = int(re.search(r"Width:\s*(\d+)", info).group(1))
-        height = int(re.search(r"Height:\s*(\d+)", info).group(1))
-        extents = [int(e) for e in re.findall(
-            r"\d+", self.tray.x("xprop", "-id", window, "_NET_FRAME_EXTENTS").partition("=")[2])]
-        self.assertEqual(len(extents), 4, "the window manager frames the window")
-        left, right, top, bottom = extents
-        return x, y, width + left + right, height + top + bottom
+        self.assertIsNotNone(self.tray.frame_extents(window),
+                             "the window manager frames the window")
+        return self.tray.frame(window)
 
-    def assert_frame_centred(self, window):
-        """Centred within a pixel. A window whose frame could not be known
-        before it was shown is centred again once it is, at once."""
-        def centred():
-            x, y, width, height = self.frame(window)
-            return abs(2 * x + width - SCREEN[0]) <= 2 and abs(2 * y + height - SCREEN[1]) <= 2
-
-        try:
-            wait_until(centred, 1.0, "the frame centred")
-        except Exception:
-            self.fail("the frame %s is not centred on the screen %s" % (self.frame(window), SCREEN))
+    def assert_frame_centred(self, record, window, over_a_framed_window):
+        """Centred within a pixel from the frame's first showing, as the X
+        server saw it mapped. Only a box that the program shows before any
+        of its windows has been framed (a start in the tray; under load, a
+        box that comes while the main window is still being framed) cannot
+        know its frame: then centring it again is the first move of the
+        frame, before anything else moves it."""
+        frame = wait_until(lambda: record.frame_of(window), TIMEOUT, "the box's frame")
+        shown = wait_until(lambda: record.shown_places(frame), TIMEOUT, "the box's frame mapped")
+        if over_a_framed_window:
+            self.assertTrue(centred(shown[0]), "the frame %s at its first showing is not "
+                            "centred on the screen %s" % (shown[0], SCREEN))
+        else:
+            # Whenever the program gets to it: no speed is meant.
+            shown = wait_until(lambda: [place for place in [record.shown_places(frame)]
+                                        if centred(place[-1])], TIMEOUT,
+                               "the frame centred")[0]
+            self.assertTrue(centred(shown[0]) or centred(shown[1]),
+                            "the frame's places: %s" % shown)
+        self.assertTrue(all(centred(place) for place in shown[1:]),
+                        "the frame's places: %s" % shown)
 
     def stacking(self):
         text = self.tray.x("xprop", "-root", "_NET_CLIENT_LIST_STACKING")
@@ -133,8 +136,13 @@ class ZelvarDialogsOnTheDesktop(TrayDesktopTest):
                 # click on "Koniec" then.
                 self.tray.x("xdotool", "key", "Return")
                 wait_until(lambda: not d.is_mapped(dialog), TIMEOUT, "the dialog closed")
+                # And its frame gone, which openbox takes away before it
+                # drops the box from its list: the About box's frame stands
+                # over "Koniec" and would take the click.
+                wait_until(lambda: dialog not in d.client_list(), TIMEOUT,
+                           "the window manager done with the dialog")
                 self.click(window, KONIEC)
-                self.assertEqual(program.wait(10.0), 0)
+                self.assertEqual(program.wait(TIMEOUT), 0)
                 if confirmation:
                     self.assertEqual(d.power_off_calls(), [], "Zrušiť was pressed")
 
@@ -196,19 +204,72 @@ class ZelvarDialogsOnTheDesktop(TrayDesktopTest):
 
     def test_the_confirmation_and_the_error_box_are_centred_from_their_first_showing(self):
         d = self.desktop
+        record = TopLevelRecord(d)
         for tray in ("0", "1"):
             with self.subTest(start_in_the_tray=tray), \
                     self.zelvar(Enter="1", Aktivovat="1", Tray=tray):
                 dialog = d.find_window("Vypína sa...", timeout=30.0)
-                self.assert_frame_centred(dialog)
+                self.assert_frame_centred(record, dialog, over_a_framed_window=False)
 
-        # No browser to be found: the web link answers with the error box.
+        # No browser to be found: the web link answers with the error box,
+        # over the main window on the screen.
         empty = os.path.join(d.folder, "no-programs")
         os.mkdir(empty)
         with self.zelvar(environment={"PATH": empty, "BROWSER": "", "DEFAULT_BROWSER": ""},
                          Aktivovat="0"):
             self.click(self.main_window(), WEB)
-            self.assert_frame_centred(d.find_window("Error", timeout=TIMEOUT))
+            self.assert_frame_centred(record, d.find_window("Error", timeout=TIMEOUT),
+                                      over_a_framed_window=True)
+
+
+def centred(place):
+    x, y, width, height = place
+    return abs(2 * x + width - SCREEN[0]) <= 2 and abs(2 * y + height - SCREEN[1]) <= 2
+
+
+class TopLevelRecord:
+    """What the X server tells of the top-level windows from the start of the
+    record on (xev on the root window's substructure): where each frame
+    stood whenever it was mapped and moved, and which window each frame
+    holds."""
+
+    EVENT = re.compile(r"^(\w+) event, serial \d+, synthetic NO, window 0x[0-9a-f]+,\s*(.*)$",
+                       re.DOTALL)
+    GEOMETRY = re.compile(r"window (0x[0-9a-f]+), \((-?\d+),(-?\d+)\), width (\d+), "
+                          r"height (\d+),?\s*border_width (\d+)")
+
+    def __init__(self, desktop):
+        self.process = desktop._start("xev-root", ["xev", "-root", "-event", "substructure"])
+
+    def _events(self):
+        for block in self.process.log().split("\n\n"):
+            found = self.EVENT.match(block.strip())
+            if found:
+                yield found.group(1), " ".join(found.group(2).split())
+
+    def frame_of(self, window):
+        """The frame that holds window (decimal ids), once it is reparented."""
+        frames = [parent for kind, text in self._events() if kind == "ReparentNotify"
+                  for child, parent in re.findall(r"window (0x[0-9a-f]+), parent (0x[0-9a-f]+)",
+                                                  text) if int(child, 16) == int(window)]
+        return str(int(frames[-1], 16)) if frames else None
+
+    def shown_places(self, frame):
+        """The frame's outer rectangles (x, y, width, height): the one it
+        had when it was first mapped, then every other it was moved to."""
+        place, places = None, []
+        for kind, text in self._events():
+            geometry = self.GEOMETRY.search(text)
+            if kind in ("CreateNotify", "ConfigureNotify") and geometry and \
+                    int(geometry.group(1), 16) == int(frame):
+                x, y, width, height, border = (int(n) for n in geometry.groups()[1:])
+                place = (x, y, width + 2 * border, height + 2 * border)
+                if places and place != places[-1]:
+                    places.append(place)
+            elif kind == "MapNotify" and not places and place and \
+                    int(re.search(r"window (0x[0-9a-f]+)", text).group(1), 16) == int(frame):
+                places.append(place)
+        return places
 
 
 if __name__ == "__main__":

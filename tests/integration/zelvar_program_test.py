@@ -42,8 +42,7 @@ class ZelvarProgram(unittest.TestCase):
             self.assertEqual(sorted(values), sorted(NAMES))
             self.assertEqual(values["Aktivovat"], "1")
 
-            desktop._x("xdotool", "mousemove", "--window", window, str(KONIEC[0]),
-                       str(KONIEC[1]), "click", "1")
+            desktop.click(window, *KONIEC)
             self.assertEqual(program.wait(10.0), 0, program.output())
             self.assertEqual(len(desktop.power_off_calls()), 1)
 
@@ -63,11 +62,11 @@ class ZelvarProgram(unittest.TestCase):
         with Desktop() as desktop:
             program, _ = start(desktop, Enter="1")
             dialog = desktop.find_window("Vypína sa...", timeout=10.0)
-            desktop._x("xdotool", "windowactivate", "--sync", dialog)
+            desktop.x("xdotool", "windowactivate", "--sync", dialog)
             # Typed as a user types it (XTEST). Sent to the window instead
             # (XSendEvent), the key stays down for the X server, whose repeats
             # then press "Koniec", which has the focus once the dialog is gone.
-            desktop._x("xdotool", "key", "Return")
+            desktop.keys("Return")
             wait_until(lambda: not desktop.find_windows("Vypína sa..."), 5.0,
                        "the dialog to close")
             # Past the end of the countdown: nothing was called.

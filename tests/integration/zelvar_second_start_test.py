@@ -12,8 +12,8 @@ import signal
 import tempfile
 import unittest
 
-from second_start import (NO_ANSWER_TIMEOUT, TIMEOUT, drop_value, second_start,
-                          settings_as_they_lie, zelvar_processes)
+from second_start import (NO_ANSWER_TIMEOUT, TIMEOUT, drop_value, main_window, second_start,
+                          settings_as_they_lie, wait_in_front, zelvar_processes)
 from status_notifier import Watcher, registered_items, wait_registered
 from tray_host import TrayDesktop
 from zelvar_desktop import Desktop, wait_until
@@ -52,21 +52,6 @@ class SecondStartOnX11(unittest.TestCase):
         self.addCleanup(program.end)
         return program
 
-    def icons(self, desktop):
-        """The icons named Zelvar in trayer's panel."""
-        return [ident for panel, title in self.x.children("root") if title == "panel"
-                for ident, name in self.x.children(panel) if name == ICON]
-
-    def main_window(self, desktop):
-        return wait_until(lambda: [w for w in desktop.find_windows("Zelvar", only_visible=False)
-                                   if w in desktop.client_list()], TIMEOUT,
-                          "the main window listed by the window manager")[0]
-
-    def wait_in_front(self, desktop, window):
-        wait_until(lambda: desktop.map_state(window) == "IsViewable" and
-                   desktop.wm_state(window) == "Normal" and self.x.active_window() == window,
-                   TIMEOUT, "the main window shown normally, in front")
-
     def another_window_in_front(self, desktop):
         """xev's window, clicked, so that the user's last doing is there."""
         other = desktop._start("xev-%d" % len(desktop.started_pids()), ["xev", "-name", "other"])
@@ -82,29 +67,29 @@ class SecondStartOnX11(unittest.TestCase):
     def test_in_an_xembed_tray_from_the_tray_from_behind_and_from_the_tray_again(self):
         d = self.desktop_with(tray="xembed")
         program = self.start(d, Tray="1", X="200", Y="150")
-        wait_until(lambda: self.icons(d), TIMEOUT, "the icon in the tray")
+        wait_until(lambda: self.x.icons(ICON), TIMEOUT, "the icon in the tray")
         self.assertEqual(d.find_windows("Zelvar"), [])
         drop_value(d, "Zvuk")
         before = settings_as_they_lie(d)
 
         second_start(self, d, ZELVAR)
-        window = self.main_window(d)
-        self.wait_in_front(d, window)
+        window = main_window(d)
+        wait_in_front(d, window)
         self.assertEqual(self.x.frame_position(window), (200, 150))
-        self.assertEqual(len(self.icons(d)), 1)
+        self.assertEqual(len(self.x.icons(ICON)), 1)
 
         # Shown, behind another program's window: it comes to the front.
         self.another_window_in_front(d)
         second_start(self, d, ZELVAR)
-        self.wait_in_front(d, window)
+        wait_in_front(d, window)
 
         # Into the tray again, and back.
         self.x.x("xdotool", "windowminimize", window)
         wait_until(lambda: not d.is_mapped(window) and window not in d.client_list(), TIMEOUT,
                    "the main window in the tray")
         second_start(self, d, ZELVAR)
-        self.wait_in_front(d, window)
-        self.assertEqual(len(self.icons(d)), 1)
+        wait_in_front(d, window)
+        self.assertEqual(len(self.x.icons(ICON)), 1)
         self.assert_settings_untouched(d, before)
         self.assertEqual(d.power_off_calls(), [])
         self.assertTrue(program.running())
@@ -115,34 +100,34 @@ class SecondStartOnX11(unittest.TestCase):
         wait_registered(d, program)
         before = settings_as_they_lie(d)
         second_start(self, d, ZELVAR)
-        self.wait_in_front(d, self.main_window(d))
+        wait_in_front(d, main_window(d))
         self.assertEqual(len(registered_items(d)), 1)
         self.assert_settings_untouched(d, before)
 
     def test_without_a_tray_from_the_taskbar(self):
         d = self.desktop_with()
         self.start(d, Tray="1")
-        window = self.main_window(d)
+        window = main_window(d)
         wait_until(lambda: d.wm_state(window) == "Iconic", TIMEOUT, "minimized on the taskbar")
         before = settings_as_they_lie(d)
         second_start(self, d, ZELVAR)
-        self.wait_in_front(d, window)
+        wait_in_front(d, window)
         self.assert_settings_untouched(d, before)
 
     def test_without_a_session_bus_the_runtime_folder_keeps_the_second_start_out(self):
         d = self.desktop_with(tray="xembed", bus=False)
         self.start(d, environment=NO_BUS, Tray="1")
-        wait_until(lambda: self.icons(d), TIMEOUT, "the icon in the tray")
+        wait_until(lambda: self.x.icons(ICON), TIMEOUT, "the icon in the tray")
         before = settings_as_they_lie(d)
         second_start(self, d, ZELVAR, environment=NO_BUS)
-        self.wait_in_front(d, self.main_window(d))
-        self.assertEqual(len(self.icons(d)), 1)
+        wait_in_front(d, main_window(d))
+        self.assertEqual(len(self.x.icons(ICON)), 1)
         self.assert_settings_untouched(d, before)
 
     def test_a_first_one_that_hangs_is_not_joined_by_a_second_armed_zelvar(self):
         d = self.desktop_with(tray="xembed")
         program = self.start(d, Tray="1")
-        wait_until(lambda: self.icons(d), TIMEOUT, "the icon in the tray")
+        wait_until(lambda: self.x.icons(ICON), TIMEOUT, "the icon in the tray")
         before = settings_as_they_lie(d)
         first = zelvar_processes(d, ZELVAR)
         os.kill(program.program_pid, signal.SIGSTOP)
@@ -153,13 +138,13 @@ class SecondStartOnX11(unittest.TestCase):
                              "zelvar: Zelvar already runs in this session but does not answer; "
                              "no second one is started\n")
             self.assertEqual(zelvar_processes(d, ZELVAR), first)
-            self.assertEqual(len(self.icons(d)), 1)
+            self.assertEqual(len(self.x.icons(ICON)), 1)
         finally:
             os.kill(program.program_pid, signal.SIGCONT)
         self.assert_settings_untouched(d, before)
         # Going again, the first one is the session's Zelvar still.
         second_start(self, d, ZELVAR)
-        self.wait_in_front(d, self.main_window(d))
+        wait_in_front(d, main_window(d))
 
 
 if __name__ == "__main__":

@@ -57,8 +57,7 @@ class SettingsFiles(unittest.TestCase):
             self.assertEqual(calls, [{"method": "PowerOff", "signature": "b", "args": [True]}])
             after_power_off = stored(desktop)
             window = desktop.find_window("Zelvar", timeout=10.0)
-            desktop._x("xdotool", "mousemove", "--window", window, str(KONIEC[0]),
-                       str(KONIEC[1]), "click", "1")
+            desktop.click(window, *KONIEC)
             self.assertEqual(program.wait(10.0), 0, program.output())
             return after_power_off, stored(desktop), program.output()
 

@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include "form/about_box_form.h"
 #include "generated/maker_data.h"
 #include "tests/fakes/recording_platform.h"
 #include "tests/support/modal_watch.h"
@@ -54,22 +55,11 @@ TEST_F(AboutBoxTest, IsLaidOutAsTheAboutBox) {
     expectDialogFrame(box, "O programe", QSize(270, 87));
 
     const std::string email = maker::kEmail;
-    const std::string makerLine = std::string("© ") + maker::kYear + " " + maker::kName;
-    struct Text {
-        const char* name;
-        QPoint topLeft;
-        std::string text;
-    };
-    for (const Text& row :
-         {Text{"Label1", {64, 8}, "Zelvar 2.1"}, Text{"Label3", {64, 24}, "pre Win 95/98/Me"},
-          Text{"Label2", {8, 56}, makerLine}, Text{"Label5", {144, 56}, "e-mail:"},
-          Text{"Label4", {176, 56}, email}}) {
-        QLabel& text = label(row.name);
-        EXPECT_EQ(text.text().toStdString(), row.text) << row.name;
-        EXPECT_EQ(text.pos(), row.topLeft) << row.name;
-        EXPECT_EQ(text.size(), text.sizeHint()) << row.name;
-        EXPECT_TRUE(box.rect().contains(text.geometry())) << row.name;
-    }
+    expectLabelsAsLaidOut(box, form::AboutBox());
+    // The maker's data of the build.
+    EXPECT_EQ(label("Label2").text().toStdString(),
+              std::string("© ") + maker::kYear + " " + maker::kName);
+    EXPECT_EQ(link().text().toStdString(), email);
     // The maker line must leave room for "e-mail:". That one is 3 pixels wider
     // than the layout's 30 in the chosen font, and its last column, the blank
     // after the colon, meets the link's first.

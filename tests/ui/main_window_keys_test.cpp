@@ -3,12 +3,14 @@
 #include <QCheckBox>
 #include <QKeyEvent>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSignalSpy>
 #include <functional>
 #include <memory>
 #include <vector>
 
 #include "tests/ui/program_fixture.h"
+#include "ui/spin_edit.h"
 
 namespace zelvar::ui {
 namespace {
@@ -138,6 +140,35 @@ TEST_F(MainWindowKeys, AfterAStartThatArmsTheScheduleEnterOnKoniecEndsTheProgram
     EXPECT_TRUE(form().controller().wasClosed());
     EXPECT_FALSE(form().isVisible());
     EXPECT_EQ(registry.text("Zvuk"), "1") << "saved as a click saves";
+}
+
+// The arrows go round the two radio buttons, each to the other one, and
+// select it as a click does: its handler runs, and it is the Tab stop.
+TEST_F(MainWindowKeys, TheArrowsMoveRoundTheRadioButtonsAndSelectThem) {
+    start();
+    showActive();
+    form().Vyp1->setFocus(Qt::TabFocusReason);
+    struct Step {
+        Qt::Key key;
+        QRadioButton* TForm1::*selected;
+    };
+    const Step steps[] = {{Qt::Key_Down, &TForm1::Vyp2}, {Qt::Key_Down, &TForm1::Vyp1},
+                          {Qt::Key_Up, &TForm1::Vyp2},   {Qt::Key_Right, &TForm1::Vyp1},
+                          {Qt::Key_Left, &TForm1::Vyp2}, {Qt::Key_Up, &TForm1::Vyp1}};
+    for (const Step& step : steps) {
+        QRadioButton* selected = form().*step.selected;
+        SCOPED_TRACE(::testing::Message()
+                     << "key " << step.key << " to " << selected->objectName().toStdString());
+        type({"arrow", step.key, Qt::NoModifier});
+        EXPECT_EQ(QApplication::focusWidget(), selected);
+        EXPECT_TRUE(selected->isChecked());
+        const bool uptime = selected == form().Vyp2;
+        EXPECT_EQ(form().PoHod->isEnabled(), uptime) << "its handler ran";
+        EXPECT_EQ(form().hodina->isEnabled(), !uptime);
+        EXPECT_TRUE(selected->focusPolicy() & Qt::TabFocus);
+        QRadioButton* other = uptime ? form().Vyp1 : form().Vyp2;
+        EXPECT_FALSE(other->focusPolicy() & Qt::TabFocus);
+    }
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // The main window as laid out: every control, the tab order, the window's
 // own settings, and the frame's caption as the screen shows it.
+#include <gmock/gmock.h>
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QCheckBox>
@@ -13,9 +14,17 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include <string>
+#include <vector>
+
 #include "controls/scrolling_text.h"
+#include "form/caption_width.h"
+#include "form/lookup.h"
+#include "form/main_window_form.h"
 #include "generated/maker_data.h"
+#include "tests/support/overlapping_controls.h"
 #include "tests/ui/program_fixture.h"
+#include "ui/form_widgets.h"
 #include "ui/link_label.h"
 #include "ui/spin_edit.h"
 
@@ -37,52 +46,45 @@ QList<Widget*> onTheWindow(QWidget& window) {
     return found;
 }
 
-struct Row {
-    const char* name;
-    const char* kind;
-    const char* parent;
-    QRect geometry;  // a label sizes itself to its text: width and height 0
-    const char* caption;
-};
+// The Qt class each kind of the form's controls is made as.
+const char* ClassOf(const form::Control& control) {
+    switch (control.kind) {
+        case form::Kind::Label:
+            return form::IsLink(control) ? "zelvar::ui::LinkLabel" : "QLabel";
+        case form::Kind::Button:
+            return "QPushButton";
+        case form::Kind::SpeedButton:
+            return "QToolButton";
+        case form::Kind::GroupBox:
+            return "QGroupBox";
+        case form::Kind::RadioButton:
+            return "QRadioButton";
+        case form::Kind::CheckBox:
+            return "QCheckBox";
+        case form::Kind::SpinEdit:
+            return "zelvar::ui::TSpinEdit";
+        case form::Kind::Bevel:
+            return "QFrame";
+        case form::Kind::ScrollingText:
+            return "zelvar::controls::TScrollingText";
+        case form::Kind::Image:
+            return "QLabel";
+        case form::Kind::Timer:
+            return "QTimer";
+    }
+    return "";
+}
 
-const char* const kWebName = maker::kWebName;
-
-const Row kLayout[] = {
-    {"Label4", "QLabel", "Form1", {328, 248, 0, 0}, "Stav:"},
-    {"Stav", "zelvar::controls::TScrollingText", "Form1", {359, 245, 74, 18}, "Neaktívne"},
-    {"Label12", "QLabel", "Form1", {16, 248, 0, 0}, "Zostávajúci čas do vypnutia počítača:"},
-    {"OKolko", "QLabel", "Form1", {200, 248, 0, 0}, "0h 0m 0s"},
-    {"web", "QLabel", "Form1", {16, 278, 0, 0}, kWebName},
-    {"SpeedButton1", "QToolButton", "Form1", {107, 274, 70, 22}, "O programe..."},
-    {"Button1", "QPushButton", "Form1", {192, 272, 73, 25}, "Aktivovať"},
-    {"Button2", "QPushButton", "Form1", {351, 272, 73, 25}, "Koniec"},
-    {"Button3", "QPushButton", "Form1", {272, 272, 73, 25}, "Deaktivovať"},
-    {"GroupBox", "QGroupBox", "Form1", {16, 16, 417, 209}, "Typ vypnutia"},
-    {"Aktivovat", "QCheckBox", "Form1", {24, 183, 129, 17}, "Aktivovať po spustení"},
-    {"Label5", "QLabel", "GroupBox", {24, 112, 0, 0}, "od spustenia Windows"},
-    {"Bevel1", "QFrame", "GroupBox", {8, 132, 129, 2}, ""},
-    {"GroupBox2", "QGroupBox", "GroupBox", {152, 86, 233, 94}, ""},
-    {"Vyp1", "QRadioButton", "GroupBox", {8, 24, 137, 17}, "Vypnutie v zadaný čas"},
-    {"GroupBox1", "QGroupBox", "GroupBox", {152, 13, 233, 68}, ""},
-    {"Vyp2", "QRadioButton", "GroupBox", {8, 96, 129, 17}, "Vypnutie za daný čas"},
-    {"Zvuk", "QCheckBox", "GroupBox", {8, 184, 121, 17}, "Gong pred vypnutím"},
-    {"Tray", "QCheckBox", "GroupBox", {8, 152, 129, 17}, "Spustiť v Traybar móde"},
-    {"Enter", "QCheckBox", "GroupBox", {8, 136, 105, 17}, "Potvrdiť vypnutie"},
-    {"Label11", "QLabel", "GroupBox2", {16, 10, 0, 0}, "Čas od spustenia Windows:"},
-    {"cas", "QLabel", "GroupBox2", {152, 10, 0, 0}, "0h 0m 0s"},
-    {"Label6", "QLabel", "GroupBox2", {16, 34, 0, 0}, "Vypnúť PC po"},
-    {"PoHod", "zelvar::ui::TSpinEdit", "GroupBox2", {88, 26, 57, 22}, "0"},
-    {"Label9", "QLabel", "GroupBox2", {152, 34, 0, 0}, "hodine(ách)"},
-    {"Label10", "QLabel", "GroupBox2", {72, 58, 0, 0}, "a"},
-    {"PoMin", "zelvar::ui::TSpinEdit", "GroupBox2", {88, 52, 57, 22}, "0"},
-    {"Label7", "QLabel", "GroupBox2", {152, 58, 0, 0}, "minúte(ách)"},
-    {"Label8", "QLabel", "GroupBox2", {16, 74, 0, 0}, "od spustenia Windows."},
-    {"Label1", "QLabel", "GroupBox1", {16, 12, 0, 0}, "Čas vypnutia Windows:"},
-    {"Label2", "QLabel", "GroupBox1", {16, 44, 0, 0}, "Hodina:"},
-    {"hodina", "zelvar::ui::TSpinEdit", "GroupBox1", {56, 35, 49, 22}, "0"},
-    {"Label3", "QLabel", "GroupBox1", {112, 44, 0, 0}, "Minúta:"},
-    {"Minuta", "zelvar::ui::TSpinEdit", "GroupBox1", {152, 35, 49, 22}, "0"},
-};
+// The controls of the main window's form that have an area on it.
+std::vector<const form::Control*> visualControls() {
+    std::vector<const form::Control*> controls;
+    for (const form::Control& control : form::Form1().controls) {
+        if (form::IsVisual(control.kind)) {
+            controls.push_back(&control);
+        }
+    }
+    return controls;
+}
 
 QString captionOf(const QWidget* widget) {
     if (const auto* label = qobject_cast<const QLabel*>(widget)) {
@@ -121,44 +123,48 @@ int captionRoom(const QWidget* widget) {
 class MainWindowLayout : public ProgramTest {
 protected:
     void SetUp() override { start(); }
-    QWidget* find(const char* name) {
-        return form().findChild<QWidget*>(QString::fromLatin1(name));
-    }
+    QWidget* find(std::string_view name) { return form().findChild<QWidget*>(TextOf(name)); }
 };
 
 TEST_F(MainWindowLayout, EveryControlHasItsKindParentPlaceAndCaption) {
-    for (const Row& row : kLayout) {
-        SCOPED_TRACE(row.name);
-        QWidget* widget = find(row.name);
+    for (const form::Control* control : visualControls()) {
+        SCOPED_TRACE(std::string(control->name));
+        QWidget* widget = find(control->name);
         ASSERT_NE(widget, nullptr);
-        EXPECT_TRUE(widget->inherits(row.kind)) << widget->metaObject()->className();
+        EXPECT_TRUE(widget->inherits(ClassOf(*control))) << widget->metaObject()->className();
         ASSERT_NE(widget->parentWidget(), nullptr);
-        EXPECT_EQ(widget->parentWidget()->objectName(), QString::fromLatin1(row.parent));
-        EXPECT_EQ(widget->pos(), row.geometry.topLeft());
-        if (qobject_cast<QCheckBox*>(widget) != nullptr ||
-            qobject_cast<QRadioButton*>(widget) != nullptr) {
-            // Wider where the font needs it, never narrower.
-            EXPECT_GE(widget->width(), row.geometry.width());
-            EXPECT_EQ(widget->height(), row.geometry.height());
-        } else if (row.geometry.width() > 0) {
-            EXPECT_EQ(widget->size(), row.geometry.size());
+        EXPECT_EQ(widget->parentWidget()->objectName(), TextOf(control->parent));
+        const form::Bounds& bounds = control->bounds;
+        EXPECT_EQ(widget->pos(), QPoint(bounds.left, bounds.top));
+        if (form::HasMark(control->kind)) {
+            // As wide as the style asks for the caption beside its mark, where
+            // that is wider than the layout, never narrower.
+            const int caption = widget->fontMetrics().horizontalAdvance(captionOf(widget));
+            EXPECT_EQ(widget->width(), form::WidthForCaption(*control, caption, form::kDesignDpi,
+                                                             widget->sizeHint().width() - caption));
+            EXPECT_GE(widget->width(), bounds.width);
+            EXPECT_EQ(widget->height(), bounds.height);
+        } else if (form::SizesToItsText(*control)) {
+            EXPECT_EQ(widget->size(), widget->sizeHint());
+        } else {
+            EXPECT_EQ(widget->size(), QSize(bounds.width, bounds.height));
         }
-        EXPECT_EQ(captionOf(widget), QString::fromUtf8(row.caption));
+        EXPECT_EQ(captionOf(widget), TextOf(control->caption));
     }
 }
 
 TEST_F(MainWindowLayout, EveryTextFitsItsBox) {
-    for (const Row& row : kLayout) {
-        QWidget* widget = find(row.name);
-        ASSERT_NE(widget, nullptr) << row.name;
+    for (const form::Control* control : visualControls()) {
+        QWidget* widget = find(control->name);
+        ASSERT_NE(widget, nullptr) << control->name;
         const QString caption = captionOf(widget);
         if (caption.isEmpty() || qobject_cast<QAbstractSpinBox*>(widget) != nullptr ||
             qobject_cast<controls::TScrollingText*>(widget) != nullptr) {
             continue;
         }
         const QFontMetrics metrics(widget->font());
-        EXPECT_LE(metrics.horizontalAdvance(caption), captionRoom(widget)) << row.name;
-        EXPECT_LE(metrics.height(), widget->height()) << row.name;
+        EXPECT_LE(metrics.horizontalAdvance(caption), captionRoom(widget)) << control->name;
+        EXPECT_LE(metrics.height(), widget->height()) << control->name;
     }
     // The longest times the two displays show still fit in their frames. A
     // hidden window's displays are measured when it is shown.
@@ -325,6 +331,69 @@ int firstRowNotBackground(const QImage& image, int x, int from, QRgb background)
         }
     }
     return -1;
+}
+
+// A colour no control of the window is drawn in.
+QColor fill(int index) {
+    return QColor::fromHsv((index * 97) % 360, 255, 200);
+}
+
+// Where two controls overlap, the one the form puts on top is drawn over the
+// other: each filled with a colour of its own, the screen shows the upper
+// one's colour in the rows they share and nothing of the lower one's.
+TEST_F(MainWindowLayout, WhereControlsOverlapTheUpperOneOfTheFormIsDrawnOverTheOther) {
+    showActive();
+    const auto areaOf = [&](const form::Control* control) {
+        const QWidget* widget = find(control->name);
+        return QRect(widget->mapTo(&form(), QPoint(0, 0)), widget->size());
+    };
+    const auto overlaps = test_overlaps::OverlappingControls(
+        form::Form1(), [&](const form::Control& lower, const form::Control& upper) {
+            return areaOf(&lower).intersects(areaOf(&upper));
+        });
+    const std::vector<std::string> names = test_overlaps::NamesOf(overlaps);
+    // The layout's overlap.
+    ASSERT_THAT(names, ::testing::IsSupersetOf({"Tray/Aktivovat", "GroupBox/Aktivovat"}));
+
+    for (std::size_t index = 0; index < overlaps.size(); ++index) {
+        const auto& overlap = overlaps[index];
+        SCOPED_TRACE(names[index]);
+        const QColor lowerColour = fill(2 * static_cast<int>(index));
+        const QColor upperColour = fill(2 * static_cast<int>(index) + 1);
+        std::vector<std::pair<QWidget*, QPalette>> painted;
+        for (const auto& [control, colour] :
+             {std::pair{overlap.lower, lowerColour}, {overlap.upper, upperColour}}) {
+            QWidget* widget = find(control->name);
+            painted.emplace_back(widget, widget->palette());
+            QPalette palette = widget->palette();
+            palette.setColor(QPalette::Window, colour);
+            palette.setColor(QPalette::Button, colour);
+            widget->setPalette(palette);
+            widget->setAutoFillBackground(true);
+        }
+        form().repaint();
+        const QRect shared = areaOf(overlap.lower).intersected(areaOf(overlap.upper));
+        const QImage shown = form()
+                                 .screen()
+                                 ->grabWindow(form().winId(), shared.x(), shared.y(),
+                                              shared.width(), shared.height())
+                                 .toImage()
+                                 .convertToFormat(QImage::Format_RGB32);
+        int upperPixels = 0;
+        int lowerPixels = 0;
+        for (int y = 0; y < shown.height(); ++y) {
+            for (int x = 0; x < shown.width(); ++x) {
+                upperPixels += shown.pixel(x, y) == upperColour.rgb() ? 1 : 0;
+                lowerPixels += shown.pixel(x, y) == lowerColour.rgb() ? 1 : 0;
+            }
+        }
+        EXPECT_GT(upperPixels, 0);
+        EXPECT_EQ(lowerPixels, 0) << "of " << shown.width() << " x " << shown.height();
+        for (auto& [widget, palette] : painted) {
+            widget->setAutoFillBackground(false);
+            widget->setPalette(palette);
+        }
+    }
 }
 
 TEST_F(MainWindowLayout, TheFramesCaptionSitsInItsTopBorder) {

@@ -15,6 +15,8 @@
 
 #include <gtest/gtest.h>
 
+#include "form/lookup.h"
+#include "form/otazka_form.h"
 #include "tests/support/modal_watch.h"
 #include "tests/ui/dialog_checks.h"
 
@@ -56,28 +58,15 @@ TEST(TOtazka, IsLaidOutAsTheConfirmation) {
     EXPECT_EQ(dialog.objectName(), "Otazka");
     expectDialogFrame(dialog, "Vypína sa...", QSize(297, 124));
 
-    struct Text {
-        const char* name;
-        QPoint topLeft;
-        const char* text;
-    };
-    for (const Text& row :
-         {Text{"Label1", {40, 24}, "Ak chcete zrušiť vypnutie, stlačte na Zrušiť...."},
-          Text{"Label2", {64, 48}, "Čas do vypnutia počítača:"}, Text{"casdo", {192, 48}, "0 s"}}) {
-        QLabel& text = label(dialog, row.name);
-        EXPECT_EQ(text.text(), QString::fromUtf8(row.text)) << row.name;
-        EXPECT_EQ(text.pos(), row.topLeft) << row.name;
-        // The labels size themselves to their text and stay inside the box.
-        EXPECT_EQ(text.size(), text.sizeHint()) << row.name;
-        EXPECT_TRUE(dialog.rect().contains(text.geometry())) << row.name;
-    }
+    expectLabelsAsLaidOut(dialog, form::Otazka());
     EXPECT_LT(label(dialog, "Label2").geometry().right(), label(dialog, "casdo").x());
     EXPECT_TRUE(label(dialog, "casdo").font().bold());
     EXPECT_EQ(label(dialog, "casdo").font().pixelSize(), 12);
 
     QLabel& cancel = label(dialog, "cancel");
     EXPECT_EQ(cancel.text(), "false");
-    EXPECT_EQ(cancel.geometry(), QRect(240, 80, 22, 13));
+    const form::Bounds& hidden = form::ControlNamed(form::Otazka(), "cancel").bounds;
+    EXPECT_EQ(cancel.geometry(), QRect(hidden.left, hidden.top, hidden.width, hidden.height));
     EXPECT_TRUE(cancel.isHidden());
     EXPECT_EQ(dialog.controller().cancelCaption(), "false");
 

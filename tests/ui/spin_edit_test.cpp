@@ -46,7 +46,11 @@ protected:
     fakes::EventLog log;
     fakes::RecordingBeeper beeper{log};
     QWidget window;
-    TSpinEdit spin{beeper, 0, 23, &window};
+    TSpinEdit spin{
+        beeper,
+        form::SpinSettings{
+            .minimum = 0, .maximum = 23, .value = 0, .maxLength = 2, .editorEnabled = false},
+        &window};
 };
 
 TEST_F(SpinEditTest, TypingPastingAndDeletingOnlyBeep) {

@@ -4,20 +4,18 @@ tests on a desktop.
     from wine_desktop import WineDesktop
 
     with WineDesktop(folder) as desktop:      # Xvfb, openbox, trayer, a fresh prefix
-        program = desktop.start_program([exe, "tray"], "program.log")
+        program = desktop.start_program([exe, "tray"], "program")
         icon = desktop.wait_for_tray_icon()    # the icon's X window under trayer
         desktop.screenshot(icon, path)
         desktop.right_click(icon)
         controls = desktop.read_controls("Zelvar")
         value = desktop.reg_query("HKCU\\\\software\\\\Zelvar", "Vyp")
 
-The session is wine_session.WineSession's (fonts copied in, Wine's debug
-output off, no helper that reaches out of the session, output of Wine's
-processes to files, wineserver -k and removal at the end) with a full-width
-trayer started before Wine: with trayer's --widthtype request Wine's icons dock
-blank and lose their clicks. The questions about windows, the focus and the
-frames are those of the Linux edition's desktop tests (tests/integration),
-asked the same way with xwininfo, xprop, xdotool and import.
+The session is wine_session.WineSession's, the Linux edition's desktop with
+Wine on top, here with a full-width trayer started before Wine: with
+trayer's --widthtype request Wine's icons dock blank and lose their clicks.
+The questions about windows, the focus and the frames, the clicks and the
+keys are those of the Linux edition's desktop tests (tests/integration).
 
 The control reader (tests/win32/desktop/control_reader.exe, with
 control_font_hook.dll beside it) runs in the same session and tells what X
@@ -27,7 +25,6 @@ tray's tooltip.
 """
 import json
 import os
-import re
 import subprocess
 import sys
 
@@ -36,11 +33,11 @@ from wine_session import WineSession, windows_path
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..",
                                 "integration"))
 from tray_host import TrayDesktop  # noqa: E402
-from zelvar_desktop import Desktop, HarnessError, wait_until  # noqa: E402
+from tray_pictures import RED, YELLOW, near  # noqa: E402
+from zelvar_desktop import HarnessError, wait_until  # noqa: E402
 
 __all__ = ["WineDesktop", "Probe", "start_desktop", "HarnessError", "wait_until", "pixels",
-           "best_match", "colour_distance", "mean_difference", "count_near", "tray_picture_kind",
-           "windows_path"]
+           "best_match", "count_near", "tray_picture_kind", "windows_path"]
 
 TIMEOUT = 20.0
 
@@ -50,40 +47,17 @@ class WineDesktop(WineSession):
         super().__init__(folder)
         self.control_reader = control_reader
         self._tray = TrayDesktop(self)
-        self._programs = []
 
     def __enter__(self):
         self.start(tray=True)
         return self
 
-    def __exit__(self, *exc):
-        self.close()
-
-    def close(self):
-        super().close()
-        for program in self._programs:
-            if program.poll() is None:
-                program.wait(TIMEOUT)
-
     # -- programs ----------------------------------------------------------
 
-    def start_program(self, argv, log_name):
-        program = super().start_program(argv, log_name)
-        self._programs.append(program)
-        return program
-
-    def log(self, log_name):
-        try:
-            with open(os.path.join(self.logs, log_name), encoding="utf-8",
-                      errors="replace") as log:
-                return log.read()
-        except FileNotFoundError:
-            return ""
-
-    def wait_for_line(self, log_name, line, count=1, timeout=TIMEOUT):
+    def wait_for_line(self, name, line, count=1, timeout=TIMEOUT):
         """Polls a program's log until it holds line count times."""
-        return wait_until(lambda: self.log(log_name).splitlines().count(line) >= count,
-                          timeout, "%r in %s" % (line, log_name))
+        return wait_until(lambda: self.log(name).splitlines().count(line) >= count,
+                          timeout, "%r in the log of %s" % (line, name))
 
     def reg_add(self, key, name, value, kind="REG_SZ"):
         """Writes a value (a string by default) with `wine reg add`."""
@@ -122,28 +96,6 @@ class WineDesktop(WineSession):
 
     # -- X ---------------------------------------------------------------
 
-    def _x(self, *argv):
-        return subprocess.run(argv, env=self.environment(), capture_output=True, text=True,
-                              check=False, stdin=subprocess.DEVNULL)
-
-    def x(self, *argv):
-        """The output of an X tool run on this desktop."""
-        return self._x(*argv).stdout
-
-    # The window questions of the Linux edition's desktop, asked the same way.
-    find_windows = Desktop.find_windows
-    find_window = Desktop.find_window
-    map_state = Desktop.map_state
-    is_mapped = Desktop.is_mapped
-    wm_state = Desktop.wm_state
-    client_list = Desktop.client_list
-    screenshot = Desktop.screenshot
-
-    def client_size(self, window):
-        info = self.x("xwininfo", "-id", window)
-        return (int(re.search(r"Width:\s*(\d+)", info).group(1)),
-                int(re.search(r"Height:\s*(\d+)", info).group(1)))
-
     def tray_icons(self):
         """The X windows docked in trayer's panel: Wine's icons, one each."""
         icons = []
@@ -162,31 +114,8 @@ class WineDesktop(WineSession):
     def frame_position(self, window):
         return self._tray.frame_position(window)
 
-    # -- the mouse and the keys --------------------------------------------
-
-    def click(self, window, x, y, button=1, repeat=1):
-        self.x("xdotool", "mousemove", "--window", window, str(x), str(y),
-               "click", "--repeat", str(repeat), "--delay", "100", str(button))
-
-    def double_click(self, window, x=10, y=11):
-        # Within the double-click time, as a user's double click.
-        self.click(window, x, y, repeat=2)
-
-    def right_click(self, window, x=10, y=11):
-        self.click(window, x, y, button=3)
-
-    def hover(self, window, x=10, y=11):
-        self.x("xdotool", "mousemove", "--window", window, str(x), str(y))
-
-    def click_at(self, x, y, button=1):
-        """A click at a point of the screen."""
-        self.x("xdotool", "mousemove", str(x), str(y), "click", str(button))
-
-    def keys(self, *names):
-        self.x("xdotool", "key", *names)
-
-    def minimize(self, window):
-        self.x("xdotool", "windowminimize", window)
+    def frame(self, window):
+        return self._tray.frame(window)
 
 
 def start_desktop(folder, control_reader=None):
@@ -204,27 +133,26 @@ def start_desktop(folder, control_reader=None):
 class Probe:
     """A probe program on the desktop, its output in a log of its own. end()
     prints the log, asks the window captioned title to close (through
-    tray_helper.exe close TITLE) and kills the probe if it does not end."""
+    tray_helper.exe close TITLE) and ends the probe if it does not."""
 
-    def __init__(self, desktop, argv, log_name, helper, title):
-        self.desktop, self.log_name, self.helper, self.title = desktop, log_name, helper, title
-        self.process = desktop.start_program(argv, log_name)
+    def __init__(self, desktop, argv, name, helper, title):
+        self.desktop, self.name, self.helper, self.title = desktop, name, helper, title
+        self.process = desktop.start_program(argv, name)
 
     def lines(self):
-        return self.desktop.log(self.log_name).splitlines()
+        return self.process.output().splitlines()
 
     def wait_for_line(self, line, count=1):
-        self.desktop.wait_for_line(self.log_name, line, count)
+        self.desktop.wait_for_line(self.name, line, count)
 
     def end(self):
-        print("probe log:\n" + self.desktop.log(self.log_name))
-        if self.process.poll() is None:
+        print("probe log:\n" + self.process.output())
+        if self.process.running():
             self.desktop.run([self.helper, "close", self.title], timeout=TIMEOUT)
             try:
                 self.process.wait(TIMEOUT)
             except subprocess.TimeoutExpired:
-                self.process.kill()
-                self.process.wait(TIMEOUT)
+                self.process.end()
                 raise
 
 
@@ -258,29 +186,9 @@ def best_match(picture, icon):
     return best / len(opaque)
 
 
-def colour_distance(a, b):
-    return max(abs(x - y) for x, y in zip(a, b))
-
-
-def mean_difference(first, second):
-    """The mean of every channel's difference of two pictures of one size."""
-    total = count = 0
-    for row_a, row_b in zip(first[2], second[2]):
-        for a, b in zip(row_a, row_b):
-            total += sum(abs(x - y) for x, y in zip(a, b))
-            count += 3
-    return total / count if count else 0.0
-
-
 def count_near(picture, colour, tolerance=40):
     """How many pixels of a picture lie within tolerance of colour."""
-    return sum(1 for row in picture[2] for pixel in row
-               if colour_distance(pixel, colour) <= tolerance)
-
-
-# The main colours of the tray's two pictures.
-TRAY_RED = (220, 0, 0)
-TRAY_YELLOW = (255, 224, 0)
+    return sum(1 for row in picture[2] for pixel in row if near(pixel, colour, tolerance))
 
 
 def tray_picture_kind(picture):
@@ -290,7 +198,7 @@ def tray_picture_kind(picture):
     "blank" is the icon's window with nothing drawn in it. Explorer erases
     the window before it draws the next picture, and on a busy machine a
     screenshot now and then falls between the two."""
-    red, yellow = count_near(picture, TRAY_RED), count_near(picture, TRAY_YELLOW)
+    red, yellow = count_near(picture, RED), count_near(picture, YELLOW)
     if red > 40 and yellow < 5:
         return "cross"
     if yellow > 40 and red < 5:

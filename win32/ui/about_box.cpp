@@ -14,6 +14,7 @@ TAboutBox::TAboutBox(core::Shell& shell, HWND owner)
       controller_(*this, shell, BuildMakerData()) {
     Label4.onClick = [this] { controller_.Handle("Label4", form::Event::Click); };
     Label4.onMouseMove = [this] { controller_.Handle("Label4", form::Event::MouseMove); };
+    adopt("Label4", Label4.window());
 }
 
 TAboutBox::TAboutBox(const TForm1Parts& parts, TForm1& owner)

@@ -1,7 +1,5 @@
 #include "win32/ui/button_keys.h"
 
-#include <algorithm>
-
 #include <commctrl.h>
 
 namespace zelvar::win32::ui {
@@ -10,6 +8,7 @@ namespace {
 
 constexpr UINT_PTR kEnterSubclass = 0x5A42;
 constexpr UINT_PTR kArrowSubclass = 0x5A52;
+constexpr UINT_PTR kTabSubclass = 0x5A09;
 
 bool isKeyRepeat(LPARAM lParam) {
     return (lParam & (LPARAM{1} << 30)) != 0;
@@ -67,7 +66,7 @@ LRESULT CALLBACK enterProcedure(HWND button, UINT message, WPARAM wParam, LPARAM
 }
 
 LRESULT CALLBACK arrowProcedure(HWND radio, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
-                                DWORD_PTR groupData) {
+                                DWORD_PTR movesData) {
     switch (message) {
         case WM_GETDLGCODE:
             if (isArrowDown(lParam)) {
@@ -76,22 +75,11 @@ LRESULT CALLBACK arrowProcedure(HWND radio, UINT message, WPARAM wParam, LPARAM 
             break;
         case WM_KEYDOWN:
             if (isArrow(wParam)) {
-                const auto& group = *reinterpret_cast<const std::vector<HWND>*>(groupData);
-                const auto here = std::find(group.begin(), group.end(), radio);
-                if (here == group.end()) {
-                    return 0;
-                }
+                const auto& moves = *reinterpret_cast<const FocusMoves*>(movesData);
                 const bool forward = wParam == VK_RIGHT || wParam == VK_DOWN;
-                const auto count = static_cast<std::ptrdiff_t>(group.size());
-                std::ptrdiff_t index = here - group.begin();
-                for (std::ptrdiff_t tried = 1; tried < count; ++tried) {
-                    index = (index + (forward ? 1 : count - 1)) % count;
-                    HWND next = group[static_cast<std::size_t>(index)];
-                    if (IsWindowEnabled(next) && IsWindowVisible(next)) {
-                        SetFocus(next);
-                        SendClick(next);
-                        break;
-                    }
+                if (HWND next = moves.arrowTarget(radio, forward)) {
+                    SetFocus(next);
+                    SendClick(next);
                 }
                 return 0;
             }
@@ -102,14 +90,52 @@ LRESULT CALLBACK arrowProcedure(HWND radio, UINT message, WPARAM wParam, LPARAM 
     return DefSubclassProc(radio, message, wParam, lParam);
 }
 
+LRESULT CALLBACK tabProcedure(HWND control, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
+                              DWORD_PTR movesData) {
+    switch (message) {
+        case WM_GETDLGCODE:
+            if (isKeyDown(lParam, VK_TAB)) {
+                return DefSubclassProc(control, message, wParam, lParam) | DLGC_WANTTAB;
+            }
+            break;
+        case WM_KEYDOWN:
+            if (wParam == VK_TAB) {
+                const auto& moves = *reinterpret_cast<const FocusMoves*>(movesData);
+                const bool backward = (GetKeyState(VK_SHIFT) & 0x8000) != 0;
+                HWND next = moves.tabTarget(control, backward);
+                if (next && next != control) {
+                    SetFocus(next);
+                    if (SendMessageW(next, WM_GETDLGCODE, 0, 0) & DLGC_HASSETSEL) {
+                        SendMessageW(next, EM_SETSEL, 0, -1);
+                    }
+                }
+                return 0;
+            }
+            break;
+        case WM_CHAR:
+            // The character of the Tab that moved the focus.
+            if (wParam == L'\t') {
+                return 0;
+            }
+            break;
+        default:
+            break;
+    }
+    return DefSubclassProc(control, message, wParam, lParam);
+}
+
 }  // namespace
 
 void PressOnEnter(HWND button) {
     SetWindowSubclass(button, &enterProcedure, kEnterSubclass, 0);
 }
 
-void MoveByArrows(HWND radio, const std::vector<HWND>& group) {
-    SetWindowSubclass(radio, &arrowProcedure, kArrowSubclass, reinterpret_cast<DWORD_PTR>(&group));
+void MoveByTab(HWND control, const FocusMoves& moves) {
+    SetWindowSubclass(control, &tabProcedure, kTabSubclass, reinterpret_cast<DWORD_PTR>(&moves));
+}
+
+void MoveByArrows(HWND radio, const FocusMoves& moves) {
+    SetWindowSubclass(radio, &arrowProcedure, kArrowSubclass, reinterpret_cast<DWORD_PTR>(&moves));
 }
 
 void SendClick(HWND button) {

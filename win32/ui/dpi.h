@@ -9,7 +9,7 @@ namespace zelvar::win32::ui {
 
 // The windows are laid out in pixels at 96 dpi; each is shown at the DPI of
 // the monitor it is on (the program is per-monitor DPI aware).
-inline constexpr int kDesignDpi = 96;
+inline constexpr int kDesignDpi = form::kDesignDpi;
 
 // The DPI a window is shown at: GetDpiForWindow where Windows has it (10,
 // version 1607 on), else the screen's LOGPIXELSY. A null window: the screen's.

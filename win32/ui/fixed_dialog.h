@@ -2,11 +2,13 @@
 
 #include <initializer_list>
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 
 #include "form/window.h"
-#include "win32/ui/form_font.h"
+#include "win32/ui/form_controls.h"
+#include "win32/ui/kept_focus.h"
 
 #include "win32/platform/windows_api.h"
 
@@ -24,10 +26,11 @@ DWORD DialogFrameStyle(bool underWine);
 
 // A small dialog of the program made from its form: a dialog frame with the
 // close box only, fixed size, the form's client size scaled to the DPI, the
-// window's background and font, and a child window per control (labels
-// sized to their text, push buttons, the icon picture) with its id
-// (form::ControlId), and a SetTimer per timer that runs from creation for
-// the dialog's whole life. It lives until its owner goes and is hidden
+// window's background and font, and its controls made by FormControls, as
+// the main window's are (labels sized to their text, push buttons, the icon
+// picture, each with its id, form::ControlId), with a SetTimer per timer
+// that runs from creation for the dialog's whole life. Its focus is kept by
+// KeptFocus, as the main window's is. It lives until its owner goes and is hidden
 // between showings; a close request (the close box, Alt+F4, WM_CLOSE) ends
 // a modal wait and otherwise only keeps it hidden, and it never ends the
 // program. It has no key of its own: Escape does nothing.
@@ -65,6 +68,8 @@ protected:
 
     // A label's new text; the label takes the size of it.
     void setText(std::string_view name, std::string_view text);
+    // A control's window that the derived dialog made (a link).
+    void adopt(std::string_view name, HWND made);
 
     const form::Window& form() const { return form_; }
     HWND owner() const { return owner_; }
@@ -83,31 +88,18 @@ private:
     template <typename Owner>
     friend LRESULT CALLBACK ObjectWindowProcedure(HWND, UINT, WPARAM, LPARAM);
     LRESULT handle(UINT message, WPARAM wParam, LPARAM lParam);
-    void makeControls(std::initializer_list<std::string_view> madeByTheDialog);
-    void layout();
     void sizeToClient();
-    void fitLabel(const form::Control& label);
     void placeOnScreen();
-    void focusFirstControl();
-    void restoreFocus();
-    void drawIcon(const DRAWITEMSTRUCT& item);
-    LRESULT colourStatic(HDC dc, HWND control);
-    const form::Control* controlOfWindow(HWND child) const;
     void forget();
 
     const form::Window& form_;
     HWND owner_;
     HWND window_ = nullptr;
     int dpi_ = 96;
-    HBRUSH background_ = nullptr;
-    bool ownsBackground_ = false;
-    // The controls that have a child window, by name, and their own fonts.
-    std::map<std::string_view, HWND> controls_;
-    std::map<std::string_view, FormFont> fonts_;
+    FormControls controls_;
+    std::unique_ptr<KeptFocus> focus_;
     // The texts, kept for reading after the window has gone.
     std::map<std::string_view, std::string> texts_;
-    HICON icon_ = nullptr;
-    HWND lastFocus_ = nullptr;
     ModalWait* wait_ = nullptr;
     form::ModalResult result_ = form::ModalResult::None;
 };

@@ -3,10 +3,13 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "form/caption_width.h"
 #include "form/lookup.h"
+#include "form/stacking.h"
+#include "form/tab_stops.h"
 #include "win32/platform/utf16.h"
 #include "win32/resources/resource_ids.h"
-#include "win32/ui/button_keys.h"
+#include "win32/ui/class_query.h"
 #include "win32/ui/colours.h"
 #include "win32/ui/speed_button.h"
 
@@ -16,40 +19,17 @@ namespace zelvar::win32::ui {
 
 namespace {
 
-// Every child clips its siblings, so that a frame drawn beneath never paints
-// over what it holds; each is a group of its own for the dialog manager,
-// whose arrow keys would otherwise wander from control to control (the radio
-// buttons move by their own arrows).
+// Every child clips its siblings, so that what lies beneath never paints
+// over what lies above it; each is a group of its own for the dialog
+// manager, whose arrow keys would otherwise wander from control to control
+// (the radio buttons move by their own arrows).
 constexpr DWORD kChildStyle = WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_GROUP;
 
-// Room beside a check box's or radio button's caption for its box and the
-// gap to the text, at 96 dpi.
-constexpr int kCheckRoom = 19;
+// The application's icon at 96 dpi.
+constexpr int kIconSize = 32;
 
 std::wstring Wide(std::string_view text) {
     return platform::ToUtf16(text);
-}
-
-// The layout's bounds in the window: a frame's position added for each frame
-// the control lies in.
-form::Bounds WindowBoundsOf(const form::Window& window, const form::Control& control) {
-    form::Bounds bounds = control.bounds;
-    for (std::string_view parent = control.parent; !form::IsWindowItself(window, parent);) {
-        const form::Control& frame = form::ControlNamed(window, parent);
-        bounds.left += frame.bounds.left;
-        bounds.top += frame.bounds.top;
-        parent = frame.parent;
-    }
-    return bounds;
-}
-
-int DepthOf(const form::Window& window, const form::Control& control) {
-    int depth = 0;
-    for (std::string_view parent = control.parent; !form::IsWindowItself(window, parent);
-         parent = form::ControlNamed(window, parent).parent) {
-        ++depth;
-    }
-    return depth;
 }
 
 std::wstring WindowText(HWND window) {
@@ -59,16 +39,20 @@ std::wstring WindowText(HWND window) {
     return text;
 }
 
+bool IsAscii(std::wstring_view text) {
+    return std::all_of(text.begin(), text.end(), [](wchar_t c) { return c < 0x80; });
+}
+
 // A BUTTON group box paints its frame and caption only; the window beneath
 // does not paint under it either, since it clips its children. It fills
 // itself with the window's colour first: everything above it in the
 // z-order clips itself out of that.
 LRESULT CALLBACK frameProcedure(HWND frame, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
-                                DWORD_PTR) {
+                                DWORD_PTR background) {
     if (message == WM_ERASEBKGND) {
         RECT area{};
         GetClientRect(frame, &area);
-        FillRect(reinterpret_cast<HDC>(wParam), &area, GetSysColorBrush(COLOR_BTNFACE));
+        FillRect(reinterpret_cast<HDC>(wParam), &area, reinterpret_cast<HBRUSH>(background));
         return 1;
     }
     return DefSubclassProc(frame, message, wParam, lParam);
@@ -87,14 +71,25 @@ HWND MakeChild(HWND window, const wchar_t* className, const std::wstring& text, 
 
 }  // namespace
 
+FormControls::~FormControls() {
+    destroy();
+}
+
 void FormControls::Build(const form::Window& form, HWND window, int dpi,
                          const form::MakerData& maker, core::Beeper* beeper,
                          std::initializer_list<std::string_view> madeByTheWindow) {
+    destroy();
     form_ = &form;
     window_ = window;
     dpi_ = dpi;
     maker_ = maker;
-    made_.clear();
+    if (form.colour.isSystem()) {
+        background_ = GetSysColorBrush(static_cast<int>(form.colour.systemColor()));
+    } else {
+        background_ = CreateSolidBrush(ColorRefOf(form.colour));
+        ownsBackground_ = true;
+    }
+    loadIcon();
     made_.resize(form.controls.size());
     for (std::size_t index = 0; index < form.controls.size(); ++index) {
         const form::Control& control = form.controls[index];
@@ -104,11 +99,18 @@ void FormControls::Build(const form::Window& form, HWND window, int dpi,
         }
     }
     arrangeChildren();
+    addTooltips();
 }
 
-FormFont FormControls::fontFor(const form::Control& control) const {
-    return FormFont::ForText(control.font.value_or(form_->font), dpi_,
-                             Wide(form::TextOf(control.caption, maker_)));
+void FormControls::adopt(std::string_view name, HWND made) {
+    Made& entry = this->made(name);
+    entry.window = made;
+    entry.adopted = true;
+    arrangeChildren();
+}
+
+FormFont FormControls::fontFor(const form::Control& control, std::wstring_view text) const {
+    return FormFont::ForText(form::FontOf(*form_, control), dpi_, text);
 }
 
 void FormControls::destroy() {
@@ -118,7 +120,19 @@ void FormControls::destroy() {
         }
     }
     made_.clear();
-    radioGroups_.clear();
+    if (tooltips_) {
+        DestroyWindow(tooltips_);
+        tooltips_ = nullptr;
+    }
+    if (icon_) {
+        DestroyIcon(icon_);
+        icon_ = nullptr;
+    }
+    if (ownsBackground_) {
+        DeleteObject(background_);
+        ownsBackground_ = false;
+    }
+    background_ = nullptr;
 }
 
 void FormControls::make(const form::Control& control, Made& made, core::Beeper* beeper) {
@@ -129,12 +143,11 @@ void FormControls::make(const form::Control& control, Made& made, core::Beeper* 
                                 static_cast<UINT>(control.interval), nullptr) != 0;
         return;
     }
-    made.font = fontFor(control);
-    if (control.font) {
-        made.colour = control.font->colour;
-    }
+    made.font = fontFor(control, caption);
+    made.colour = form::FontOf(*form_, control).colour;
     switch (control.kind) {
         case form::Kind::Label:
+            // Plain text: an "&" of the maker's name is no access key.
             made.window = MakeChild(window_, L"STATIC", caption,
                                     SS_LEFTNOWORDWRAP | SS_NOPREFIX |
                                         (control.hint.empty() ? 0U : static_cast<DWORD>(SS_NOTIFY)),
@@ -149,21 +162,13 @@ void FormControls::make(const form::Control& control, Made& made, core::Beeper* 
             break;
         case form::Kind::GroupBox:
             made.window = MakeChild(window_, L"BUTTON", caption, BS_GROUPBOX, id);
-            SetWindowSubclass(made.window, &frameProcedure, 0, 0);
+            SetWindowSubclass(made.window, &frameProcedure, 0,
+                              reinterpret_cast<DWORD_PTR>(background_));
             break;
-        case form::Kind::RadioButton: {
+        case form::Kind::RadioButton:
             made.window = MakeChild(window_, L"BUTTON", caption, BS_RADIOBUTTON, id);
-            auto group = std::find_if(radioGroups_.begin(), radioGroups_.end(), [&](const auto& g) {
-                return controlOf(g->front())->parent == control.parent;
-            });
-            if (group == radioGroups_.end()) {
-                radioGroups_.push_back(std::make_unique<std::vector<HWND>>());
-                group = radioGroups_.end() - 1;
-            }
-            (*group)->push_back(made.window);
-            MoveByArrows(made.window, **group);
+            MoveByArrows(made.window, *this);
             break;
-        }
         case form::Kind::CheckBox:
             made.window = MakeChild(window_, L"BUTTON", caption, BS_AUTOCHECKBOX | WS_TABSTOP, id);
             break;
@@ -182,16 +187,17 @@ void FormControls::make(const form::Control& control, Made& made, core::Beeper* 
             made.window = made.scrolling->handle();
             break;
         case form::Kind::Image:
-            made.window = MakeChild(window_, L"STATIC", L"", SS_ICON | SS_REALSIZEIMAGE, id);
-            SendMessageW(made.window, STM_SETICON,
-                         reinterpret_cast<WPARAM>(LoadIconW(
-                             GetModuleHandleW(nullptr), MAKEINTRESOURCEW(ZELVAR_ICON_APPLICATION))),
-                         0);
+            // Drawn by drawItem: the icon at its own size in the top-left
+            // corner of the area, neither centred nor stretched.
+            made.window = MakeChild(window_, L"STATIC", L"", SS_OWNERDRAW, id);
             break;
         case form::Kind::Timer:
             return;
     }
-    if (control.kind == form::Kind::RadioButton || control.kind == form::Kind::CheckBox) {
+    if (form::TakesFocus(control.kind)) {
+        MoveByTab(made.window, *this);
+    }
+    if (form::HasMark(control.kind)) {
         SendMessageW(made.window, BM_SETCHECK, control.checked ? BST_CHECKED : BST_UNCHECKED, 0);
     }
     if (control.kind == form::Kind::RadioButton) {
@@ -204,29 +210,10 @@ void FormControls::make(const form::Control& control, Made& made, core::Beeper* 
 }
 
 void FormControls::arrangeChildren() {
-    // From the top: the controls that take the focus in tab order, the other
-    // controls, each above the ones made before it (a label that its font
-    // makes wider than the layout's box, at a high DPI, goes beneath the
-    // time it announces), and the frames, inner ones above outer ones.
-    std::vector<const form::Control*> order = form::TabOrder(*form_);
-    for (auto control = form_->controls.rbegin(); control != form_->controls.rend(); ++control) {
-        if (form::IsVisual(control->kind) && !form::TakesFocus(control->kind) &&
-            !form::IsContainer(control->kind)) {
-            order.push_back(&*control);
-        }
-    }
-    std::vector<const form::Control*> frames;
-    for (const form::Control& control : form_->controls) {
-        if (form::IsContainer(control.kind)) {
-            frames.push_back(&control);
-        }
-    }
-    std::stable_sort(frames.begin(), frames.end(), [this](const auto* a, const auto* b) {
-        return DepthOf(*form_, *a) > DepthOf(*form_, *b);
-    });
-    order.insert(order.end(), frames.begin(), frames.end());
-    for (const form::Control* control : order) {
-        const Made& entry = made_[form::IndexOf(*form_, control->name)];
+    // From the top of the pile down, each put beneath the one before it.
+    const std::vector<const form::Control*> pile = form::StackingOrder(*form_);
+    for (auto control = pile.rbegin(); control != pile.rend(); ++control) {
+        const Made& entry = made_[form::IndexOf(*form_, (*control)->name)];
         if (entry.window == nullptr) {
             continue;
         }
@@ -239,14 +226,63 @@ void FormControls::arrangeChildren() {
     }
 }
 
+void FormControls::addTooltips() {
+    // Off for the window: only the controls with a hint of their own show it,
+    // and a link shows its own.
+    for (std::size_t index = 0; index < made_.size(); ++index) {
+        const form::Control& control = form_->controls[index];
+        if (control.hint.empty() || form::IsLink(control) || made_[index].window == nullptr) {
+            continue;
+        }
+        if (!tooltips_) {
+            tooltips_ = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr,
+                                        WS_POPUP | TTS_NOPREFIX | TTS_ALWAYSTIP, CW_USEDEFAULT,
+                                        CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, window_,
+                                        nullptr, GetModuleHandleW(nullptr), nullptr);
+            if (!tooltips_) {
+                return;
+            }
+        }
+        std::wstring text = Wide(form::TextOf(control.hint, maker_));
+        TTTOOLINFOW tool{};
+        tool.cbSize = sizeof(tool);
+        tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
+        tool.hwnd = window_;
+        tool.uId = reinterpret_cast<UINT_PTR>(made_[index].window);
+        tool.lpszText = text.data();
+        SendMessageW(tooltips_, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
+    }
+}
+
+void FormControls::loadIcon() {
+    if (icon_) {
+        DestroyIcon(icon_);
+        icon_ = nullptr;
+    }
+    if (std::none_of(
+            form_->controls.begin(), form_->controls.end(),
+            [](const form::Control& control) { return control.kind == form::Kind::Image; })) {
+        return;
+    }
+    const int size = ScaledToDpi(kIconSize, dpi_);
+    icon_ = static_cast<HICON>(LoadImageW(GetModuleHandleW(nullptr),
+                                          MAKEINTRESOURCEW(ZELVAR_ICON_APPLICATION), IMAGE_ICON,
+                                          size, size, 0));
+    if (!icon_) {
+        throw std::runtime_error("the application's icon is missing from its resources");
+    }
+}
+
 RECT FormControls::placeOf(const form::Control& control) const {
-    const form::Bounds bounds = WindowBoundsOf(*form_, control);
-    return ScaledBounds(bounds, dpi_);
+    return ScaledBounds(form::BoundsInWindow(*form_, control), dpi_);
 }
 
 void FormControls::place(const form::Control& control, Made& made) {
+    if (made.adopted) {
+        return;
+    }
     if (made.scrolling) {
-        made.scrolling->setBounds(WindowBoundsOf(*form_, control), dpi_);
+        made.scrolling->setBounds(form::BoundsInWindow(*form_, control), dpi_);
         made.scrolling->setFont(form_->font);
         return;
     }
@@ -257,35 +293,22 @@ void FormControls::place(const form::Control& control, Made& made) {
         return;
     }
     SendMessageW(made.window, WM_SETFONT, reinterpret_cast<WPARAM>(made.font.get()), FALSE);
-    if (control.kind == form::Kind::Label && control.visible) {
-        fitLabel(control, made);
-        return;
-    }
-    if (control.kind == form::Kind::CheckBox || control.kind == form::Kind::RadioButton) {
-        // The layout's width is its own font's; a caption that needs more
-        // room in the one installed gets it, to the right.
+    if (form::SizesToItsText(control)) {
         const SIZE extent = TextSize(made.font, WindowText(made.window));
-        area.right = std::max(area.right, area.left + extent.cx + ScaledToDpi(kCheckRoom, dpi_));
+        area.right = area.left + extent.cx;
+        area.bottom = area.top + extent.cy;
+    } else if (form::HasMark(control.kind)) {
+        const SIZE extent = TextSize(made.font, WindowText(made.window));
+        area.right = area.left + form::WidthForCaption(control, extent.cx, dpi_);
     }
-    SetWindowPos(made.window, nullptr, area.left, area.top, area.right - area.left,
-                 area.bottom - area.top, SWP_NOZORDER | SWP_NOACTIVATE);
-    made.placed = area;
-    InvalidateRect(made.window, nullptr, TRUE);
-}
-
-void FormControls::fitLabel(const form::Control& label, Made& made) {
-    RECT area = placeOf(label);
-    const SIZE extent = TextSize(made.font, WindowText(made.window));
-    area.right = area.left + extent.cx;
-    area.bottom = area.top + extent.cy;
     // The time labels get a new text every second, in the tray as well; most
-    // of those have the width of the one before.
+    // of those have the size of the one before.
     if (!EqualRect(&area, &made.placed)) {
         SetWindowPos(made.window, nullptr, area.left, area.top, area.right - area.left,
                      area.bottom - area.top, SWP_NOZORDER | SWP_NOACTIVATE);
         made.placed = area;
     }
-    // A label off the screen is painted whole when it comes back.
+    // A control off the screen is painted whole when it comes back.
     if (IsWindowVisible(made.window)) {
         InvalidateRect(made.window, nullptr, TRUE);
     }
@@ -307,8 +330,12 @@ HWND FormControls::handle(std::string_view name) const {
     return window;
 }
 
+HWND FormControls::find(std::string_view name) const {
+    return form_ != nullptr && !made_.empty() ? made(name).window : nullptr;
+}
+
 const form::Control* FormControls::controlOf(HWND child) const {
-    if (form_ == nullptr || child == nullptr || GetParent(child) != window_) {
+    if (form_ == nullptr || made_.empty() || child == nullptr || GetParent(child) != window_) {
         return nullptr;
     }
     const form::Control* control = form::ControlOfId(*form_, GetDlgCtrlID(child));
@@ -342,27 +369,33 @@ void FormControls::setText(std::string_view name, const std::string& text) {
         entry.scrolling->setText(text);
         return;
     }
-    SetWindowTextW(handle(name), Wide(text).c_str());
-    if (control.kind == form::Kind::Label && control.visible) {
-        fitLabel(control, entry);
-    } else if (control.kind == form::Kind::Label) {
+    const std::wstring shown = Wide(text);
+    SetWindowTextW(handle(name), shown.c_str());
+    // Every font shows the ASCII characters, the times and counts the
+    // program writes every second.
+    if (!IsAscii(shown) && !ShowsEveryCharacter(entry.font.get(), shown)) {
+        entry.font = fontFor(control, shown);
+        SendMessageW(entry.window, WM_SETFONT, reinterpret_cast<WPARAM>(entry.font.get()), TRUE);
+    }
+    if (control.kind == form::Kind::Label) {
         place(control, entry);
     }
 }
 
 bool FormControls::checked(std::string_view name) const {
-    return SendMessageW(handle(name), BM_GETCHECK, 0, 0) == BST_CHECKED;
+    return AskClassProcedure(handle(name), BM_GETCHECK) == BST_CHECKED;
 }
 
 void FormControls::setChecked(std::string_view name, bool checked) {
     HWND button = handle(name);
     SendMessageW(button, BM_SETCHECK, checked ? BST_CHECKED : BST_UNCHECKED, 0);
-    if (form::ControlNamed(*form_, name).kind == form::Kind::RadioButton) {
-        // Of a group only the selected button is a tab stop; the arrows move
-        // between them.
+    const form::Control& control = form::ControlNamed(*form_, name);
+    if (control.kind == form::Kind::RadioButton) {
+        // For the dialog manager, which knows the Tab stops by their style.
         const LONG_PTR style = GetWindowLongPtrW(button, GWL_STYLE);
-        SetWindowLongPtrW(button, GWL_STYLE,
-                          checked ? style | WS_TABSTOP : style & ~LONG_PTR{WS_TABSTOP});
+        SetWindowLongPtrW(
+            button, GWL_STYLE,
+            form::IsTabStop(control, checked) ? style | WS_TABSTOP : style & ~LONG_PTR{WS_TABSTOP});
     }
 }
 
@@ -374,7 +407,7 @@ void FormControls::setEnabled(std::string_view name, bool enabled) {
     Made& entry = made(name);
     HWND window = handle(name);
     if (!enabled && GetFocus() == window) {
-        HWND next = GetNextDlgTabItem(window_, window, FALSE);
+        HWND next = tabTarget(window, false);
         if (next != nullptr && next != window) {
             SetFocus(next);
         }
@@ -402,6 +435,40 @@ void FormControls::setFontColour(std::string_view name, form::TColor colour) {
 
 form::TColor FormControls::fontColour(std::string_view name) const {
     return made(name).colour;
+}
+
+bool FormControls::isTabStopNow(const form::Control& control) const {
+    HWND window = find(control.name);
+    return window != nullptr && IsWindowVisible(window) && IsWindowEnabled(window) &&
+           form::IsTabStop(control, form::HasMark(control.kind) &&
+                                        SendMessageW(window, BM_GETCHECK, 0, 0) == BST_CHECKED);
+}
+
+HWND FormControls::firstTabStop() const {
+    const form::Control* first =
+        form::NextTabStop(*form_, nullptr, false,
+                          [this](const form::Control& control) { return isTabStopNow(control); });
+    return first ? find(first->name) : nullptr;
+}
+
+HWND FormControls::tabTarget(HWND from, bool backward) const {
+    const form::Control* next =
+        form::NextTabStop(*form_, controlOf(from), backward,
+                          [this](const form::Control& control) { return isTabStopNow(control); });
+    return next ? find(next->name) : nullptr;
+}
+
+HWND FormControls::arrowTarget(HWND radio, bool forward) const {
+    const form::Control* from = controlOf(radio);
+    if (from == nullptr) {
+        return nullptr;
+    }
+    const form::Control* next =
+        form::ArrowTarget(*form_, *from, forward, [this](const form::Control& control) {
+            HWND window = find(control.name);
+            return window != nullptr && IsWindowVisible(window) && IsWindowEnabled(window);
+        });
+    return next ? find(next->name) : nullptr;
 }
 
 UINT_PTR FormControls::timerId(std::string_view name) const {
@@ -434,12 +501,12 @@ std::optional<LRESULT> FormControls::controlColour(HWND control, HDC dc) const {
         }
     }
     const form::Control* found = controlOf(control);
-    if (found == nullptr || found->kind != form::Kind::Label) {
+    if (found == nullptr || made(found->name).adopted || made(found->name).spin) {
         return std::nullopt;
     }
     SetTextColor(dc, ColorRefOf(made(found->name).colour));
     SetBkColor(dc, ColorRefOf(form_->colour));
-    return reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_BTNFACE));
+    return reinterpret_cast<LRESULT>(background_);
 }
 
 std::optional<LRESULT> FormControls::notify(const NMHDR& header) {
@@ -453,18 +520,30 @@ std::optional<LRESULT> FormControls::notify(const NMHDR& header) {
     return std::nullopt;
 }
 
+std::optional<LRESULT> FormControls::drawItem(const DRAWITEMSTRUCT& item) const {
+    const form::Control* control = controlOf(item.hwndItem);
+    if (control == nullptr || control->kind != form::Kind::Image || !icon_) {
+        return std::nullopt;
+    }
+    FillRect(item.hDC, &item.rcItem, background_);
+    // Width and height 0: the icon's own size.
+    DrawIconEx(item.hDC, item.rcItem.left, item.rcItem.top, icon_, 0, 0, 0, nullptr, DI_NORMAL);
+    return TRUE;
+}
+
 void FormControls::setDpi(int dpi) {
     if (dpi == dpi_) {
         return;
     }
     dpi_ = dpi;
+    loadIcon();
     for (std::size_t index = 0; index < made_.size(); ++index) {
         const form::Control& control = form_->controls[index];
         Made& entry = made_[index];
-        if (entry.window == nullptr) {
+        if (entry.window == nullptr || entry.adopted) {
             continue;
         }
-        entry.font = fontFor(control);
+        entry.font = fontFor(control, WindowText(entry.window));
         place(control, entry);
     }
 }

@@ -21,8 +21,6 @@
 #include "win32/ui/tray_images.h"
 #include "win32/ui/window_class.h"
 
-#include <commctrl.h>
-
 namespace zelvar::win32::ui {
 
 namespace {
@@ -110,16 +108,17 @@ TForm1::TForm1(TForm1Parts parts)
     setClientSize(dpi, nullptr);
     // The controls in their form's order, the Timer ticking from here on.
     controls_.Build(Form(), window_, dpi, BuildMakerData(), &beeper_, {kWeb});
+    focus_ = std::make_unique<KeptFocus>(window_, [this] { return controls_.firstTabStop(); });
     web_ = std::make_unique<LinkLabel>(window_, Form(), kWeb, dpi);
     web_->onMouseMove = [this] { controller_.Handle(kWeb, form::Event::MouseMove); };
     web_->onClick = [this] { controller_.Handle(kWeb, form::Event::Click); };
-    addTooltips();
+    controls_.adopt(kWeb, web_->window());
     // The icon enters the tray while the window is made, before the load may
     // ask for a start in the tray.
     trayCommands_ = std::make_unique<TrayCommands>(controller_);
     trayIcon_ = std::make_unique<TTrayIcon>(window_, *trayCommands_, loadTrayImages());
-    minimizeToTray_ =
-        std::make_unique<MinimizeToTray>(window_, *trayIcon_, controller_.minimizeToTray());
+    minimizeToTray_ = std::make_unique<MinimizeToTray>(window_, *trayIcon_, *focus_,
+                                                       controller_.minimizeToTray());
 
     controller_.Created();
 }
@@ -127,39 +126,12 @@ TForm1::TForm1(TForm1Parts parts)
 TForm1::~TForm1() {
     forgetMainWindow(window_);
     minimizeToTray_.reset();
+    focus_.reset();
     trayIcon_.reset();
     web_.reset();
     controls_.destroy();
-    if (tooltips_) {
-        DestroyWindow(tooltips_);
-    }
     SetWindowLongPtrW(window_, GWLP_USERDATA, 0);
     DestroyWindow(window_);
-}
-
-void TForm1::addTooltips() {
-    // Off for the window: only the controls with a hint of their own show it.
-    tooltips_ = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr,
-                                WS_POPUP | TTS_NOPREFIX | TTS_ALWAYSTIP, CW_USEDEFAULT,
-                                CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, window_, nullptr,
-                                GetModuleHandleW(nullptr), nullptr);
-    if (!tooltips_) {
-        return;
-    }
-    for (const form::Control& control : Form().controls) {
-        // The link shows its own.
-        if (control.hint.empty() || !form::IsVisual(control.kind) || control.name == kWeb) {
-            continue;
-        }
-        std::wstring text = platform::ToUtf16(form::TextOf(control.hint, BuildMakerData()));
-        TTTOOLINFOW tool{};
-        tool.cbSize = sizeof(tool);
-        tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
-        tool.hwnd = window_;
-        tool.uId = reinterpret_cast<UINT_PTR>(controls_.handle(control.name));
-        tool.lpszText = text.data();
-        SendMessageW(tooltips_, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
-    }
 }
 
 // --- Closing ---------------------------------------------------------------
@@ -235,19 +207,15 @@ LRESULT TForm1::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
             }
             return 0;
         case WM_ACTIVATE:
-            activate(LOWORD(wParam) != WA_INACTIVE && !HIWORD(wParam));
-            return 0;
         case WM_SETFOCUS:
-            // The window itself given the focus (as Wine does when the window
-            // manager activates it late): a control of it takes it, the one
-            // that has just had it if it was one of ours.
-            focusControl(reinterpret_cast<HWND>(wParam));
+            // The focus is the KeptFocus's to give back: the default would put
+            // it on the window itself.
             return 0;
         case WM_NEXTDLGCTL: {
             // The dialog manager moving the focus in a window that is no
             // dialog.
             HWND next = lParam ? reinterpret_cast<HWND>(wParam)
-                               : GetNextDlgTabItem(window_, GetFocus(), wParam != 0);
+                               : controls_.tabTarget(GetFocus(), wParam != 0);
             if (next && controls_.controlOf(next) &&
                 (GetWindowLongPtrW(next, GWL_STYLE) & WS_TABSTOP)) {
                 SetFocus(next);
@@ -302,45 +270,6 @@ void TForm1::command(HWND control, WORD code) {
     // controller tells whether it became selected.
     controller_.Handle(source->name, source->kind == form::Kind::RadioButton ? form::Event::Select
                                                                              : form::Event::Click);
-}
-
-void TForm1::activate(bool active) {
-    if (!active) {
-        // The focus is still where the user left it.
-        HWND focus = GetFocus();
-        if (focus && controls_.controlOf(focus)) {
-            lastFocus_ = focus;
-        }
-        return;
-    }
-    focusControl();
-}
-
-void TForm1::focusControl(HWND previous) {
-    HWND focus = GetFocus();
-    if (focus && focus != window_ && IsChild(window_, focus)) {
-        return;
-    }
-    // Back to the control that had it, as a dialog does; else to the first
-    // enabled control in tab order.
-    HWND target = previous && controls_.controlOf(previous) ? previous : lastFocus_;
-    if (!target || !IsWindowVisible(target) || !IsWindowEnabled(target)) {
-        target = firstInTabOrder();
-    }
-    if (target) {
-        SetFocus(target);
-    }
-}
-
-HWND TForm1::firstInTabOrder() const {
-    for (const form::Control* control : form::TabOrder(Form())) {
-        HWND window = controls_.handle(control->name);
-        if (IsWindowVisible(window) && IsWindowEnabled(window) &&
-            (GetWindowLongPtrW(window, GWL_STYLE) & WS_TABSTOP)) {
-            return window;
-        }
-    }
-    return nullptr;
 }
 
 void TForm1::keepNormalPosition() {

@@ -16,6 +16,7 @@
 #include "settings/desktop.h"
 #include "settings/registry.h"
 #include "win32/ui/form_controls.h"
+#include "win32/ui/kept_focus.h"
 #include "win32/ui/link_label.h"
 #include "win32/ui/minimize_to_tray.h"
 #include "win32/ui/tray_icon.h"
@@ -115,12 +116,6 @@ private:
     void command(HWND control, WORD code);
     // Windows ends the session: the program ends without the close.
     void endSession();
-    void activate(bool active);
-    // The focus back on a control of the window: the one that has just had
-    // it (previous), or had it when the window went inactive, or the first
-    // in tab order.
-    void focusControl(HWND previous = nullptr);
-    HWND firstInTabOrder() const;
     // Where the window stands: on the screen while it is there in its
     // normal state, else where it will come back to.
     POINT position() const;
@@ -129,7 +124,6 @@ private:
     void fitToDpi(int dpi, const RECT* suggested);
     // The layout's client size at the DPI; at the suggested place, if any.
     void setClientSize(int dpi, const RECT* suggested);
-    void addTooltips();
 
     core::Beeper& beeper_;
     frontend::MainWindowController controller_;
@@ -138,14 +132,14 @@ private:
     std::unique_ptr<LinkLabel> web_;
     std::unique_ptr<TrayCommands> trayCommands_;
     std::unique_ptr<TTrayIcon> trayIcon_;
+    // The control that had the focus, given back on activation; the first
+    // in tab order when there is none.
+    std::unique_ptr<KeptFocus> focus_;
     std::unique_ptr<MinimizeToTray> minimizeToTray_;
-    HWND tooltips_ = nullptr;
     std::function<void()> closed_;
     // Where the window stands in its normal state, kept while it is
     // minimized, maximized or hidden.
     POINT normalPosition_{};
-    // The control that had the focus when the window went inactive.
-    HWND lastFocus_ = nullptr;
 };
 
 }  // namespace zelvar::win32::ui

@@ -24,9 +24,9 @@ bool MinimizeToTray::IsMinimizingCommand(int showCommand) {
            showCommand == SW_MINIMIZE;
 }
 
-MinimizeToTray::MinimizeToTray(HWND window, const IconPresence& tray,
+MinimizeToTray::MinimizeToTray(HWND window, const IconPresence& tray, KeptFocus& focus,
                                frontend::MinimizeToTray& policy)
-    : window_(window), tray_(tray), policy_(policy) {
+    : window_(window), tray_(tray), focus_(focus), policy_(policy) {
     policy_.attach(*this);
     if (!SetWindowSubclass(window_, &MinimizeToTray::subclassProcedure, kSubclassId,
                            reinterpret_cast<DWORD_PTR>(this))) {
@@ -60,39 +60,17 @@ void MinimizeToTray::RestoreWindow(bool neverShown) {
     // from.
     ::ShowWindow(window_, neverShown ? SW_SHOWNORMAL : SW_RESTORE);
     SetForegroundWindow(window_);
-    restoreFocus();
+    focus_.giveBack();
 }
 
 LRESULT CALLBACK MinimizeToTray::subclassProcedure(HWND window, UINT message, WPARAM wParam,
                                                    LPARAM lParam, UINT_PTR, DWORD_PTR self) {
-    auto& minimize = *reinterpret_cast<MinimizeToTray*>(self);
-    minimize.watch(message, wParam);
-    const LRESULT result = DefSubclassProc(window, message, wParam, lParam);
-    if (message == WM_ACTIVATE && LOWORD(wParam) != WA_INACTIVE && !HIWORD(wParam)) {
-        // After the window's own handling, which may have put the focus on
-        // the window itself: under X the window manager's activation can
-        // come again after the restore.
-        minimize.restoreFocus();
-    }
-    return result;
-}
-
-void MinimizeToTray::restoreFocus() {
-    if (lastFocus_ && IsChild(window_, lastFocus_) && IsWindowVisible(lastFocus_) &&
-        IsWindowEnabled(lastFocus_) && GetFocus() != lastFocus_) {
-        SetFocus(lastFocus_);
-    }
+    reinterpret_cast<MinimizeToTray*>(self)->watch(message, wParam);
+    return DefSubclassProc(window, message, wParam, lParam);
 }
 
 void MinimizeToTray::watch(UINT message, WPARAM wParam) {
-    if (message == WM_ACTIVATE && LOWORD(wParam) == WA_INACTIVE) {
-        // The focus is still where the user left it when the window goes
-        // inactive, on its minimize too.
-        HWND focus = GetFocus();
-        if (focus && IsChild(window_, focus)) {
-            lastFocus_ = focus;
-        }
-    } else if (message == WM_SIZE && wParam == SIZE_MINIMIZED) {
+    if (message == WM_SIZE && wParam == SIZE_MINIMIZED) {
         policy_.minimizedByWindowSystem();
         PostMessageW(window_, hideMessage(), 0, 0);
     } else if (message == WM_SIZE && IsWindowVisible(window_)) {

@@ -2,6 +2,7 @@
 
 #include "frontend/minimize_to_tray.h"
 #include "win32/ui/icon_presence.h"
+#include "win32/ui/kept_focus.h"
 
 #include "win32/platform/windows_api.h"
 
@@ -16,14 +17,14 @@ namespace zelvar::win32::ui {
 //
 // It subclasses the window (SetWindowSubclass), so the window's own
 // procedure needs to do nothing for it: it sees the window's messages first
-// and hands every one on. It also gives the focus back to the control that
-// had it when the window went inactive, as a dialog does when it is
-// activated again.
+// and hands every one on. A restore gives the focus back where the window's
+// KeptFocus keeps it.
 class MinimizeToTray : public frontend::WindowInTray {
 public:
-    // Attaches itself to the policy; the window, the tray and the policy
-    // must outlive this.
-    MinimizeToTray(HWND window, const IconPresence& tray, frontend::MinimizeToTray& policy);
+    // Attaches itself to the policy; the window, the tray, its focus and the
+    // policy must outlive this.
+    MinimizeToTray(HWND window, const IconPresence& tray, KeptFocus& focus,
+                   frontend::MinimizeToTray& policy);
     ~MinimizeToTray() override;
     MinimizeToTray(const MinimizeToTray&) = delete;
     MinimizeToTray& operator=(const MinimizeToTray&) = delete;
@@ -47,15 +48,12 @@ private:
                                               LPARAM lParam, UINT_PTR id, DWORD_PTR self);
     void watch(UINT message, WPARAM wParam);
     void settleMinimize();
-    // Back to the control that had the focus when the window went inactive,
-    // as a dialog does when it is activated again.
-    void restoreFocus();
 
     HWND window_;
     const IconPresence& tray_;
+    KeptFocus& focus_;
     frontend::MinimizeToTray& policy_;
     int showCommand_ = SW_SHOWNORMAL;
-    HWND lastFocus_ = nullptr;
 };
 
 }  // namespace zelvar::win32::ui

@@ -229,6 +229,13 @@ bool TranslateDialogKey(const MSG& message) {
                 }
                 return true;
             case VK_TAB: {
+                // A control that moves the focus itself, in its form's tab
+                // order, takes the key.
+                if (SendMessageW(message.hwnd, WM_GETDLGCODE, message.wParam,
+                                 reinterpret_cast<LPARAM>(&message)) &
+                    DLGC_WANTTAB) {
+                    return false;
+                }
                 if (HWND next = GetNextDlgTabItem(dialog, GetFocus(), held(VK_SHIFT))) {
                     SetFocus(next);
                 }

@@ -74,7 +74,8 @@ private:
 //   for each press: the repeats of a held key press nothing;
 // - Space presses it as well (the button itself does that, on the release);
 // - Alt+letter presses the button whose caption underlines that letter;
-// - Tab and Shift+Tab move the focus among the controls that take it;
+// - Tab and Shift+Tab move the focus among the controls that take it (a
+//   control made from the form moves it itself, in the form's tab order);
 // - Escape does nothing.
 // Messages for windows that are not waiting dialogs are not taken.
 bool TranslateDialogKey(const MSG& message);

@@ -7,16 +7,13 @@
 #include <string>
 
 #include "win32/platform/utf16.h"
+#include "win32/ui/class_query.h"
 #include "win32/ui/guarded.h"
 #include "win32/ui/modal_owner.h"
 
 namespace zelvar::win32::ui {
 
 namespace {
-
-// MessageBeep's MB_OK, the default sound (core::MB_OK, which the macro of
-// the same name hides here).
-constexpr std::uint32_t kDefaultBeep = 0;
 
 constexpr UINT_PTR kSubclassId = 0x5A53;  // one subclass of this kind per window
 
@@ -48,7 +45,7 @@ LRESULT guardedOr(Body body, HWND window, UINT message, WPARAM wParam, LPARAM lP
 
 TSpinEdit::TSpinEdit(HWND parent, int id, core::Beeper& beeper, const form::SpinSettings& settings,
                      const RECT& bounds)
-    : beeper_(beeper), minimum_(settings.minimum), maximum_(settings.maximum) {
+    : beeper_(beeper), settings_(settings) {
     HINSTANCE instance = GetModuleHandleW(nullptr);
     edit_ = CreateWindowExW(WS_EX_CLIENTEDGE, L"EDIT", L"",
                             WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_TABSTOP | WS_GROUP |
@@ -70,8 +67,8 @@ TSpinEdit::TSpinEdit(HWND parent, int id, core::Beeper& beeper, const form::Spin
         throw std::runtime_error("a spin box cannot be made");
     }
     SendMessageW(arrows_, UDM_SETBUDDY, reinterpret_cast<WPARAM>(edit_), 0);
-    SendMessageW(arrows_, UDM_SETRANGE32, static_cast<WPARAM>(minimum_),
-                 static_cast<LPARAM>(maximum_));
+    SendMessageW(arrows_, UDM_SETRANGE32, static_cast<WPARAM>(settings_.minimum),
+                 static_cast<LPARAM>(settings_.maximum));
     setValue(settings.value);
     // After the up-down's own subclass of the box, so that this one sees the
     // box's messages first.
@@ -91,19 +88,19 @@ TSpinEdit::~TSpinEdit() {
 
 int TSpinEdit::Value() const {
     wchar_t text[16] = {};
-    GetWindowTextW(edit_, text, static_cast<int>(std::size(text)));
+    AskClassProcedure(edit_, WM_GETTEXT, std::size(text), reinterpret_cast<LPARAM>(text));
     const std::string digits = platform::ToUtf8(text);
     int value = 0;
     const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
     if (error != std::errc() || end != digits.data() + digits.size() || digits.empty()) {
-        return minimum_;
+        return settings_.minimum;
     }
     return value;
 }
 
 void TSpinEdit::setValue(int value) {
     // UDS_SETBUDDYINT writes the number into the box.
-    SendMessageW(arrows_, UDM_SETPOS32, 0, std::clamp(value, minimum_, maximum_));
+    SendMessageW(arrows_, UDM_SETPOS32, 0, form::Clamped(settings_, value));
 }
 
 void TSpinEdit::setEnabled(bool enabled) {
@@ -150,7 +147,7 @@ std::optional<LRESULT> TSpinEdit::notify(const NMHDR& header) {
     }
     // The up-down's own steps from the mouse are refused: the arrows step
     // here, on the release. Its steps from the keys go through.
-    return pressed_ != Arrow::None ? TRUE : FALSE;
+    return held_.held() ? TRUE : FALSE;
 }
 
 std::optional<LRESULT> TSpinEdit::colour(HWND control, HDC dc) const {
@@ -163,7 +160,7 @@ std::optional<LRESULT> TSpinEdit::colour(HWND control, HDC dc) const {
 }
 
 void TSpinEdit::refuse() {
-    beeper_.MessageBeep(kDefaultBeep);
+    beeper_.MessageBeep(form::kRefusedKeyBeep);
 }
 
 LRESULT CALLBACK TSpinEdit::editProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam,
@@ -220,31 +217,24 @@ LRESULT TSpinEdit::arrowsMessage(UINT message, WPARAM wParam, LPARAM lParam) {
             pressArrow(arrowAt(lParam));
             break;
         case WM_MOUSEMOVE:
-            if (pressed_ != Arrow::None) {
-                pointerOnArrow_ = arrowAt(lParam) == pressed_;
-            }
+            held_.moved(held_.held() && arrowAt(lParam) == held_.pressed());
             break;
         case WM_LBUTTONUP: {
-            const Arrow pressed = pressed_;
-            const bool onArrow = pressed != Arrow::None && arrowAt(lParam) == pressed;
-            releaseArrow();
+            KillTimer(arrows_, kRepeatTimer);
+            const int by = held_.release(held_.held() && arrowAt(lParam) == held_.pressed());
             const LRESULT result = DefSubclassProc(arrows_, message, wParam, lParam);
-            if (onArrow) {
-                step(pressed);
-            }
+            step(by);
             return result;
         }
         case WM_TIMER:
             if (wParam == kRepeatTimer) {
                 // A tick already on its way when the arrow was let go.
-                if (pressed_ == Arrow::None) {
+                if (!held_.held()) {
                     KillTimer(arrows_, kRepeatTimer);
                     return 0;
                 }
-                SetTimer(arrows_, kRepeatTimer, kRepeatMs, nullptr);
-                if (pointerOnArrow_) {
-                    step(pressed_);
-                }
+                SetTimer(arrows_, kRepeatTimer, form::SpinArrows::kRepeatMs, nullptr);
+                step(held_.repeat());
                 return 0;
             }
             break;
@@ -274,23 +264,22 @@ TSpinEdit::Arrow TSpinEdit::arrowAt(LPARAM point) const {
 }
 
 void TSpinEdit::pressArrow(Arrow arrow) {
-    if (arrow == Arrow::None || !IsWindowEnabled(arrows_)) {
+    if (!IsWindowEnabled(arrows_) || !held_.press(arrow)) {
         return;
     }
-    pressed_ = arrow;
-    pointerOnArrow_ = true;
     SetFocus(edit_);
-    SetTimer(arrows_, kRepeatTimer, kFirstRepeatMs, nullptr);
+    SetTimer(arrows_, kRepeatTimer, form::SpinArrows::kFirstRepeatMs, nullptr);
 }
 
 void TSpinEdit::releaseArrow() {
     KillTimer(arrows_, kRepeatTimer);
-    pressed_ = Arrow::None;
-    pointerOnArrow_ = false;
+    held_.letGo();
 }
 
-void TSpinEdit::step(Arrow arrow) {
-    setValue(Value() + (arrow == Arrow::Up ? 1 : -1));
+void TSpinEdit::step(int by) {
+    if (by != 0) {
+        setValue(Value() + by);
+    }
 }
 
 }  // namespace zelvar::win32::ui

@@ -4,6 +4,7 @@
 
 #include "core/beeper.h"
 #include "form/control.h"
+#include "form/spin_arrows.h"
 
 #include "win32/platform/windows_api.h"
 
@@ -14,21 +15,23 @@ namespace zelvar::win32::ui {
 // A numeric box, TSpinEdit: an EDIT with an up-down control (UPDOWN_CLASS) as
 // its buddy. Its text cannot be typed, pasted or cut into: the EDIT is
 // read-only, which also greys out the editing items of its context menu, and
-// a key that would change the text sounds the default beep (MessageBeep(0)).
-// It still looks like a box to type into while it is enabled.
+// a key that would change the text sounds the default beep
+// (form::kRefusedKeyBeep). It still looks like a box to type into while it is
+// enabled.
 //
 // The value changes only by 1 at a time and stops at the ends of the range:
-// the Up and Down keys step at once; an arrow button steps when it is
-// released with the pointer still over it and, held down, also after 400 ms
-// and then every 100 ms while the pointer stays on it. The up-down's own
+// the Up and Down keys step at once; an arrow button follows
+// form::SpinArrows, stepping when it is released with the pointer still over
+// it and, held down, also after 400 ms and then every 100 ms while the
+// pointer stays on it. The up-down's own
 // stepping on the press, with its accelerating repeat, is refused. Pressing
 // an arrow puts the focus into the box. The wheel does not step it.
 //
 // The parent window hands on the up-down's notifications (notify()).
 class TSpinEdit {
 public:
-    static constexpr int kFirstRepeatMs = 400;
-    static constexpr int kRepeatMs = 100;
+    static constexpr int kFirstRepeatMs = form::SpinArrows::kFirstRepeatMs;
+    static constexpr int kRepeatMs = form::SpinArrows::kRepeatMs;
     // The repeat of a held arrow: a timer of the arrows' window beside the
     // up-down's own.
     static constexpr UINT_PTR kRepeatTimer = 0x5A53;
@@ -48,8 +51,8 @@ public:
     int Value() const;
     // Clamped into the range.
     void setValue(int value);
-    int MinValue() const { return minimum_; }
-    int MaxValue() const { return maximum_; }
+    int MinValue() const { return settings_.minimum; }
+    int MaxValue() const { return settings_.maximum; }
 
     void setEnabled(bool enabled);
     bool isEnabled() const;
@@ -65,7 +68,7 @@ public:
     std::optional<LRESULT> colour(HWND control, HDC dc) const;
 
 private:
-    enum class Arrow { None, Up, Down };
+    using Arrow = form::SpinArrows::Arrow;
 
     static LRESULT CALLBACK editProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam,
                                           UINT_PTR id, DWORD_PTR self);
@@ -77,16 +80,14 @@ private:
     Arrow arrowAt(LPARAM point) const;
     void pressArrow(Arrow arrow);
     void releaseArrow();
-    void step(Arrow arrow);
+    void step(int by);
     void refuse();
 
     core::Beeper& beeper_;
-    int minimum_;
-    int maximum_;
+    form::SpinSettings settings_;
     HWND edit_ = nullptr;
     HWND arrows_ = nullptr;
-    Arrow pressed_ = Arrow::None;
-    bool pointerOnArrow_ = false;
+    form::SpinArrows held_;
 };
 
 }  // namespace zelvar::win32::ui

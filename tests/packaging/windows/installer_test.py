@@ -17,6 +17,7 @@ import shutil
 import unittest
 
 from wine_desktop import HarnessError, WineDesktop, wait_until, windows_path
+from zelvar_desktop import processes_with
 from windows_files import exported_key_values
 
 EXPECTED = json.load(open(os.environ["ZELVAR_EXPECTED_PACKAGES"], encoding="utf-8"))
@@ -193,7 +194,7 @@ class InstallerOnWine(unittest.TestCase):
             argv = command_words(self.uninstall_entry()[way])
         else:
             argv = way.replace("Uninstall.exe", self.default.uninstaller, 1).split(" ")
-        return self.desktop.start_program(argv, "uninstaller.log")
+        return self.desktop.start_program(argv, "uninstaller")
 
     def uninstall_past_the_first_page(self, way):
         """Starts the uninstaller with its pages and presses "Odinštalovať"
@@ -211,19 +212,8 @@ class InstallerOnWine(unittest.TestCase):
 
     def running_programs(self, installation):
         """Ids of this session's processes started from the installation's Zelvar.exe."""
-        found = []
-        for pid in filter(str.isdigit, os.listdir("/proc")):
-            try:
-                with open("/proc/%s/environ" % pid, "rb") as environ:
-                    if b"WINEPREFIX=%s\0" % self.desktop.prefix.encode() not in environ.read():
-                        continue
-                with open("/proc/%s/cmdline" % pid, "rb") as cmdline:
-                    program = cmdline.read().split(b"\0")[0].decode(errors="replace")
-            except OSError:
-                continue
-            if program.strip('"').lower() == installation.program.lower():
-                found.append(int(pid))
-        return found
+        return [pid for pid, program in processes_with("WINEPREFIX", self.desktop.prefix).items()
+                if program.strip('"').lower() == installation.program.lower()]
 
     def start_from_the_start_menu(self, installation):
         self.wine_output(["start", self.menu_shortcut])
@@ -417,9 +407,9 @@ class InstallerOnWine(unittest.TestCase):
         # written but not deleted.
         release = os.path.join(self.desktop.folder, "release")
         holder = self.desktop.start_program(
-            [FILE_HOLDER, self.default.program, windows_path(release)], "holder.log")
+            [FILE_HOLDER, self.default.program, windows_path(release)], "holder")
         self.addCleanup(lambda: open(release, "w").close())
-        self.desktop.wait_for_line("holder.log", "held")
+        self.desktop.wait_for_line("holder", "held")
         for way in ("Uninstall.exe /S", "QuietUninstallString"):
             with self.subTest(way=way):
                 self.assertEqual(self.uninstall_silently(way), FAILED)
@@ -467,7 +457,7 @@ class InstallerOnWine(unittest.TestCase):
         self.assert_settings_kept()
 
     def test_every_text_of_the_installer_and_the_uninstaller_fits_its_control(self):
-        installer = self.desktop.start_program([INSTALLER], "installer.log")
+        installer = self.desktop.start_program([INSTALLER], "installer")
         pages = (
             ("Vitajte v sprievodcovi inštaláciou programu Zelvar", IDOK),
             ("Licenčná zmluva", IDOK),

@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/win32/desktop/json_text.h"
 #include "win32/platform/utf16.h"
 
 #include "win32/platform/windows_api.h"
@@ -26,21 +27,7 @@ namespace {
 using zelvar::win32::platform::ToUtf8;
 
 std::string quoted(const std::wstring& text) {
-    std::string out = "\"";
-    for (const char c : ToUtf8(text)) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (c == '"' || c == '\\') {
-            out += '\\';
-            out += c;
-        } else if (byte < 0x20) {
-            char escape[8];
-            std::snprintf(escape, sizeof(escape), "\\u%04x", byte);
-            out += escape;
-        } else {
-            out += c;
-        }
-    }
-    return out + "\"";
+    return JsonQuoted(ToUtf8(text));
 }
 
 std::wstring textOf(HWND window) {

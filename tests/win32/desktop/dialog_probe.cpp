@@ -53,6 +53,8 @@ struct Probe : TrayIconEvents {
     bool otazka = true;
     LoggingShell shell;
     std::optional<TTrayIcon> tray;
+    // The stand-in's focus, as the main window keeps it.
+    std::optional<zelvar::win32::ui::KeptFocus> focus;
     std::optional<zelvar::win32::testing::CarriedToTray> minimize;
     std::optional<TOtazka> confirmation;
     std::optional<TAboutBox> about;
@@ -130,7 +132,8 @@ int wmain(int argc, wchar_t** argv) {
                                    nullptr, windowClass.hInstance, nullptr);
 
     probe.tray.emplace(probe.window, probe, loadTrayImages());
-    probe.minimize.emplace(probe.window, *probe.tray);
+    probe.focus.emplace(probe.window);
+    probe.minimize.emplace(probe.window, *probe.tray, *probe.focus);
     probe.confirmation.emplace(probe.window);
     probe.about.emplace(probe.shell, probe.window);
     if (startInTray) {
@@ -148,6 +151,7 @@ int wmain(int argc, wchar_t** argv) {
     probe.about.reset();
     probe.confirmation.reset();
     probe.minimize.reset();
+    probe.focus.reset();
     probe.tray.reset();
     say("ended");
     return 0;

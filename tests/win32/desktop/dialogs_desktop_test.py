@@ -10,13 +10,14 @@ ends it. The control reader reads the dialogs' controls as Win32 has them;
 X tells where the window manager shows them.
 """
 import os
-import re
 import time
 import unittest
 
+from program_form import control_named, from_the_top, laid_out, read_forms
 from wine_desktop import Probe, start_desktop, wait_until
 
 PROBE = os.environ["ZELVAR_DIALOG_PROBE"]
+FORM_READER = os.environ["ZELVAR_FORM_READER"]
 HELPER = os.environ["ZELVAR_TRAY_HELPER"]
 READER = os.environ["ZELVAR_CONTROL_READER"]
 FOLDER = os.environ["ZELVAR_DIALOGS_SESSION"]
@@ -26,38 +27,20 @@ OTAZKA = "Vypína sa..."
 ABOUT = "O programe"
 TIMEOUT = 20.0
 
-SANS_SERIF = {"face": "MS Sans Serif", "height": -11, "weight": 400, "italic": False,
-              "underline": False}
-
 desktop = None
+# The dialogs' forms, by name.
+FORMS = {}
 
 
 def setUpModule():
     global desktop
     desktop = start_desktop(FOLDER, control_reader=READER)
+    FORMS.update(read_forms(desktop, FORM_READER, TIMEOUT))
     os.makedirs(SHOTS, exist_ok=True)
 
 
 def tearDownModule():
     desktop.close()
-
-
-def screen_size():
-    info = desktop.x("xwininfo", "-root")
-    return (int(re.search(r"Width:\s*(\d+)", info).group(1)),
-            int(re.search(r"Height:\s*(\d+)", info).group(1)))
-
-
-def frame_of(window):
-    """The window manager's frame on the screen: left, top, width, height."""
-    left, top = desktop.frame_position(window)
-    width, height = desktop.client_size(window)
-    extents = [int(e) for e in re.findall(
-        r"\d+", desktop.x("xprop", "-id", window, "_NET_FRAME_EXTENTS").partition("=")[2])]
-    if len(extents) == 4:
-        width += extents[0] + extents[1]
-        height += extents[2] + extents[3]
-    return left, top, width, height
 
 
 def win32_frame(caption):
@@ -67,7 +50,7 @@ def win32_frame(caption):
 
 class DialogsOnAWineDesktop(unittest.TestCase):
     def start_probe(self, *arguments):
-        self.probe = Probe(desktop, [PROBE, *arguments], "probe-%s.log" % self._testMethodName,
+        self.probe = Probe(desktop, [PROBE, *arguments], "probe-%s" % self._testMethodName,
                            HELPER, MAIN)
         self.addCleanup(self.probe.end)
         self.wait_for_line("waiting")
@@ -96,7 +79,7 @@ class DialogsOnAWineDesktop(unittest.TestCase):
                 desktop.read_controls(caption)), TIMEOUT, "the focus in %s" % caption)
 
     def expect_centred(self, frame, tolerance):
-        width, height = screen_size()
+        width, height = desktop.client_size("root")
         left, top, frame_width, frame_height = frame
         self.assertLessEqual(abs(2 * left + frame_width - width), 2 * tolerance, frame)
         self.assertLessEqual(abs(2 * top + frame_height - height), 2 * tolerance, frame)
@@ -106,36 +89,32 @@ class DialogsOnAWineDesktop(unittest.TestCase):
         window = self.wait_shown(OTAZKA)
         dialog = self.read(OTAZKA)
         desktop.screenshot("root", os.path.join(SHOTS, "otazka.png"))
-        self.assertEqual(dialog["client"], [297, 124])
-        controls = {control["text"]: control for control in dialog["controls"]}
+        form = FORMS["Otazka"]
+        self.assertEqual(dialog["client"], form["client"])
+        # From the top of the pile down, the focus on the first in tab order;
+        # the countdown shows the 10 that the showing's first tick writes.
+        shown = {"casdo": "10"}
         self.assertEqual([(c["class"], c["text"], c["visible"], c["focused"])
                           for c in dialog["controls"]],
-                         [("Button", "Zrušiť", True, True),
-                          ("Static", "Ak chcete zrušiť vypnutie, stlačte na Zrušiť....", True,
-                           False),
-                          ("Static", "Čas do vypnutia počítača:", True, False),
-                          ("Static", "10", True, False),
-                          ("Static", "false", False, False)])
-        self.assertEqual(controls["Zrušiť"]["rect"], [104, 80, 75, 25])
-        self.assertEqual(controls["Zrušiť"]["font"], SANS_SERIF)
-        for text, place in (("Ak chcete zrušiť vypnutie, stlačte na Zrušiť....", [40, 24]),
-                            ("Čas do vypnutia počítača:", [64, 48]), ("10", [192, 48]),
-                            ("false", [240, 80])):
-            self.assertEqual(controls[text]["rect"][:2], place, text)
-        self.assertEqual(controls["10"]["font"], {"face": "Arial", "height": -12, "weight": 700,
-                                                  "italic": False, "underline": False})
-        for text in ("Ak chcete zrušiť vypnutie, stlačte na Zrušiť....",
-                     "Čas do vypnutia počítača:", "false"):
-            self.assertEqual(controls[text]["font"]["face"], "MS Sans Serif", text)
-            self.assertEqual(controls[text]["font"]["height"], -11, text)
-        label2 = controls["Čas do vypnutia počítača:"]["rect"]
-        self.assertLess(label2[0] + label2[2], 192)
+                         [(c["class"], shown.get(c["name"], c["caption"]), c["visible"],
+                           c["name"] == form["tab_order"][0]) for c in from_the_top(form)])
+        for item in form["controls"]:
+            if item["class"] is None:
+                continue
+            control = control_named(dialog, form, item["name"])
+            with self.subTest(control=item["name"]):
+                self.assertEqual(control["rect"][:2], item["rect"][:2])
+                if item["kind"] != "Label":
+                    self.assertEqual(control["rect"], item["rect"])
+                self.assertEqual(control["font"], dict(item["font"], italic=False))
+        label2 = control_named(dialog, form, "Label2")["rect"]
+        self.assertLess(label2[0] + label2[2], laid_out(form, "casdo")["rect"][0])
 
         # The frame as Win32 places it, and as the window manager shows it.
         self.expect_centred(win32_frame(OTAZKA), 1)
-        self.expect_centred(frame_of(window), 4)
+        self.expect_centred(desktop.frame(window), 4)
         # Counting down meanwhile; the answer still open.
-        wait_until(lambda: desktop.read_controls(OTAZKA)["controls"][3]["text"] in
+        wait_until(lambda: control_named(desktop.read_controls(OTAZKA), form, "casdo")["text"] in
                    ("9", "8", "7"), TIMEOUT, "the countdown")
         self.assertNotIn("answer false", self.lines())
 
@@ -215,24 +194,27 @@ class DialogsOnAWineDesktop(unittest.TestCase):
         window = self.wait_shown(ABOUT)
         box = self.read(ABOUT)
         desktop.screenshot("root", os.path.join(SHOTS, "about.png"))
-        self.assertEqual(box["client"], [270, 87])
+        form = FORMS["AboutBox"]
+        self.assertEqual(box["client"], form["client"])
+        # From the top of the pile down, the focus on the first in tab order.
         shown = [(c["class"], c["text"], c["rect"][:2], c["focused"]) for c in box["controls"]]
-        self.assertEqual(shown, [("Button", "&OK", [176, 8], True),
-                                 ("Static", "Zelvar 2.1", [64, 8], False),
-                                 ("Static", "© 2025 Zelvar", [8, 56], False),
-                                 ("Static", "", [8, 8], False),
-                                 ("Static", "pre Win 95/98/Me", [64, 24], False),
-                                 ("Static", "e-mail:", [144, 56], False),
-                                 ("ZelvarLinkLabel", "info@example.org", [176, 56], False)])
-        controls = {control["text"]: control for control in box["controls"]}
-        self.assertEqual(controls["&OK"]["rect"], [176, 8, 75, 25])
-        self.assertEqual(controls[""]["rect"], [8, 8, 41, 41])
-        for text in ("&OK", "Zelvar 2.1", "pre Win 95/98/Me", "e-mail:"):
-            self.assertEqual(controls[text]["font"], SANS_SERIF, text)
-        self.assertEqual(controls["info@example.org"]["font"], dict(SANS_SERIF, underline=True))
-        self.assertEqual(win32_frame(ABOUT)[:2], [310, 235])
-        left, top, _, _ = frame_of(window)
-        self.assertLessEqual(abs(left - 310) + abs(top - 235), 6, (left, top))
+        self.assertEqual(shown, [(c["class"], c["caption"], c["rect"][:2],
+                                  c["name"] == form["tab_order"][0]) for c in from_the_top(form)])
+        # The maker's data of the test build.
+        self.assertEqual(laid_out(form, "Label2")["caption"], "© 2025 Zelvar")
+        self.assertEqual(laid_out(form, "Label4")["caption"], "info@example.org")
+        for name in ("Button1", "Image1"):
+            self.assertEqual(control_named(box, form, name)["rect"], laid_out(form, name)["rect"])
+        # The box's font, and the link's underlined.
+        for name in ("Button1", "Label1", "Label3", "Label5", "Label4"):
+            self.assertEqual(control_named(box, form, name)["font"],
+                             dict(laid_out(form, name)["font"], italic=False), name)
+        self.assertTrue(laid_out(form, "Label4")["font"]["underline"])
+        # At its place on the screen, as Win32 and the window manager show it.
+        x, y = form["position"]
+        self.assertEqual(win32_frame(ABOUT)[:2], [x, y])
+        left, top, _, _ = desktop.frame(window)
+        self.assertLessEqual(abs(left - x) + abs(top - y), 6, (left, top))
 
         desktop.minimize(window)
         time.sleep(0.5)

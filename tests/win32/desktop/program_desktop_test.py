@@ -16,6 +16,7 @@ import subprocess
 import time
 import unittest
 
+from program_form import FONTLESS, control_named, read_forms
 from wine_desktop import (WineDesktop, pixels, tray_picture_kind, wait_until,
                           windows_path)
 # tests/integration, which wine_desktop puts on the path.
@@ -23,6 +24,7 @@ from second_start import processes_of  # noqa: E402
 
 ZELVAR = os.environ["ZELVAR_PROGRAM"]
 READER = os.environ["ZELVAR_CONTROL_READER"]
+FORM_READER = os.environ["ZELVAR_FORM_READER"]
 WATCH = os.environ["ZELVAR_SESSION_END_WATCH"]
 HELPER = os.environ["ZELVAR_TRAY_HELPER"]
 FOLDER = os.environ["ZELVAR_PROGRAM_SESSIONS"]
@@ -33,66 +35,27 @@ TIMEOUT = 20.0
 MENU_ITEMS = ["Obnoviť", "O programe...", "Aktivovať", "Deaktivovať", "Koniec"]
 TIME = re.compile(r"^\d+h \d+m \d+s$")
 
-# The main window's controls in the order the window makes them (its ids are
-# 100 on in this order), with their layout: class, caption, left, top, width
-# and height in the window at 96 dpi (a frame's place added), and the font
-# when it is not MS Sans Serif 8 pt.
-SANS_SERIF = ("MS Sans Serif", -11, 400, False)
-TAHOMA_BOLD = ("Tahoma", -11, 700, False)
-ARIAL = ("Arial", -11, 400, False)
-ARIAL_UNDERLINED = ("Arial", -11, 400, True)
-LAYOUT = [
-    ("Button1", "Button", "Aktivovať", 192, 272, 73, 25, SANS_SERIF),
-    ("Button2", "Button", "Koniec", 351, 272, 73, 25, SANS_SERIF),
-    ("Timer", None, None, 0, 0, 0, 0, None),
-    ("Button3", "Button", "Deaktivovať", 272, 272, 73, 25, SANS_SERIF),
-    ("Label4", "Static", "Stav:", 328, 248, 25, 13, SANS_SERIF),
-    ("Stav", "TScrollingText", "Neaktívne", 359, 245, 74, 18, None),
-    ("GroupBox", "Button", "Typ vypnutia", 16, 16, 417, 209, SANS_SERIF),
-    ("GroupBox2", "Button", "", 168, 102, 233, 94, SANS_SERIF),
-    ("Vyp1", "Button", "Vypnutie v zadaný čas", 24, 40, 137, 17, SANS_SERIF),
-    ("GroupBox1", "Button", "", 168, 29, 233, 68, SANS_SERIF),
-    ("Label1", "Static", "Čas vypnutia Windows:", 184, 41, 111, 13, SANS_SERIF),
-    ("Label2", "Static", "Hodina:", 184, 73, 37, 13, SANS_SERIF),
-    ("hodina", "Edit", "0", 224, 64, 49, 22, SANS_SERIF),
-    ("Label3", "Static", "Minúta:", 280, 73, 35, 13, SANS_SERIF),
-    ("Minuta", "Edit", "0", 320, 64, 49, 22, SANS_SERIF),
-    ("Vyp2", "Button", "Vypnutie za daný čas", 24, 112, 129, 17, SANS_SERIF),
-    ("Label5", "Static", "od spustenia Windows", 40, 128, 107, 13, SANS_SERIF),
-    ("PoMin", "Edit", "0", 256, 154, 57, 22, SANS_SERIF),
-    ("Label6", "Static", "Vypnúť PC po", 184, 136, 66, 13, SANS_SERIF),
-    ("Label7", "Static", "minúte(ách)", 320, 160, 55, 13, SANS_SERIF),
-    ("Label8", "Static", "od spustenia Windows.", 184, 176, 110, 13, SANS_SERIF),
-    ("Aktivovat", "Button", "Aktivovať po spustení", 24, 183, 129, 17, SANS_SERIF),
-    ("PoHod", "Edit", "0", 256, 128, 57, 22, SANS_SERIF),
-    ("Label9", "Static", "hodine(ách)", 320, 136, 56, 13, SANS_SERIF),
-    ("Label10", "Static", "a", 240, 160, 6, 13, SANS_SERIF),
-    ("Label11", "Static", "Čas od spustenia Windows:", 184, 112, 131, 13, SANS_SERIF),
-    ("cas", "Static", None, 320, 112, 43, 13, SANS_SERIF),
-    ("Label12", "Static", "Zostávajúci čas do vypnutia počítača:", 16, 248, 181, 13,
-     SANS_SERIF),
-    ("OKolko", "Static", "0h 0m 0s", 200, 248, 51, 13, TAHOMA_BOLD),
-    ("web", "ZelvarLinkLabel", None, 16, 278, 80, 14, ARIAL_UNDERLINED),
-    ("Zvuk", "Button", "Gong pred vypnutím", 24, 200, 121, 17, SANS_SERIF),
-    ("Tray", "Button", "Spustiť v Traybar móde", 24, 168, 129, 17, SANS_SERIF),
-    ("Bevel1", "Static", "", 24, 148, 129, 2, None),
-    ("SpeedButton1", "TSpeedButton", "O programe...", 107, 274, 70, 22, ARIAL),
-    ("Enter", "Button", "Potvrdiť vypnutie", 24, 152, 105, 17, SANS_SERIF),
-]
-IDS = {row[0]: 100 + index for index, row in enumerate(LAYOUT)}
-NAMES = {number: name for name, number in IDS.items()}
+# The main window's form, read in the first test's Wine session: its controls
+# in the order the window makes them, by their ids, and the enabling rules,
+# each the controls it sets, enabled (True) or disabled.
+FORMS = {}
+LAYOUT = []
+NAMES = {}
+VYP1_CLICK = {}
+VYP2_CLICK = {}
+ZAMKNI_VOLBY = {}
 
-# The enabling rules: the controls each sets, enabled (True) or disabled.
-MODE_CONTROLS = ["Vyp1", "Vyp2", "Label5"]
-TIME_OF_DAY = ["GroupBox1", "Label1", "Label2", "Label3", "hodina", "Minuta"]
-UPTIME = ["GroupBox2", "Label11", "cas", "Label6", "Label9", "Label10", "Label7", "Label8",
-          "PoHod", "PoMin"]
-VYP1_CLICK = dict([(name, True) for name in MODE_CONTROLS + TIME_OF_DAY] +
-                  [(name, False) for name in UPTIME])
-VYP2_CLICK = dict([(name, True) for name in MODE_CONTROLS + UPTIME] +
-                  [(name, False) for name in TIME_OF_DAY])
-ZAMKNI_VOLBY = {name: False for name in MODE_CONTROLS + TIME_OF_DAY + UPTIME
-                if not name.startswith("GroupBox")}
+
+def load_form(desktop):
+    if FORMS:
+        return
+    FORMS.update(read_forms(desktop, FORM_READER, TIMEOUT))
+    form1 = FORMS["Form1"]
+    LAYOUT.extend(form1["controls"])
+    NAMES.update({control["id"]: control["name"] for control in LAYOUT})
+    VYP1_CLICK.update(form1["rules"]["Vyp1Click"])
+    VYP2_CLICK.update(form1["rules"]["Vyp2Click"])
+    ZAMKNI_VOLBY.update(form1["rules"]["ZamkniVolby"])
 
 
 class ProgramTest(unittest.TestCase):
@@ -105,6 +68,7 @@ class ProgramTest(unittest.TestCase):
         self.desktop = WineDesktop(folder, control_reader=READER)
         self.addCleanup(self.desktop.close)
         self.desktop.start(tray=True, persistent=self.persistent)
+        load_form(self.desktop)
         self.program = None
 
     def plant(self, **values):
@@ -127,7 +91,7 @@ class ProgramTest(unittest.TestCase):
         return now
 
     def start(self, *wrapper):
-        self.program = self.desktop.start_program([*wrapper, ZELVAR], "zelvar.log")
+        self.program = self.desktop.start_program([*wrapper, ZELVAR], "zelvar")
 
     def start_first_run_away_from_midnight(self):
         """The first run's schedule is 0:00. A test that arms it starts
@@ -197,12 +161,15 @@ class ProgramTest(unittest.TestCase):
 class Window(ProgramTest):
     def test_the_window_its_controls_their_captions_fonts_and_the_enabling_rules(self):
         window = self.start_first_run_away_from_midnight()
-        self.assertEqual(self.desktop.client_size(window), (446, 307))
+        form = FORMS["Form1"]
+        self.assertEqual(list(self.desktop.client_size(window)), form["client"])
         reading = self.read()
-        self.assertEqual(reading["caption"], "Zelvar")
-        self.assertEqual(reading["client"], [446, 307])
+        self.assertEqual(reading["caption"], form["caption"])
+        self.assertEqual(reading["client"], form["client"])
         controls = self.controls()
-        for name, kind, caption, left, top, width, height, font in LAYOUT:
+        for laid_out in LAYOUT:
+            name, kind, font = laid_out["name"], laid_out["class"], laid_out["font"]
+            left, top, width, height = laid_out["rect"]
             if kind is None:
                 self.assertNotIn(name, controls)
                 continue
@@ -211,14 +178,15 @@ class Window(ProgramTest):
                 self.assertEqual(control["class"], kind)
                 self.assertTrue(control["parent_is_window"])
                 self.assertTrue(control["visible"])
-                if caption is not None:
-                    self.assertEqual(control["text"], caption)
+                # The tick writes the time since the start.
+                if name != "cas":
+                    self.assertEqual(control["text"], laid_out["caption"])
                 x, y, w, h = control["window_rect"]
                 self.assertEqual((x, y), (left, top))
                 if name in ("cas", "OKolko"):
                     # Sized to the time it shows.
                     self.assertTrue(w > 0 and 0 < h <= height + 1, (w, h))
-                elif kind in ("Static", "ZelvarLinkLabel") and name != "Bevel1":
+                elif laid_out["kind"] == "Label":
                     # A label, the link too: sized to its text in the
                     # installed font.
                     self.assertTrue(0 < w <= width + 12 and 0 < h <= height + 1, (w, h))
@@ -229,16 +197,14 @@ class Window(ProgramTest):
                     self.assertEqual((h, ay, ah), (height, top, height))
                     self.assertEqual(ax + aw, left + width)
                     self.assertTrue(x < ax < x + w <= ax + aw, (x, w, ax, aw))
-                elif name in ("Vyp1", "Vyp2", "Zvuk", "Tray", "Enter", "Aktivovat"):
+                elif laid_out["kind"] in ("CheckBox", "RadioButton"):
                     # Wider where the installed font's caption needs it.
                     self.assertEqual(h, height)
                     self.assertGreaterEqual(w, width)
                 else:
                     self.assertEqual((w, h), (width, height))
-                if font is not None:
-                    self.assertEqual(control["font"],
-                                     {"face": font[0], "height": font[1], "weight": font[2],
-                                      "italic": False, "underline": font[3]})
+                if laid_out["kind"] not in FONTLESS:
+                    self.assertEqual(control["font"], dict(font, italic=False))
         self.assertRegex(controls["cas"]["text"], TIME)
 
         # The first run: the time-of-day mode, nothing armed, both buttons.
@@ -303,7 +269,7 @@ class Keyboard(ProgramTest):
         self.desktop.keys("Return")
         time.sleep(0.3)
         self.assertEqual(self.controls()["Stav"]["text"], "Neaktívne", "Enter away from a button")
-        self.assertIsNone(self.program.poll())
+        self.assertTrue(self.program.running())
         self.desktop.keys(*["shift+Tab"] * 5)
         self.wait_for(lambda: self.focused() == ["Button1"], "the focus on Aktivovať")
         self.desktop.keys("space")
@@ -422,9 +388,8 @@ class Start(ProgramTest):
         icon = self.desktop.wait_for_tray_icon(TIMEOUT)
         time.sleep(1.0)
         self.assertEqual(self.desktop.find_windows(CAPTION), [])
-        reading = self.read()
-        self.assertFalse(reading["visible"])
-        self.assertEqual(reading["controls"][0]["text"], "Aktivovať")
+        self.assertFalse(self.read()["visible"])
+        self.assertEqual(self.controls()["Button1"]["text"], "Aktivovať")
         self.desktop.double_click(icon)
         window = self.desktop.find_window(CAPTION, TIMEOUT)
         self.wait_for(lambda: self.desktop.wm_state(window) == "Normal", "the window shown")
@@ -455,9 +420,12 @@ class Dpi(ProgramTest):
             # MulDiv(value, 144, 96), half away from zero.
             return int(value * 3 / 2 + (0.5 if value >= 0 else -0.5))
 
-        self.assertEqual(self.desktop.client_size(window), (scaled(446), scaled(307)))
+        self.assertEqual(list(self.desktop.client_size(window)),
+                         [scaled(size) for size in FORMS["Form1"]["client"]])
         controls = self.controls()
-        for name, _, _, left, top, width, height, font in LAYOUT:
+        for laid_out in LAYOUT:
+            name, font = laid_out["name"], laid_out["font"]
+            left, top, width, height = laid_out["rect"]
             if name in ("Button1", "Button2", "Button3", "GroupBox", "GroupBox1", "GroupBox2",
                         "Stav", "SpeedButton1"):
                 with self.subTest(control=name):
@@ -465,8 +433,8 @@ class Dpi(ProgramTest):
                     self.assertEqual(controls[name]["window_rect"],
                                      [scaled(left), scaled(top), scaled(left + width) - scaled(left),
                                       scaled(top + height) - scaled(top)])
-                    if font is not None:
-                        self.assertEqual(controls[name]["font"]["height"], scaled(font[1]))
+                    if laid_out["kind"] not in FONTLESS:
+                        self.assertEqual(controls[name]["font"]["height"], scaled(font["height"]))
 
 
 class Confirmation(ProgramTest):
@@ -480,7 +448,7 @@ class Confirmation(ProgramTest):
         seen = []
 
         def three_numbers_seen():
-            number = self.desktop.read_controls(OTAZKA)["controls"][3]["text"]
+            number = control_named(self.desktop.read_controls(OTAZKA), FORMS["Otazka"], "casdo")["text"]
             if not seen or seen[-1] != number:
                 seen.append(number)
             return len(seen) >= 3
@@ -492,8 +460,8 @@ class Confirmation(ProgramTest):
         self.assertEqual(self.controls()["OKolko"]["text"], "0h 0m 0s")
 
         # Zrušiť, with the mouse, well before the end of the countdown.
-        left, top, width, height = self.desktop.read_controls(OTAZKA)["controls"][0][
-            "window_rect"]
+        left, top, width, height = control_named(self.desktop.read_controls(OTAZKA), FORMS["Otazka"],
+                                                 "Button1")["window_rect"]
         self.desktop.click(otazka, left + width // 2, top + height // 2)
         self.wait_for(lambda: not self.desktop.find_windows(OTAZKA), "the confirmation gone")
         self.wait_for(lambda: self.controls()["Stav"]["text"] == "Neaktívne", "disarmed")
@@ -501,7 +469,7 @@ class Confirmation(ProgramTest):
         self.assertEqual(self.enabling(VYP1_CLICK), VYP1_CLICK)
         # The ticks go on, and nothing asks again.
         time.sleep(2.0)
-        self.assertIsNone(self.program.poll())
+        self.assertTrue(self.program.running())
         self.assertFalse(self.desktop.find_windows(OTAZKA))
         self.assertEqual(self.desktop.run([HELPER, "close", CAPTION], timeout=TIMEOUT)[0], 0)
         self.wait_for_end()
@@ -522,8 +490,8 @@ class SecondStart(ProgramTest):
         """Starts Zelvar.exe again: it hands over and ends with status 0."""
         first = self.zelvars()
         self.assertEqual(len(first), 1, "the first one runs")
-        second = self.desktop.start_program([ZELVAR], "second.log")
-        self.assertEqual(second.wait(TIMEOUT), 0, self.desktop.log("second.log"))
+        second = self.desktop.start_program([ZELVAR], "second")
+        self.assertEqual(second.wait(TIMEOUT), 0, second.output())
         self.assertEqual(self.zelvars(), first)
 
     def wait_in_front(self, window):
@@ -600,10 +568,10 @@ class PowerOff(ProgramTest):
         now = self.plant_armed_for_this_minute(**values)
         window = self.start_shown()
         log = os.path.join(self.desktop.logs, "session-end.txt")
-        self.desktop.start_program([WATCH, CAPTION, windows_path(log)], "watch.log")
+        self.desktop.start_program([WATCH, CAPTION, windows_path(log)], "watch")
         self.wait_for(lambda: os.path.exists(log) and "watching" in open(log).read(),
                       "the watch on the program's windows")
-        x_server = self.desktop.pids["Xvfb"]
+        x_server = self.desktop.pid_of("Xvfb")
         self.click(window, "Button1")
         if values.get("Enter") == "1":
             self.desktop.find_window(OTAZKA, TIMEOUT)
@@ -646,7 +614,7 @@ class PowerOff(ProgramTest):
         # A number too big for the window's top: the load ends in a box,
         # which nobody closes, and the armed schedule fires behind it.
         now = self.plant_armed_for_this_minute(Aktivovat="1", Y="99999999999")
-        x_server = self.desktop.pids["Xvfb"]
+        x_server = self.desktop.pid_of("Xvfb")
         self.start()
         self.desktop.find_window(CAPTION, TIMEOUT)
         self.assertTrue(self.desktop.wait_for_wineserver_exit(30.0), "the session went on")

@@ -21,7 +21,6 @@ RESOURCES = os.environ["ZELVAR_WIN32_RESOURCES"]
 FOLDER = os.environ["ZELVAR_TRAY_SESSION"]
 SHOTS = os.path.join(os.getcwd(), "win32-tray-screenshots")
 TITLE = "Zelvar tray probe"
-LOG = "probe.log"
 MENU = "menu Obnoviť|-|O programe...|-|Aktivovať|Deaktivovať|-|Koniec"
 HINT = "Zostávajúci čas 1h 2m 3s"
 TIMEOUT = 20.0
@@ -51,7 +50,7 @@ class TrayOnAWineDesktop(unittest.TestCase):
         # The icon leaves with the program that ends normally.
         self.addCleanup(lambda: wait_until(lambda: not desktop.tray_icons(), TIMEOUT,
                                            "the icon gone"))
-        self.probe = Probe(desktop, [PROBE, *arguments], "probe-%s.log" % self._testMethodName,
+        self.probe = Probe(desktop, [PROBE, *arguments], "probe-%s" % self._testMethodName,
                            HELPER, TITLE)
         self.addCleanup(self.probe.end)
         self.wait_for_line("started, icon shown")
@@ -256,10 +255,10 @@ def first_focus():
 
 class ControlReader(unittest.TestCase):
     def test_reads_the_controls_of_another_programs_window(self):
-        probe = desktop.start_program([PROBE], "reader-probe.log")
+        probe = desktop.start_program([PROBE], "reader-probe")
         self.addCleanup(lambda: (desktop.run([HELPER, "close", TITLE], timeout=TIMEOUT),
                                  probe.wait(TIMEOUT)))
-        desktop.wait_for_line("reader-probe.log", "started, icon shown")
+        desktop.wait_for_line("reader-probe", "started, icon shown")
         window = first_focus()
         self.assertEqual(window["caption"], TITLE)
         self.assertEqual(window["client"], [300, 150])

@@ -49,6 +49,8 @@ class Probe : public zelvar::win32::ui::TrayIconEvents {
 public:
     HWND window = nullptr;
     std::optional<TTrayIcon> tray;
+    // The stand-in's focus, as the main window keeps it.
+    std::optional<zelvar::win32::ui::KeptFocus> focus;
     std::optional<CarriedToTray> minimize;
     bool focusedOnce = false;
 
@@ -74,7 +76,7 @@ LRESULT CALLBACK windowProcedure(HWND window, UINT message, WPARAM wParam, LPARA
             say("menu " + menuItems(reinterpret_cast<HMENU>(wParam)));
             return 0;
         case WM_ACTIVATE:
-            // The first focus of the start-up; later ones are MinimizeToTray's.
+            // The first focus of the start-up; later ones are the KeptFocus's.
             if (LOWORD(wParam) != WA_INACTIVE && !probe.focusedOnce) {
                 probe.focusedOnce = true;
                 SetFocus(GetDlgItem(window, 12));
@@ -162,7 +164,8 @@ int wmain(int argc, wchar_t** argv) {
     if (!hint.empty()) {
         probe.tray->setHint(hint);
     }
-    probe.minimize.emplace(probe.window, *probe.tray);
+    probe.focus.emplace(probe.window);
+    probe.minimize.emplace(probe.window, *probe.tray, *probe.focus);
     if (startInTray) {
         probe.minimize->startMinimized();
     }
@@ -177,6 +180,7 @@ int wmain(int argc, wchar_t** argv) {
         }
     }
     probe.minimize.reset();
+    probe.focus.reset();
     probe.tray.reset();
     say("ended");
     return 0;

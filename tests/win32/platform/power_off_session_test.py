@@ -48,9 +48,9 @@ class PowerOffSession(unittest.TestCase):
     def test_the_exit_command_ends_the_wine_session_and_nothing_else(self):
         self.log_path = os.path.join(self.session.logs, "session-end.txt")
         logger = self.session.start_program(
-            [LOGGER, "Z:" + self.log_path.replace("/", "\\")], "logger.out")
+            [LOGGER, "Z:" + self.log_path.replace("/", "\\")], "logger")
         wait_for(lambda: "ready" in self.read_log(), "the logger's window")
-        x_server = self.session.pids["Xvfb"]
+        x_server = self.session.pid_of("Xvfb")
         before = uptime()
 
         code, output = self.session.run([PROBE], timeout=TIMEOUT)

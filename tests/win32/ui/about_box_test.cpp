@@ -25,6 +25,7 @@
 #include "win32/platform/windows_api.h"
 #include "win32/ui/form_font.h"
 #include "win32/ui/guarded.h"
+#include "win32/ui/maker_data.h"
 
 #include <commctrl.h>
 
@@ -97,36 +98,35 @@ TEST_F(AboutBoxTest, IsLaidOutAsTheAboutBox) {
     EXPECT_EQ(client.cy, 87);
 
     const std::string email = zelvar::ui::maker::kEmail;
-    const std::string makerLine =
-        std::string("© ") + zelvar::ui::maker::kYear + " " + zelvar::ui::maker::kName;
-    struct Text {
-        const char* name;
-        POINT topLeft;
-        std::string text;
-    };
-    for (const Text& row :
-         {Text{"Label1", {64, 8}, "Zelvar 2.1"}, Text{"Label3", {64, 24}, "pre Win 95/98/Me"},
-          Text{"Label2", {8, 56}, makerLine}, Text{"Label5", {144, 56}, "e-mail:"},
-          Text{"Label4", {176, 56}, email}}) {
-        SCOPED_TRACE(row.name);
-        HWND label = GetDlgItem(window, form::ControlId(layout, row.name));
+    // Each label as the form lays it out, the link too: its caption with the
+    // maker's data at its place, sized to its text in its font.
+    for (const form::Control& item : layout.controls) {
+        if (item.kind != form::Kind::Label) {
+            continue;
+        }
+        SCOPED_TRACE(std::string(item.name));
+        HWND label = GetDlgItem(window, form::ControlId(layout, item.name));
         ASSERT_NE(label, nullptr);
         std::wstring text(64, L'\0');
         text.resize(static_cast<std::size_t>(GetWindowTextW(label, text.data(), 64)));
-        EXPECT_EQ(platform::ToUtf8(text), row.text);
+        EXPECT_EQ(platform::ToUtf8(text), form::TextOf(item.caption, BuildMakerData()));
         const RECT place = support::rectInParent(label);
-        EXPECT_EQ(place.left, row.topLeft.x);
-        EXPECT_EQ(place.top, row.topLeft.y);
+        EXPECT_EQ(place.left, item.bounds.left);
+        EXPECT_EQ(place.top, item.bounds.top);
         const SIZE size =
             TextSize(reinterpret_cast<HFONT>(SendMessageW(label, WM_GETFONT, 0, 0)), text);
         EXPECT_EQ(place.right - place.left, size.cx);
         EXPECT_EQ(place.bottom - place.top, size.cy);
         EXPECT_LE(place.right, client.cx);
         const LOGFONTW font = support::fontOf(label);
-        EXPECT_STREQ(font.lfFaceName, L"MS Sans Serif");
-        EXPECT_EQ(font.lfHeight, -11);
-        EXPECT_EQ(font.lfUnderline != 0, row.name == std::string("Label4"));
+        EXPECT_EQ(platform::ToUtf8(font.lfFaceName), form::FontOf(layout, item).face);
+        EXPECT_EQ(font.lfHeight, form::FontOf(layout, item).height);
+        EXPECT_EQ(font.lfUnderline != 0, form::FontOf(layout, item).underline);
     }
+    // The maker's data of the test build, and the link underlined.
+    EXPECT_EQ(box.text("Label2"),
+              std::string("© ") + zelvar::ui::maker::kYear + " " + zelvar::ui::maker::kName);
+    EXPECT_TRUE(support::fontOf(link()).lfUnderline);
     // The maker line leaves room for "e-mail:", which meets the link.
     EXPECT_LT(support::rectInParent(box.control("Label2")).right,
               support::rectInParent(box.control("Label5")).left);

@@ -2,17 +2,22 @@
 // fakes: its start, its enabling rules, its keyboard and its focus, its close
 // and the end of the session, its timer and tray, and its DPI.
 #include <algorithm>
+#include <cstdint>
 #include <memory>
+#include <set>
 #include <string>
 #include <type_traits>
 #include <vector>
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "core/format_cas.h"
+#include "form/caption_width.h"
 #include "form/enabling.h"
 #include "form/lookup.h"
 #include "form/main_window_form.h"
+#include "form/stacking.h"
 #include "settings/registry_value.h"
 #include "tests/fakes/event_log.h"
 #include "tests/fakes/fake_clock.h"
@@ -21,9 +26,12 @@
 #include "tests/fakes/in_memory_registry.h"
 #include "tests/fakes/recording_dialog_views.h"
 #include "tests/fakes/recording_platform.h"
+#include "tests/support/overlapping_controls.h"
 #include "tests/win32/support/box_watch.h"
+#include "tests/win32/ui/dialog_driver.h"
 #include "tests/win32/ui/win32_test_support.h"
 #include "win32/platform/utf16.h"
+#include "win32/ui/form_font.h"
 #include "win32/ui/main_window.h"
 #include "win32/ui/maker_data.h"
 
@@ -682,6 +690,127 @@ TEST_F(MainWindowTest, AtAnotherDpiTheLayoutAndTheFontsScale) {
     EXPECT_EQ(font.lfHeight, MulDiv(-11, 144, 96));
     EXPECT_STREQ(font.lfFaceName, L"MS Sans Serif");
     EXPECT_EQ(form().controls().scrollingText("Stav").Dpi(), 144);
+}
+
+// Paints a control in one colour of its own while it lives, so that the
+// screen shows where it is drawn over what lies beneath it.
+class SolidPaint {
+public:
+    SolidPaint(HWND window, COLORREF colour) : window_(window), brush_(CreateSolidBrush(colour)) {
+        SetWindowSubclass(window_, &procedure, kSubclass, reinterpret_cast<DWORD_PTR>(brush_));
+    }
+    ~SolidPaint() {
+        RemoveWindowSubclass(window_, &procedure, kSubclass);
+        DeleteObject(brush_);
+        InvalidateRect(window_, nullptr, TRUE);
+    }
+    SolidPaint(const SolidPaint&) = delete;
+    SolidPaint& operator=(const SolidPaint&) = delete;
+
+private:
+    static constexpr UINT_PTR kSubclass = 0x7E57;
+    static LRESULT CALLBACK procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam,
+                                      UINT_PTR, DWORD_PTR brush) {
+        if (message == WM_ERASEBKGND) {
+            return 1;
+        }
+        if (message == WM_PAINT) {
+            PAINTSTRUCT paint{};
+            HDC dc = BeginPaint(window, &paint);
+            RECT area{};
+            GetClientRect(window, &area);
+            FillRect(dc, &area, reinterpret_cast<HBRUSH>(brush));
+            EndPaint(window, &paint);
+            return 0;
+        }
+        return DefSubclassProc(window, message, wParam, lParam);
+    }
+
+    HWND window_;
+    HBRUSH brush_;
+};
+
+// Where two controls overlap, the one the form puts on top is drawn over the
+// other: each painted in a colour of its own, the screen shows the upper
+// one's colour where they meet and nothing of the lower one's. The layout
+// has Aktivovat lie over the frame's area, with Tray two rows into it.
+TEST_F(MainWindowTest, WhereControlsOverlapTheUpperOneOfTheFormIsDrawnOverTheOther) {
+    plantSavedSettings();
+    start();
+    showActive();
+    const auto overlaps = test_overlaps::OverlappingControls(
+        form::Form1(), [this](const form::Control& lower, const form::Control& upper) {
+            const RECT a = support::rectInParent(form().control(lower.name));
+            const RECT b = support::rectInParent(form().control(upper.name));
+            RECT shared{};
+            return IntersectRect(&shared, &a, &b) != FALSE;
+        });
+    const std::vector<std::string> names = test_overlaps::NamesOf(overlaps);
+    // The layout's overlap.
+    ASSERT_THAT(names, ::testing::IsSupersetOf({"Tray/Aktivovat", "GroupBox/Aktivovat"}));
+
+    for (std::size_t index = 0; index < overlaps.size(); ++index) {
+        const auto& overlap = overlaps[index];
+        SCOPED_TRACE(names[index]);
+        const RECT a = support::rectInParent(form().control(overlap.lower->name));
+        const RECT b = support::rectInParent(form().control(overlap.upper->name));
+        RECT shared{};
+        IntersectRect(&shared, &a, &b);
+        const auto level = static_cast<BYTE>(40 + 10 * index);
+        const COLORREF lowerColour = RGB(level, 200, 30);
+        const COLORREF upperColour = RGB(30, level, 200);
+        {
+            SolidPaint lower(form().control(overlap.lower->name), lowerColour);
+            SolidPaint upper(form().control(overlap.upper->name), upperColour);
+            RedrawWindow(form().handle(), nullptr, nullptr,
+                         RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+            const testing::Picture shown = testing::ScreenPicture(form().handle());
+            const auto pixel = [](COLORREF colour) {
+                return static_cast<std::uint32_t>(GetRValue(colour)) << 16 |
+                       static_cast<std::uint32_t>(GetGValue(colour)) << 8 | GetBValue(colour);
+            };
+            int upperPixels = 0;
+            int lowerPixels = 0;
+            for (int y = shared.top; y < shared.bottom; ++y) {
+                for (int x = shared.left; x < shared.right; ++x) {
+                    upperPixels += shown.at(x, y) == pixel(upperColour) ? 1 : 0;
+                    lowerPixels += shown.at(x, y) == pixel(lowerColour) ? 1 : 0;
+                }
+            }
+            const int all = (shared.right - shared.left) * (shared.bottom - shared.top);
+            EXPECT_EQ(upperPixels, all);
+            EXPECT_EQ(lowerPixels, 0);
+        }
+        RedrawWindow(form().handle(), nullptr, nullptr,
+                     RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+    }
+}
+
+// Each check box and radio button as wide as the form gives its caption in
+// the installed font, at the design DPI and at 150 %.
+TEST_F(MainWindowTest, CheckBoxesAndRadioButtonsTakeTheRoomTheFormGivesTheirCaptions) {
+    plantSavedSettings();
+    start();
+    for (const int dpi : {96, 144}) {
+        if (dpi != form().controls().dpi()) {
+            RECT suggested{100, 80, 800, 600};
+            SendMessageW(form().handle(), WM_DPICHANGED, MAKEWPARAM(dpi, dpi),
+                         reinterpret_cast<LPARAM>(&suggested));
+        }
+        for (const form::Control& control : form::Form1().controls) {
+            if (!form::HasMark(control.kind)) {
+                continue;
+            }
+            HWND button = form().control(control.name);
+            wchar_t caption[64] = {};
+            GetWindowTextW(button, caption, 64);
+            const auto font = reinterpret_cast<HFONT>(SendMessageW(button, WM_GETFONT, 0, 0));
+            const RECT box = support::rectInParent(button);
+            EXPECT_EQ(box.right - box.left,
+                      form::WidthForCaption(control, TextSize(font, caption).cx, dpi))
+                << control.name << " at " << dpi;
+        }
+    }
 }
 
 }  // namespace

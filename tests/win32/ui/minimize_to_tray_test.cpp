@@ -42,10 +42,13 @@ protected:
                                  80, 24, window_, nullptr, nullptr, nullptr);
         second_ = CreateWindowExW(0, L"BUTTON", L"second", WS_CHILD | WS_VISIBLE | WS_TABSTOP, 10,
                                   40, 80, 24, window_, nullptr, nullptr, nullptr);
-        minimize_ = std::make_unique<testing::CarriedToTray>(window_, presence_);
+        // The focus as the main window keeps it.
+        focus_ = std::make_unique<KeptFocus>(window_);
+        minimize_ = std::make_unique<testing::CarriedToTray>(window_, presence_, *focus_);
     }
     void TearDown() override {
         minimize_.reset();
+        focus_.reset();
         DestroyWindow(window_);
         dispatchPending();
     }
@@ -78,6 +81,7 @@ protected:
     HWND window_ = nullptr;
     HWND first_ = nullptr;
     HWND second_ = nullptr;
+    std::unique_ptr<KeptFocus> focus_;
     std::unique_ptr<testing::CarriedToTray> minimize_;
 };
 

@@ -14,6 +14,7 @@
 #include "win32/platform/utf16.h"
 #include "win32/ui/fixed_dialog.h"
 #include "win32/ui/form_font.h"
+#include "win32/ui/maker_data.h"
 #include "win32/ui/runs_under_wine.h"
 
 // With the API, which they include.
@@ -63,44 +64,34 @@ TEST_F(OtazkaTest, IsLaidOutAsTheConfirmation) {
               DialogFrameStyle(RunsUnderWine()) & frameBits);
     EXPECT_TRUE(GetWindowLongW(window, GWL_EXSTYLE) & WS_EX_DLGMODALFRAME);
 
-    struct Text {
-        const char* name;
-        POINT topLeft;
-        const char* text;
-        const wchar_t* face;
-        int height;
-        bool bold;
-    };
-    for (const Text& row : {
-             Text{"Label1",
-                  {40, 24},
-                  "Ak chcete zrušiť vypnutie, stlačte na Zrušiť....",
-                  L"MS Sans Serif",
-                  -11,
-                  false},
-             Text{"Label2", {64, 48}, "Čas do vypnutia počítača:", L"MS Sans Serif", -11, false},
-             Text{"casdo", {192, 48}, "0 s", L"Arial", -12, true},
-             Text{"cancel", {240, 80}, "false", L"MS Sans Serif", -11, false},
-         }) {
-        SCOPED_TRACE(row.name);
-        HWND label = dialog.control(row.name);
+    // Each label as the form lays it out: its caption at its place, sized to
+    // its text in its font, inside the dialog.
+    for (const form::Control& item : layout.controls) {
+        if (item.kind != form::Kind::Label) {
+            continue;
+        }
+        SCOPED_TRACE(std::string(item.name));
+        HWND label = dialog.control(item.name);
         ASSERT_NE(label, nullptr);
-        EXPECT_EQ(GetDlgCtrlID(label), form::ControlId(layout, row.name));
-        EXPECT_EQ(dialog.text(row.name), row.text);
+        EXPECT_EQ(GetDlgCtrlID(label), form::ControlId(layout, item.name));
+        const std::string shown = form::TextOf(item.caption, BuildMakerData());
+        EXPECT_EQ(dialog.text(item.name), shown);
         const RECT box = support::rectInParent(label);
-        EXPECT_EQ(box.left, row.topLeft.x);
-        EXPECT_EQ(box.top, row.topLeft.y);
-        // Sized to its text, inside the dialog.
+        EXPECT_EQ(box.left, item.bounds.left);
+        EXPECT_EQ(box.top, item.bounds.top);
         const auto font = reinterpret_cast<HFONT>(SendMessageW(label, WM_GETFONT, 0, 0));
-        const SIZE text = TextSize(font, platform::ToUtf16(row.text));
+        const SIZE text = TextSize(font, platform::ToUtf16(shown));
         EXPECT_EQ(box.right - box.left, text.cx);
         EXPECT_EQ(box.bottom - box.top, text.cy);
         EXPECT_LE(box.right, client.cx);
         const LOGFONTW description = support::fontOf(label);
-        EXPECT_STREQ(description.lfFaceName, row.face);
-        EXPECT_EQ(description.lfHeight, row.height);
-        EXPECT_EQ(description.lfWeight, row.bold ? FW_BOLD : FW_NORMAL);
+        const form::Font& laidOut = form::FontOf(layout, item);
+        EXPECT_EQ(platform::ToUtf8(description.lfFaceName), laidOut.face);
+        EXPECT_EQ(description.lfHeight, laidOut.height);
+        EXPECT_EQ(description.lfWeight, laidOut.bold ? FW_BOLD : FW_NORMAL);
     }
+    // Arial bold, 9 points.
+    EXPECT_EQ(support::fontOf(dialog.control("casdo")).lfHeight, -12);
     EXPECT_EQ(support::fontOf(dialog.control("casdo")).lfCharSet, EASTEUROPE_CHARSET);
     EXPECT_LT(support::rectInParent(dialog.control("Label2")).right,
               support::rectInParent(dialog.control("casdo")).left);
