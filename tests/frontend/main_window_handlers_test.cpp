@@ -139,6 +139,33 @@ TEST_F(MainWindowTest, ActivationLocksTheChoicesAndDeactivationGivesBackTheSelec
     EXPECT_EQ(view.text("Stav"), "Neaktívne");
 }
 
+TEST_F(MainWindowTest, EachRuleSetsItsListOfControlsAndNothingElse) {
+    plantSavedSettings();
+    start();
+    const struct {
+        const char* name;
+        void (MainWindowController::*handler)();
+        form::EnablingRule rule;
+    } cases[] = {
+        {"Vyp1Click", &MainWindowController::Vyp1Click, form::EnablingRule::Vyp1Click},
+        {"Vyp2Click", &MainWindowController::Vyp2Click, form::EnablingRule::Vyp2Click},
+        {"ZamkniVolby", &MainWindowController::ZamkniVolby, form::EnablingRule::ZamkniVolby}};
+    for (const auto& c : cases) {
+        for (bool before : {true, false}) {
+            SCOPED_TRACE(::testing::Message() << c.name << " from all " << before);
+            for (const form::Control& control : view.form.controls) {
+                view.setEnabled(control.name, before);
+            }
+            (controller.*c.handler)();
+            for (const form::Control& control : view.form.controls) {
+                EXPECT_EQ(view.enabled(control.name),
+                          form::EnablingIn(c.rule, control.name).value_or(before))
+                    << control.name;
+            }
+        }
+    }
+}
+
 TEST_F(MainWindowTest, AnErrorOfAHandlerIsShownAndTheProgramGoesOn) {
     plantSavedSettings();
     start();

@@ -45,6 +45,7 @@ TEST_F(MainWindowTest, AFirstRunWritesEveryValueAndShowsTheClockTimeModeInactive
     EXPECT_EQ(view.Left(), 285);
     EXPECT_EQ(view.Top(), 227);
     EXPECT_TRUE(view.exceptions.empty());
+    EXPECT_TRUE(messages.messages.empty());
     EXPECT_FALSE(controller.isMinimized());
 }
 

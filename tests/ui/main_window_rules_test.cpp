@@ -27,10 +27,6 @@ const char* const kRuled[] = {"Vyp1",    "Vyp2",   "Label5", "GroupBox1", "Label
                               "Label2",  "Label3", "hodina", "Minuta",    "GroupBox2",
                               "Label11", "cas",    "Label6", "Label9",    "Label10",
                               "Label7",  "Label8", "PoHod",  "PoMin"};
-// The controls that no rule touches.
-const char* const kUntouched[] = {"GroupBox",  "Bevel1",  "Zvuk",    "Tray",    "Enter",
-                                  "Aktivovat", "Button1", "Button2", "Button3", "SpeedButton1",
-                                  "web",       "Label4",  "Stav",    "Label12", "OKolko"};
 
 // E, D, or '-' for untouched, one letter per control of kRuled.
 const char kTimeOfDay[] = "EEEEEEEEEDDDDDDDDDD";
@@ -63,38 +59,7 @@ protected:
         }
         return before;
     }
-    void setAll(bool enabled) {
-        for (const char* name : kRuled) {
-            find(name)->setEnabled(enabled);
-        }
-    }
 };
-
-TEST_F(MainWindowRules, EachRuleSetsItsListOfControlsAndNothingElse) {
-    struct Case {
-        const char* name;
-        void (frontend::MainWindowController::*rule)();
-        const char* column;
-    };
-    const Case cases[] = {{"Vyp1Click", &frontend::MainWindowController::Vyp1Click, kTimeOfDay},
-                          {"Vyp2Click", &frontend::MainWindowController::Vyp2Click, kUptime},
-                          {"ZamkniVolby", &frontend::MainWindowController::ZamkniVolby, kLocked}};
-    for (const Case& c : cases) {
-        for (bool start : {true, false}) {
-            SCOPED_TRACE(::testing::Message() << c.name << " from all " << (start ? "E" : "D"));
-            setAll(start);
-            for (const char* name : kUntouched) {
-                find(name)->setEnabled(!start);
-            }
-            (form().controller().*c.rule)();
-            EXPECT_EQ(flags(), after(std::string(sizeof kRuled / sizeof *kRuled, start ? 'E' : 'D'),
-                                     c.column));
-            for (const char* name : kUntouched) {
-                EXPECT_EQ(ownEnabled(find(name)), !start) << name;
-            }
-        }
-    }
-}
 
 TEST_F(MainWindowRules, ActiveScheduleKeepsTheSelectedFrameAndTheOptionsUsable) {
     form().controller().Button1Click();
@@ -155,8 +120,9 @@ TEST_F(MainWindowRules, TheLinkOpensTheWebAddressAndAnswersAFailureBelow35) {
         std::uintptr_t result;
         bool error;
     };
-    const Case cases[] = {{0, true},  {2, true},   {32, true}, {33, true},
-                          {34, true}, {35, false}, {42, false}};
+    // The results that count as failures are the controller's to tell
+    // (tests/frontend); here the click reaches it and its box shows.
+    const Case cases[] = {{34, true}, {35, false}};
     form().show();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.result);

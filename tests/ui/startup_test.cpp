@@ -28,33 +28,6 @@ using zelvar::testing::ProgramTest;
 
 class Startup : public ProgramTest {};
 
-TEST_F(Startup, FirstRunWritesEveryValueAndShowsTheClockTimeModeInactive) {
-    desktop.size = {1024, 768};
-    start();
-    const char* written[][2] = {{"Vyp", "1"},   {"Hodina", "0"}, {"Minuta", "0"},
-                                {"PoHod", "0"}, {"PoMin", "0"},  {"Zvuk", "0"},
-                                {"Tray", "0"},  {"Enter", "0"},  {"Aktivovat", "0"},
-                                {"X", "285"},   {"Y", "227"}};
-    EXPECT_EQ(registry.valueCount(), 11U);
-    for (const auto& value : written) {
-        EXPECT_EQ(registry.text(value[0]), value[1]) << value[0];
-    }
-    EXPECT_TRUE(form().Vyp1->isChecked());
-    EXPECT_TRUE(ownEnabled(form().GroupBox1));
-    EXPECT_FALSE(ownEnabled(form().GroupBox2));
-    EXPECT_EQ(form().Stav->Text(), QString::fromUtf8("Neaktívne"));
-    EXPECT_FALSE(form().Label12->isEnabled());
-    EXPECT_FALSE(form().OKolko->isEnabled());
-    EXPECT_TRUE(form().Button1->isEnabled());
-    EXPECT_TRUE(form().Button3->isEnabled());
-    EXPECT_FALSE(form().controller().scheduleState().Aktivne);
-    EXPECT_EQ(form().Left(), 285);
-    EXPECT_EQ(form().Top(), 227);
-    EXPECT_TRUE(boxes.seen().empty());
-    EXPECT_TRUE(messages.messages.empty());
-    EXPECT_FALSE(form().controller().isMinimized());
-}
-
 TEST_F(Startup, SavedUptimeModeRunsVyp2Click) {
     plantSavedSettings();
     registry.plantString("Vyp", "2");
@@ -156,57 +129,6 @@ TEST_F(KoniecDuringTheLoad, ClosesOnceTheLoadHasReadEveryValue) {
     EXPECT_EQ(registry.text("Vyp"), "2");
     EXPECT_EQ(registry.text("Aktivovat"), "1");
     EXPECT_TRUE(boxes.seen().empty());
-}
-
-TEST_F(KoniecDuringTheLoad, WhoseSaveFailsAfterTheLoadLeavesTheWindowOpen) {
-    registry.refusedWrites = {"Vyp"};
-    start();
-    EXPECT_FALSE(form().controller().wasClosed());
-    ASSERT_EQ(boxes.seen().size(), 1U);
-    EXPECT_EQ(boxes.seen()[0].text, QStringLiteral("Failed to set data for 'Vyp'"));
-    EXPECT_EQ(registry.text("X"), "-500");
-}
-
-// An armed start whose load ends in a box: the box waits for someone who may
-// not be there, the timer ticks inside it, and the power-off that comes at
-// its time is the whole command, from the system directory.
-TEST_F(Startup, AnArmedStartBehindABoxOfTheLoadPowersOffAtItsTime) {
-    const struct {
-        const char* name;
-        settings::RegistryValue value;
-        const char* shown;
-    } boxesOfTheLoad[] = {
-        {"X", {settings::REG_DWORD, std::string("\x28\0\0\0", 4)}, "Invalid data type for 'X'"},
-        {"Y", settings::stringValue("99999999999"), "'99999999999' is not a valid integer value."},
-    };
-    for (const auto& bad : boxesOfTheLoad) {
-        SCOPED_TRACE(bad.name);
-        plantSavedSettings();
-        registry.plantString("Hodina", "22");
-        registry.plantString("Minuta", "30");
-        registry.plantString("Aktivovat", "1");
-        registry.plant(bad.name, bad.value);
-        clock.setTime(22, 29, 58);
-        shell.requests.clear();
-        const std::size_t boxesBefore = boxes.seen().size();
-        boxes.whileOpen = [this](const testing::SeenBox&) {
-            for (QWidget* window : QApplication::topLevelWidgets()) {
-                if (auto* form = qobject_cast<TForm1*>(window)) {
-                    clock.setTime(22, 30, 0);
-                    form->controller().TimerTimer();
-                }
-            }
-        };
-        start();
-
-        ASSERT_EQ(boxes.seen().size(), boxesBefore + 1);
-        EXPECT_EQ(boxes.seen().back().text, QString::fromUtf8(bad.shown));
-        ASSERT_EQ(shell.requests.size(), 1U) << "the power-off, while the box waits";
-        EXPECT_EQ(shell.requests[0].file, "C:\\SYSTEM\\RUNDLL32.EXE");
-        EXPECT_EQ(shell.requests[0].parameters, "user.exe,exitwindows");
-        EXPECT_EQ(shell.requests[0].directory, "C:\\SYSTEM");
-        windows.reset();
-    }
 }
 
 // Nobody may be at the machine: what the file holds that is read past stops

@@ -189,33 +189,6 @@ TEST_F(MainWindowTest, TheWindowIsTForm1CaptionedZelvarFixedWithMinimizeAndClose
     EXPECT_FALSE(IsWindowVisible(form().handle())) << "made hidden";
 }
 
-TEST_F(MainWindowTest, AFirstRunWritesEveryValueAndShowsTheClockTimeModeInactive) {
-    desktop_.size = {1024, 768};
-    start();
-    for (const auto& [name, value] : {std::pair{"Vyp", "1"},
-                                      {"Hodina", "0"},
-                                      {"Minuta", "0"},
-                                      {"PoHod", "0"},
-                                      {"PoMin", "0"},
-                                      {"Zvuk", "0"},
-                                      {"Tray", "0"},
-                                      {"Enter", "0"},
-                                      {"Aktivovat", "0"},
-                                      {"X", "285"},
-                                      {"Y", "227"}}) {
-        EXPECT_EQ(registry_.text(name), value) << name;
-    }
-    EXPECT_TRUE(checked("Vyp1"));
-    expectRule(form::EnablingRule::Vyp1Click);
-    EXPECT_FALSE(enabled("Label12"));
-    EXPECT_FALSE(enabled("OKolko"));
-    EXPECT_TRUE(enabled("Button1"));
-    EXPECT_TRUE(enabled("Button3"));
-    EXPECT_EQ(text("Stav"), "Neaktívne");
-    EXPECT_EQ(form().Left(), 285);
-    EXPECT_EQ(form().Top(), 227);
-}
-
 TEST_F(MainWindowTest, SavedSettingsAreApplied) {
     plantSavedSettings();
     registry_.plantString("Vyp", "2");
@@ -305,28 +278,6 @@ TEST_F(MainWindowTest, ARadioHandlerRunsWhenItsButtonBecomesSelectedAndOnlyThen)
     // Only the selected one is a tab stop.
     EXPECT_TRUE(GetWindowLongPtrW(control("Vyp1"), GWL_STYLE) & WS_TABSTOP);
     EXPECT_FALSE(GetWindowLongPtrW(control("Vyp2"), GWL_STYLE) & WS_TABSTOP);
-}
-
-TEST_F(MainWindowTest, ActivationLocksTheChoicesAndDeactivationGivesBackTheSelectedMode) {
-    plantSavedSettings();
-    start();
-    click("Vyp2");
-    clock_.tickCount = 1000;
-    form().controls().spin("PoHod").setValue(2);
-    click("Button1");
-    EXPECT_TRUE(form().controller().scheduleState().Aktivne);
-    expectRule(form::EnablingRule::ZamkniVolby);
-    EXPECT_TRUE(enabled("GroupBox2")) << "the selected mode's frame stays";
-    EXPECT_FALSE(enabled("GroupBox1"));
-    for (const char* option : {"Zvuk", "Tray", "Enter", "Aktivovat"}) {
-        EXPECT_TRUE(enabled(option)) << option;
-    }
-    EXPECT_TRUE(enabled("Label12"));
-    EXPECT_TRUE(enabled("OKolko"));
-    click("Button3");
-    EXPECT_FALSE(form().controller().scheduleState().Aktivne);
-    expectRule(form::EnablingRule::Vyp2Click);
-    EXPECT_EQ(text("Stav"), "Neaktívne");
 }
 
 TEST_F(MainWindowTest, TabGoesRoundTheWholeWindowInItsOrderSkippingDisabledControls) {
@@ -497,27 +448,6 @@ TEST_F(MainWindowTest, AFailingSaveKeepsTheWindowOpenWithItsMessage) {
     EXPECT_EQ(closes_, 0);
     EXPECT_FALSE(form().controller().wasClosed());
     EXPECT_TRUE(IsWindowVisible(form().handle()));
-}
-
-TEST_F(MainWindowTest, AnErrorOfAHandlerIsShownAndTheProgramGoesOn) {
-    plantSavedSettings();
-    start();
-    // An armed schedule whose trigger tick cannot save.
-    clock_.setTime(22, 30, 0);
-    click("Button1");
-    registry_.refusedWrites = {"Vyp"};
-    {
-        const BoxWatch boxes;
-        tick();
-        expectTheBox(boxes, "Failed to set data for 'Vyp'");
-    }
-    EXPECT_TRUE(shell_.requests.empty()) << "the sequence ended at the save";
-    // Past the target minute the ticks go on as ever.
-    clock_.setTime(22, 31, 0);
-    clock_.tickCount = 3'723'000;
-    tick();
-    tick();
-    EXPECT_EQ(text("cas"), core::FormatCas(3723));
 }
 
 TEST_F(MainWindowTest, TheEndOfTheSessionEndsTheProgramWithoutTheClose) {
