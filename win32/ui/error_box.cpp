@@ -1,7 +1,5 @@
 #include "win32/ui/error_box.h"
 
-#include "core/open_address.h"
-
 namespace zelvar::win32::ui {
 
 namespace {
@@ -57,12 +55,6 @@ private:
 void ShowErrorBox(HWND owner) {
     const CentreTheBox centre;
     MessageBoxW(owner, kText, kCaption, MB_OK | MB_ICONERROR);
-}
-
-void OpenLink(core::Shell& shell, const std::string& address, HWND owner) {
-    if (!core::OpenAddress(shell, address)) {
-        ShowErrorBox(owner);
-    }
 }
 
 }  // namespace zelvar::win32::ui
