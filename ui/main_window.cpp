@@ -16,12 +16,12 @@
 
 #include "controls/scrolling_text.h"
 #include "form/main_window_form.h"
+#include "frontend/menu_entry_boxes.h"
 #include "generated/maker_data.h"
 #include "ui/exception_handler.h"
 #include "ui/fonts.h"
 #include "ui/label_placement.h"
 #include "ui/link_label.h"
-#include "ui/menu_entry_boxes.h"
 #include "ui/minimize_to_tray.h"
 #include "ui/modal_owner.h"
 #include "ui/open_link.h"
@@ -125,7 +125,9 @@ void TForm1::ConnectTrayIcon() {
     // its handler counts in.
     const auto afterTheMenu = Qt::QueuedConnection;
     const auto entry = [](const char* name, auto handler) {
-        return [name, guarded = Guarded(std::move(handler))] { RunMenuEntry(name, guarded); };
+        return [name, guarded = Guarded(std::move(handler))] {
+            frontend::RunMenuEntry(name, guarded);
+        };
     };
     connect(TrayIcon1, &TTrayIcon::Obnovi1Triggered, this,
             entry("Obnovi1", [this] { Obnovi1Click(); }), afterTheMenu);

@@ -6,9 +6,9 @@
 #include <QPointer>
 #include <vector>
 
+#include "frontend/menu_entry_boxes.h"
 #include "frontend/modal_owner.h"
 #include "frontend/modal_showing.h"
-#include "ui/menu_entry_boxes.h"
 
 namespace zelvar::ui {
 
@@ -81,7 +81,7 @@ int execModal(QDialog& dialog) {
     dialog.setWindowModality(dialog.parentWidget() != nullptr ? Qt::WindowModal
                                                               : Qt::ApplicationModal);
     const RefuseMinimizeAlone refuse(dialog);
-    const OutsideMenuEntries nested;
+    const frontend::OutsideMenuEntries nested;
     return dialog.exec();
 }
 
