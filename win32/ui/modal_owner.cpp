@@ -21,12 +21,8 @@ void forgetMainWindow(HWND window) {
     owners().forgetMainWindow(window);
 }
 
-HWND mainWindow() {
-    return owners().mainWindow();
-}
-
 HWND modalOwner() {
-    HWND main = mainWindow();
+    HWND main = owners().mainWindow();
     if (main == nullptr || !IsWindow(main)) {
         return nullptr;
     }

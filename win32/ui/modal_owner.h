@@ -8,7 +8,6 @@ namespace zelvar::win32::ui {
 // the main window's last active popup as the window waiting on top.
 void setMainWindow(HWND window);
 void forgetMainWindow(HWND window);
-HWND mainWindow();
 HWND modalOwner();
 
 }  // namespace zelvar::win32::ui
