@@ -15,13 +15,13 @@
 #include "form/lookup.h"
 #include "form/main_window_form.h"
 #include "form/tray_icon_form.h"
+#include "frontend/menu_entry_boxes.h"
 #include "ui/error_box.h"
 #include "ui/exception_handler.h"
 #include "ui/fonts.h"
 #include "ui/form_events.h"
 #include "ui/label_placement.h"
 #include "ui/link_label.h"
-#include "ui/menu_entry_boxes.h"
 #include "ui/minimize_to_tray.h"
 #include "ui/modal_owner.h"
 #include "ui/spin_edit.h"
@@ -98,7 +98,7 @@ void TForm1::ConnectTrayIcon() {
         [this](const QString& entry) {
             for (const form::MenuItem& item : form::TrayIcon1().menu) {
                 if (entry == TextOf(item.name)) {
-                    RunMenuEntry(item.name, [this, &item] { controller_.MenuChosen(item.name); });
+                    frontend::RunMenuEntry(item.name, [this, &item] { controller_.MenuChosen(item.name); });
                 }
             }
         },
