@@ -98,7 +98,8 @@ void TForm1::ConnectTrayIcon() {
         [this](const QString& entry) {
             for (const form::MenuItem& item : form::TrayIcon1().menu) {
                 if (entry == TextOf(item.name)) {
-                    frontend::RunMenuEntry(item.name, [this, &item] { controller_.MenuChosen(item.name); });
+                    frontend::RunMenuEntry(item.name,
+                                           [this, &item] { controller_.MenuChosen(item.name); });
                 }
             }
         },
