@@ -15,9 +15,9 @@ constexpr std::uint32_t kWindowHalfWidthMs = 2000;
 
 constexpr std::uint32_t kSecondsPerDay = 86400;
 
-std::uint32_t uptimeTargetMs(const ScheduleWindow& window) {
-    return static_cast<std::uint32_t>(window.PoHodValue()) * 3'600'000U +
-           static_cast<std::uint32_t>(window.PoMinValue()) * 60'000U;
+std::uint32_t uptimeTargetMs(const FormView& window) {
+    return static_cast<std::uint32_t>(window.value("PoHod")) * 3'600'000U +
+           static_cast<std::uint32_t>(window.value("PoMin")) * 60'000U;
 }
 
 }  // namespace
@@ -25,10 +25,10 @@ std::uint32_t uptimeTargetMs(const ScheduleWindow& window) {
 Scheduler::Scheduler(SchedulerParts parts) : parts_(parts) {}
 
 void Scheduler::TimerTimer() {
-    parts_.window.setCasCaption(FormatCas(parts_.clock.GetTickCount() / 1000U));
-    if (parts_.window.Vyp1Checked() && state_.Aktivne) {
+    parts_.window.setText("cas", FormatCas(parts_.clock.GetTickCount() / 1000U));
+    if (parts_.window.checked("Vyp1") && state_.Aktivne) {
         evaluateTimeOfDay();
-    } else if (parts_.window.Vyp2Checked() && state_.Aktivne) {
+    } else if (parts_.window.checked("Vyp2") && state_.Aktivne) {
         evaluateUptime();
     }
 }
@@ -41,8 +41,8 @@ void Scheduler::evaluateTimeOfDay() {
     state_.AktMSek = now.millisecond;
     state_.Teraz = state_.AktHod * 3600U + state_.AktMin * 60U + state_.AktSek;
 
-    const int hodina = parts_.window.hodinaValue();
-    const int minuta = parts_.window.MinutaValue();
+    const int hodina = parts_.window.value("hodina");
+    const int minuta = parts_.window.value("Minuta");
     state_.Ciel =
         static_cast<std::uint32_t>(hodina) * 3600U + static_cast<std::uint32_t>(minuta) * 60U;
 
@@ -54,7 +54,7 @@ void Scheduler::evaluateTimeOfDay() {
         state_.Zostatok = kSecondsPerDay - state_.Teraz + state_.Ciel;
     }
     showRemaining();
-    parts_.window.setTrayHint(parts_.window.OKolkoCaption());
+    parts_.window.setTrayHint(parts_.window.text("OKolko"));
 
     // Only hour and minute are compared: any tick in the target minute fires,
     // and the sequence switching the timer off makes it fire once.
@@ -91,65 +91,72 @@ void Scheduler::evaluateUptime() {
 }
 
 void Scheduler::showRemaining() {
-    parts_.window.setOKolkoCaption(FormatCas(state_.Zostatok));
+    parts_.window.setText("OKolko", FormatCas(state_.Zostatok));
     state_.Zostatok %= 60U;
 }
 
 void Scheduler::Button1Click() {
     state_.Teraz = parts_.clock.GetTickCount();
-    if (parts_.window.Vyp2Checked() && state_.Teraz > uptimeTargetMs(parts_.window)) {
+    if (parts_.window.checked("Vyp2") && state_.Teraz > uptimeTargetMs(parts_.window)) {
         parts_.messageBox.ShowMessage(texts::kUptimePassed);
-        parts_.window.setButton1Enabled(true);
-        parts_.window.setButton3Enabled(false);
-        parts_.window.setLabel12Enabled(false);
-        parts_.window.setOKolkoEnabled(false);
+        parts_.window.setEnabled("Button1", true);
+        parts_.window.setEnabled("Button3", false);
+        parts_.window.setEnabled("Label12", false);
+        parts_.window.setEnabled("OKolko", false);
         return;
     }
-    parts_.window.setButton1Enabled(false);
-    parts_.window.setButton3Enabled(true);
+    parts_.window.setEnabled("Button1", false);
+    parts_.window.setEnabled("Button3", true);
     state_.Aktivne = true;
-    parts_.window.setStavText(texts::kAktivne);
-    parts_.window.setLabel12Enabled(true);
-    parts_.window.setOKolkoEnabled(true);
-    parts_.window.ZamkniVolby();
+    parts_.window.setText("Stav", texts::kAktivne);
+    parts_.window.setEnabled("Label12", true);
+    parts_.window.setEnabled("OKolko", true);
+    parts_.rules.ZamkniVolby();
 }
 
 void Scheduler::Button3Click() {
-    parts_.window.setButton1Enabled(true);
-    parts_.window.setButton3Enabled(false);
+    parts_.window.setEnabled("Button1", true);
+    parts_.window.setEnabled("Button3", false);
     state_.Aktivne = false;
-    parts_.window.setStavText(texts::kNeaktivne);
-    parts_.window.setLabel12Enabled(false);
-    parts_.window.setOKolkoEnabled(false);
-    if (parts_.window.Vyp1Checked()) {
-        parts_.window.Vyp1Click();
-    } else if (parts_.window.Vyp2Checked()) {
-        parts_.window.Vyp2Click();
+    parts_.window.setText("Stav", texts::kNeaktivne);
+    parts_.window.setEnabled("Label12", false);
+    parts_.window.setEnabled("OKolko", false);
+    if (parts_.window.checked("Vyp1")) {
+        parts_.rules.Vyp1Click();
+    } else if (parts_.window.checked("Vyp2")) {
+        parts_.rules.Vyp2Click();
     }
 }
 
 void Scheduler::SpustiVypnutie(TTypVypnutia mode) {
-    parts_.window.setTimerEnabled(false);
-    if (parts_.window.ZvukChecked()) {
+    switchTimer(false);
+    if (parts_.window.checked("Zvuk")) {
         parts_.beeper.MessageBeep(MB_OK);
     }
     parts_.settings.UlozNastavenia();
 
-    if (parts_.window.EnterChecked()) {
-        parts_.window.setOKolkoCaption(FormatCas(0));
+    if (parts_.window.checked("Enter")) {
+        parts_.window.setText("OKolko", FormatCas(0));
         parts_.confirmation.ShowModal();
         if (parts_.confirmation.cancelCaption() != texts::kConfirmGoAhead) {
             Button3Click();
-            parts_.window.setTimerEnabled(true);
+            switchTimer(true);
             return;
         }
     }
     // After a time-of-day shutdown the timer stays off for good; an uptime
     // schedule stays armed and its ticks go on.
     if (mode == TTypVypnutia::vtPo) {
-        parts_.window.setTimerEnabled(true);
+        switchTimer(true);
     }
     VypniWindows();
+}
+
+void Scheduler::switchTimer(bool on) {
+    // Switching on restarts the period; a timer that runs already keeps it.
+    if (parts_.window.timerEnabled("Timer") != on) {
+        parts_.window.setTimerEnabled("Timer", on);
+    }
 }
 
 void Scheduler::VypniWindows() {

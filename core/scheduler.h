@@ -7,8 +7,9 @@
 #include "core/beeper.h"
 #include "core/clock.h"
 #include "core/confirmation_dialog.h"
+#include "core/form_view.h"
 #include "core/message_box.h"
-#include "core/schedule_window.h"
+#include "core/mode_rules.h"
 #include "core/settings_saver.h"
 #include "core/shell.h"
 #include "core/shutdown_mode.h"
@@ -35,7 +36,10 @@ struct ScheduleState {
 
 // Everything the schedule works with besides its own state.
 struct SchedulerParts {
-    ScheduleWindow& window;
+    // The main window's controls, which hold the mode, the targets and the
+    // options, and show the times.
+    FormView& window;
+    ModeRules& rules;
     SettingsSaver& settings;
     ConfirmationDialog& confirmation;
     Clock& clock;
@@ -77,6 +81,8 @@ private:
     void evaluateUptime();
     // Shows Zostatok in OKolko and leaves only its seconds part in it.
     void showRemaining();
+    // The one-second Timer on or off.
+    void switchTimer(bool on);
 
     SchedulerParts parts_;
     ScheduleState state_;

@@ -5,29 +5,10 @@
 #include <QUrl>
 
 #include "core/exit_command.h"
+#include "core/openable_address.h"
 #include "core/texts.h"
 
 namespace zelvar::platform {
-
-namespace {
-
-// Only addresses that a browser or a mail program opens; "file:" and the
-// like would start whatever program the desktop associates with a file.
-bool isWebOrMailAddress(const QUrl& url) {
-    if (!url.isValid()) {
-        return false;
-    }
-    const QString scheme = url.scheme();
-    if (scheme == QLatin1String("http") || scheme == QLatin1String("https")) {
-        return !url.host().isEmpty();
-    }
-    if (scheme == QLatin1String("mailto")) {
-        return !url.path().isEmpty();
-    }
-    return false;
-}
-
-}  // namespace
 
 DesktopShell::DesktopShell(PowerOff& powerOff, core::SystemDirectory& directory)
     : powerOff_(powerOff), directory_(directory) {}
@@ -39,8 +20,12 @@ std::uintptr_t DesktopShell::ShellExecute(const core::ShellRequest& request) {
     if (core::IsExitCommand(request, directory_)) {
         return powerOff_.requestPowerOff() ? kShellDone : kShellNoAssociation;
     }
+    if (!request.parameters.empty() || !core::IsOpenableAddress(request.file)) {
+        return kShellFileNotFound;
+    }
+    // An address Qt cannot take apart cannot be handed on either.
     const QUrl address(QString::fromStdString(request.file), QUrl::StrictMode);
-    if (!request.parameters.empty() || !isWebOrMailAddress(address)) {
+    if (!address.isValid()) {
         return kShellFileNotFound;
     }
     return QDesktopServices::openUrl(address) ? kShellDone : kShellNoAssociation;

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <memory>
+#include <string_view>
 #include <utility>
 
 #include "core/texts.h"
@@ -17,12 +18,17 @@ namespace {
 constexpr int kHalfWindowWidth = 227;
 constexpr int kHalfWindowHeight = 157;
 
+// Each stored time and the spin edit that holds it.
 constexpr std::array kSpins{
-    std::pair{names::kHodina, Spin::hodina},
-    std::pair{names::kMinuta, Spin::Minuta},
-    std::pair{names::kPoHod, Spin::PoHod},
-    std::pair{names::kPoMin, Spin::PoMin},
+    std::pair{names::kHodina, std::string_view("hodina")},
+    std::pair{names::kMinuta, std::string_view("Minuta")},
+    std::pair{names::kPoHod, std::string_view("PoHod")},
+    std::pair{names::kPoMin, std::string_view("PoMin")},
 };
+
+// The options are stored under the names of their check boxes; the save
+// writes them in this order, the load reads "Aktivovat" last.
+constexpr std::array kSavedOptions{names::kAktivovat, names::kZvuk, names::kTray, names::kEnter};
 
 std::unique_ptr<Registry> openKey(RegistryFactory& factory) {
     auto registry = factory.Create();
@@ -39,9 +45,9 @@ const char* flagText(bool ticked) {
 
 }  // namespace
 
-SettingsStore::SettingsStore(SettingsWindow& window, const Desktop& desktop,
+SettingsStore::SettingsStore(core::FormView& window, LoadActions& actions, const Desktop& desktop,
                              RegistryFactory& registry)
-    : window_(window), desktop_(desktop), registry_(registry) {}
+    : window_(window), actions_(actions), desktop_(desktop), registry_(registry) {}
 
 void SettingsStore::FormCreate() {
     loading_ = true;
@@ -58,9 +64,9 @@ void SettingsStore::FormCreate() {
     for (const auto& [name, spin] : kSpins) {
         loadSpin(*registry, name, spin);
     }
-    loadOption(*registry, names::kZvuk, Option::Zvuk);
-    loadOption(*registry, names::kTray, Option::Tray);
-    loadOption(*registry, names::kEnter, Option::Enter);
+    loadOption(*registry, names::kZvuk);
+    loadOption(*registry, names::kTray);
+    loadOption(*registry, names::kEnter);
     loadAktivovat(*registry);
     const DesktopSize desktop = desktop_.desktopSize();
     window_.setLeft(loadPosition(*registry, names::kX, desktop.width, kHalfWindowWidth));
@@ -75,18 +81,17 @@ void SettingsStore::UlozNastavenia() {
     }
     const auto registry = openKey(registry_);
     // With neither mode selected the stored mode is kept.
-    if (window_.Vyp1Checked()) {
+    if (window_.checked("Vyp1")) {
         registry->WriteString(names::kVyp, names::kTimeOfDay);
-    } else if (window_.Vyp2Checked()) {
+    } else if (window_.checked("Vyp2")) {
         registry->WriteString(names::kVyp, names::kUptime);
     }
     for (const auto& [name, spin] : kSpins) {
-        registry->WriteString(name, integerText(window_.spinValue(spin)));
+        registry->WriteString(name, integerText(window_.value(spin)));
     }
-    registry->WriteString(names::kAktivovat, flagText(window_.optionChecked(Option::Aktivovat)));
-    registry->WriteString(names::kZvuk, flagText(window_.optionChecked(Option::Zvuk)));
-    registry->WriteString(names::kTray, flagText(window_.optionChecked(Option::Tray)));
-    registry->WriteString(names::kEnter, flagText(window_.optionChecked(Option::Enter)));
+    for (const char* option : kSavedOptions) {
+        registry->WriteString(option, flagText(window_.checked(option)));
+    }
     registry->WriteString(names::kX, integerText(window_.Left()));
     registry->WriteString(names::kY, integerText(window_.Top()));
     registry->CloseKey();
@@ -113,30 +118,30 @@ void SettingsStore::loadVyp(Registry& registry) {
     // Any other text leaves the window as laid out.
 }
 
-void SettingsStore::loadSpin(Registry& registry, const char* name, Spin spin) {
+void SettingsStore::loadSpin(Registry& registry, const char* name, std::string_view spin) {
     if (!registry.ValueExists(name)) {
         registry.WriteString(name, integerText(0));
-        window_.setSpinValue(spin, 0);
+        window_.setValue(spin, 0);
         return;
     }
     // The spin box clamps the number into its range.
-    window_.setSpinValue(spin, parseInteger(registry.ReadString(name)));
+    window_.setValue(spin, parseInteger(registry.ReadString(name)));
 }
 
-void SettingsStore::loadOption(Registry& registry, const char* name, Option option) {
+void SettingsStore::loadOption(Registry& registry, const char* name) {
     if (!registry.ValueExists(name)) {
         registry.WriteString(name, names::kCleared);
-        window_.setOptionChecked(option, false);
+        window_.setChecked(name, false);
         return;
     }
     const std::string flag = registry.ReadString(name);
     if (flag == names::kTicked) {
-        window_.setOptionChecked(option, true);
-        if (option == Option::Tray) {
-            window_.setMinimized();
+        window_.setChecked(name, true);
+        if (std::string_view(name) == names::kTray) {
+            actions_.setMinimized();
         }
     } else if (flag == names::kCleared) {
-        window_.setOptionChecked(option, false);
+        window_.setChecked(name, false);
     }
     // Any other text leaves the box as laid out.
 }
@@ -149,12 +154,12 @@ void SettingsStore::loadAktivovat(Registry& registry) {
     }
     const std::string flag = registry.ReadString(names::kAktivovat);
     if (flag == names::kTicked) {
-        window_.setOptionChecked(Option::Aktivovat, true);
-        window_.Button1Click();
+        window_.setChecked(names::kAktivovat, true);
+        actions_.Button1Click();
     } else if (flag == names::kCleared) {
         showInactive();
-        window_.setControlEnabled(Control::Button1, true);
-        window_.setControlEnabled(Control::Button3, false);
+        window_.setEnabled("Button1", true);
+        window_.setEnabled("Button3", false);
     }
     // Any other text leaves the activation controls as laid out.
 }
@@ -172,12 +177,12 @@ int SettingsStore::loadPosition(Registry& registry, const char* name, int deskto
 }
 
 void SettingsStore::applyTimeOfDayMode() {
-    window_.selectVyp1();
+    actions_.select("Vyp1");
     setModeGroupsEnabled(form::EnablingRule::Vyp1Click, form::EnablingRule::Vyp2Click);
 }
 
 void SettingsStore::applyUptimeMode() {
-    window_.selectVyp2();
+    actions_.select("Vyp2");
     setModeGroupsEnabled(form::EnablingRule::Vyp2Click, form::EnablingRule::Vyp1Click);
 }
 
@@ -187,17 +192,17 @@ void SettingsStore::setModeGroupsEnabled(form::EnablingRule mode, form::Enabling
     // left as it is.
     for (const form::Enabling& entry : form::EnablingOf(mode)) {
         if (form::EnablingIn(otherMode, entry.control) != entry.enabled) {
-            window_.setControlEnabled(Control(entry.control), entry.enabled);
+            window_.setEnabled(entry.control, entry.enabled);
         }
     }
 }
 
 void SettingsStore::showInactive() {
-    window_.setAktivne(false);
-    window_.setStavText(core::texts::kNeaktivne);
-    window_.setOptionChecked(Option::Aktivovat, false);
-    window_.setControlEnabled(Control::Label12, false);
-    window_.setControlEnabled(Control::OKolko, false);
+    actions_.setAktivne(false);
+    window_.setText("Stav", core::texts::kNeaktivne);
+    window_.setChecked(names::kAktivovat, false);
+    window_.setEnabled("Label12", false);
+    window_.setEnabled("OKolko", false);
 }
 
 }  // namespace zelvar::settings

@@ -1,12 +1,14 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
+#include "core/form_view.h"
 #include "core/settings_saver.h"
 #include "form/enabling.h"
 #include "settings/desktop.h"
+#include "settings/load_actions.h"
 #include "settings/registry.h"
-#include "settings/settings_window.h"
 
 namespace zelvar::settings {
 
@@ -19,7 +21,10 @@ namespace zelvar::settings {
 // nor written, and what was applied before stays applied.
 class SettingsStore : public core::SettingsSaver {
 public:
-    SettingsStore(SettingsWindow& window, const Desktop& desktop, RegistryFactory& registry);
+    // The window's controls hold the settings; actions select the mode, arm
+    // the schedule and start the window in the tray.
+    SettingsStore(core::FormView& window, LoadActions& actions, const Desktop& desktop,
+                  RegistryFactory& registry);
 
     // The load, run once while the main window is created: reads every value,
     // writes the first-run default of each missing one at the moment it is
@@ -42,8 +47,8 @@ public:
 
 private:
     void loadVyp(Registry& registry);
-    void loadSpin(Registry& registry, const char* name, Spin spin);
-    void loadOption(Registry& registry, const char* name, Option option);
+    void loadSpin(Registry& registry, const char* name, std::string_view spin);
+    void loadOption(Registry& registry, const char* name);
     void loadAktivovat(Registry& registry);
     // Reads a stored position, or writes and returns the default one.
     int loadPosition(Registry& registry, const char* name, int desktopExtent, int offset);
@@ -53,7 +58,8 @@ private:
     void setModeGroupsEnabled(form::EnablingRule mode, form::EnablingRule otherMode);
     void showInactive();
 
-    SettingsWindow& window_;
+    core::FormView& window_;
+    LoadActions& actions_;
     const Desktop& desktop_;
     RegistryFactory& registry_;
     bool loading_ = false;

@@ -2,63 +2,71 @@
 
 #include <QMouseEvent>
 
+#include "controls/color.h"
 #include "form/about_box_form.h"
-#include "generated/maker_data.h"
+#include "form/events.h"
+#include "ui/error_box.h"
 #include "ui/exception_handler.h"
 #include "ui/fonts.h"
-#include "ui/form_widgets.h"
+#include "ui/form_events.h"
 #include "ui/link_label.h"
-#include "ui/open_link.h"
+#include "ui/main_window.h"
 
 namespace zelvar::ui {
 
+namespace {
+
+const form::Window& Form() {
+    return form::AboutBox();
+}
+
+}  // namespace
+
 TAboutBox::TAboutBox(core::Shell& shell, QWidget* parent)
-    : FixedDialog(ClientSizeOf(form::AboutBox()), parent), shell_(shell) {
-    const form::Window& layout = form::AboutBox();
-    setObjectName(TextOf(layout.name));
-    setWindowTitle(TextOf(layout.caption));
-    setFont(fonts::fromForm(layout.font));
+    : FixedDialog(ClientSizeOf(Form()), parent), controller_(*this, shell, BuildMakerData()) {
+    setObjectName(TextOf(Form().name));
+    setWindowTitle(TextOf(Form().caption));
+    setFont(fonts::fromForm(Form().font));
     setMouseTracking(true);
-    const form::Point place = layout.designPosition.value_or(form::Point{});
+    const form::Point place = Form().designPosition.value_or(form::Point{});
     move(place.x, place.y);
 
-    const FormWidgets widgets = FormWidgets::Build(layout, *this);
-    Button1 = widgets.get<QPushButton>("Button1");
-    Label1 = widgets.get<QLabel>("Label1");
-    Label2 = widgets.get<QLabel>("Label2");
-    Image1 = widgets.get<QLabel>("Image1");
-    Label3 = widgets.get<QLabel>("Label3");
-    Label4 = widgets.get<LinkLabel>("Label4");
-    Label5 = widgets.get<QLabel>("Label5");
-
-    // Pressing it by click, Enter, Space or Alt+O ends the wait with the OK
-    // result; Escape is no key of it.
-    connect(Button1, &QPushButton::clicked, this, &QDialog::accept);
-    connect(Label4, &LinkLabel::mouseMoved, this, [this] { Label4MouseMove(); });
-    connect(Label4, &LinkLabel::clicked, this, Guarded([this] { Label4Click(); }));
+    widgets_ = FormWidgets::Build(Form(), *this);
+    ConnectEvents(Form(), widgets_, *this, [this](std::string_view control, form::Event event) {
+        controller_.Handle(control, event);
+    });
+    // "&OK" by click, Enter, Space or Alt+O; Escape is no key of it.
+    EndWaitWithModalResults(Form(), widgets_, *this);
 }
 
-int TAboutBox::ShowModal() {
-    return runModal();
+TAboutBox::TAboutBox(const TForm1Parts& parts, TForm1& owner) : TAboutBox(parts.shell, &owner) {}
+
+void TAboutBox::setFontColor(std::string_view control, form::TColor colour) {
+    LinkLabel* link = widgets_.get<LinkLabel>(control);
+    link->setColour(QColor(controls::Resolve(colour, link->palette())));
 }
 
-void TAboutBox::Label4Click() {
-    openLink(shell_, "mailto:" + std::string(maker::kEmail));
+bool TAboutBox::isShown() const {
+    return isVisible();
 }
 
-void TAboutBox::Label4MouseMove() {
-    Label4->setColour(Qt::black);
+form::ModalResult TAboutBox::RunModal() {
+    return runModal() == QDialog::Accepted ? form::ModalResult::Ok : form::ModalResult::Cancel;
 }
 
-void TAboutBox::FormMouseMove() {
-    Label4->setColour(Qt::blue);
+void TAboutBox::ShowErrorBox() {
+    showErrorBox();
+}
+
+void TAboutBox::ShowException(const std::exception& error) {
+    HandleException(error);
 }
 
 void TAboutBox::mouseMoveEvent(QMouseEvent* event) {
     // Moves over the labels, the image and the button reach the box too, as
     // those controls do not take them; only the bare box counts.
     if (childAt(event->position().toPoint()) == nullptr) {
-        FormMouseMove();
+        controller_.Handle(Form().name, form::Event::MouseMove);
     }
     FixedDialog::mouseMoveEvent(event);
 }

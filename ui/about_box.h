@@ -1,48 +1,49 @@
 #pragma once
 
+#include <exception>
+#include <string_view>
+
 #include <QLabel>
 #include <QPushButton>
 
 #include "core/shell.h"
+#include "frontend/about_box_controller.h"
 #include "ui/fixed_dialog.h"
+#include "ui/form_widgets.h"
 
 namespace zelvar::ui {
 
-class LinkLabel;
+struct TForm1Parts;
+class TForm1;
 
-// The About box: name and version, the systems it is made for, the maker line
-// and the maker's mail link. It lives for the whole run and is hidden between
-// showings; the link's hover colour carries over from one showing to the next.
-class TAboutBox : public FixedDialog {
+// The About box on Qt: the widgets of its form at its place on the screen,
+// modal to the main window. Its controller (frontend::AboutBoxController)
+// runs its handlers: the mail link, the link's hover colours, the modal
+// showing. The box lives for the whole run and is hidden between showings;
+// "&OK" ends the wait with its modal result, the close box with Cancel.
+class TAboutBox : public FixedDialog, public frontend::AboutBoxView {
     Q_OBJECT
 public:
     // The shell opens the mail link; it must outlive the box.
     explicit TAboutBox(core::Shell& shell, QWidget* parent = nullptr);
+    // As the program's start-up makes it, after the main window.
+    TAboutBox(const TForm1Parts& parts, TForm1& owner);
 
-    // Shows the box modally at its place on the screen and returns the modal
-    // result once it is closed, by "&OK" or by the close box. The program's
-    // timers keep running meanwhile.
-    int ShowModal();
+    frontend::AboutBoxController& controller() { return controller_; }
 
-    // The mail link: opens "mailto:" and the address; on failure the error box.
-    void Label4Click();
-    // The pointer on the link turns it black ...
-    void Label4MouseMove();
-    // ... and only the bare box under the pointer turns it blue again.
-    void FormMouseMove();
+    // frontend::AboutBoxView.
+    void setFontColor(std::string_view control, form::TColor colour) override;
+    bool isShown() const override;
+    form::ModalResult RunModal() override;
+    void ShowErrorBox() override;
+    void ShowException(const std::exception& error) override;
 
 protected:
     void mouseMoveEvent(QMouseEvent* event) override;
 
 private:
-    core::Shell& shell_;
-    QPushButton* Button1;
-    QLabel* Label1;
-    QLabel* Label2;
-    QLabel* Image1;
-    QLabel* Label3;
-    LinkLabel* Label4;
-    QLabel* Label5;
+    FormWidgets widgets_;
+    frontend::AboutBoxController controller_;
 };
 
 }  // namespace zelvar::ui

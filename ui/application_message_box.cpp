@@ -2,8 +2,8 @@
 
 #include <QMessageBox>
 
+#include "frontend/menu_entry_boxes.h"
 #include "ui/application_title.h"
-#include "ui/menu_entry_boxes.h"
 #include "ui/modal_owner.h"
 
 namespace zelvar::ui {
@@ -13,7 +13,7 @@ void ApplicationMessageBox::ShowMessage(const std::string& text) {
                     QString::fromStdString(text), QMessageBox::Ok, modalOwner());
     // Whatever the text holds is shown as it is, never as markup.
     box.setTextFormat(Qt::PlainText);
-    const EntryBox waiting;
+    const frontend::EntryBox waiting;
     execModal(box);
 }
 

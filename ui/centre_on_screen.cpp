@@ -5,6 +5,8 @@
 #include <QGuiApplication>
 #include <QScreen>
 
+#include "form/screen_centre.h"
+
 namespace zelvar::ui {
 
 namespace {
@@ -40,11 +42,13 @@ void placeCentred(QWidget& window, const QMargins& frame) {
     if (screen == nullptr) {
         return;
     }
-    QRect outer(QPoint(0, 0), window.size().grownBy(frame));
-    outer.moveCenter(screen->geometry().center());
+    const QSize outer = window.size().grownBy(frame);
+    const QRect area = screen->geometry();
+    const form::Point corner = form::CentredOn({area.x(), area.y(), area.width(), area.height()},
+                                               {outer.width(), outer.height()});
     // The client area's place: Qt takes a position of the frame only once the
     // frame is known.
-    window.setGeometry(outer.marginsRemoved(frame));
+    window.setGeometry(QRect(QPoint(corner.x, corner.y), outer).marginsRemoved(frame));
 }
 
 // Waits, while the window is shown, for the window manager's frame, and

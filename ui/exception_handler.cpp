@@ -3,8 +3,8 @@
 #include <QMessageBox>
 
 #include "core/exception_message.h"
+#include "frontend/menu_entry_boxes.h"
 #include "ui/application_title.h"
-#include "ui/menu_entry_boxes.h"
 #include "ui/modal_owner.h"
 
 namespace zelvar::ui {
@@ -20,7 +20,7 @@ void HandleException(const std::exception& error) {
     // An error's message may quote what was read from the settings file: it
     // is shown as it is, never as markup.
     box.setTextFormat(Qt::PlainText);
-    const EntryBox waiting;
+    const frontend::EntryBox waiting;
     execModal(box);
 }
 

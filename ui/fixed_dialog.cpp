@@ -2,6 +2,7 @@
 
 #include <QKeyEvent>
 
+#include "frontend/modal_showing.h"
 #include "ui/modal_owner.h"
 
 namespace zelvar::ui {
@@ -15,13 +16,8 @@ FixedDialog::FixedDialog(QSize clientSize, QWidget* parent)
 }
 
 int FixedDialog::runModal() {
-    const int result = execModal(*this);
-    // The application's quit ends every nested loop; it may leave the dialog
-    // on the screen when it did not close the windows first.
-    if (isVisible()) {
-        hide();
-    }
-    return result;
+    return frontend::ShowModal([this] { return isVisible(); }, [this] { return execModal(*this); },
+                               [this] { hide(); });
 }
 
 void FixedDialog::keyPressEvent(QKeyEvent* event) {

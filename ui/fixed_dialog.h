@@ -15,7 +15,8 @@ public:
 
 protected:
     // Shows the dialog modally and returns the modal result once the wait has
-    // ended, by any way, with the dialog hidden.
+    // ended, by any way, with the dialog hidden. Throws when it is shown
+    // already.
     int runModal();
     void keyPressEvent(QKeyEvent* event) override;
 };

@@ -1,30 +1,29 @@
 #include "ui/main_window.h"
 
+#include <QAbstractButton>
 #include <QApplication>
-#include <QCheckBox>
 #include <QCloseEvent>
-#include <QGroupBox>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMouseEvent>
-#include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
-#include <QToolButton>
-#include <stdexcept>
-#include <utility>
 
+#include "controls/color.h"
 #include "controls/scrolling_text.h"
+#include "form/events.h"
+#include "form/lookup.h"
 #include "form/main_window_form.h"
-#include "generated/maker_data.h"
+#include "form/tray_icon_form.h"
+#include "frontend/menu_entry_boxes.h"
+#include "ui/error_box.h"
 #include "ui/exception_handler.h"
 #include "ui/fonts.h"
+#include "ui/form_events.h"
 #include "ui/label_placement.h"
 #include "ui/link_label.h"
-#include "ui/menu_entry_boxes.h"
 #include "ui/minimize_to_tray.h"
 #include "ui/modal_owner.h"
-#include "ui/open_link.h"
 #include "ui/spin_edit.h"
 #include "ui/tray_icon.h"
 
@@ -32,233 +31,89 @@ namespace zelvar::ui {
 
 namespace {
 
+const form::Window& Form() {
+    return form::Form1();
+}
+
 // Where the window stands until the settings place it.
 QPoint DesignPosition() {
-    const form::Point position = form::Form1().designPosition.value_or(form::Point{});
+    const form::Point position = Form().designPosition.value_or(form::Point{});
     return {position.x, position.y};
 }
 
 }  // namespace
 
-TForm1::TForm1(TForm1Parts parts, core::ConfirmationDialog& confirmation)
+TForm1::TForm1(TForm1Parts parts)
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                            Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                            Qt::WindowCloseButtonHint),
       beeper_(parts.beeper),
-      shell_(parts.shell),
-      systemDirectory_(parts.systemDirectory),
-      store_(*this, parts.desktop, parts.registry),
-      scheduler_(
-          {*this, store_, confirmation, parts.clock, parts.beeper, parts.messageBox, parts.shell}),
+      controller_(*this, {parts, BuildMakerData(), MinimizeToTray::ReportsOfThisDisplay()}),
       normalPosition_(DesignPosition()) {
-    setObjectName(TextOf(form::Form1().name));
-    // The boxes of the load below are modal to this window already.
+    setObjectName(TextOf(Form().name));
+    // The boxes of the load are modal to this window already.
     setMainWindow(this);
-    setWindowTitle(TextOf(form::Form1().caption));
-    setFont(fonts::fromForm(form::Form1().font));
-    setFixedSize(ClientSizeOf(form::Form1()));
+    setWindowTitle(TextOf(Form().caption));
+    setFont(fonts::fromForm(Form().font));
+    setFixedSize(ClientSizeOf(Form()));
     move(DesignPosition());
     setMouseTracking(true);
 
     CreateControls();
     SetTabOrder();
     ConnectHandlers();
-    Timer->start();
+    StartTimers(Form(), widgets_);
     // The icon enters the tray while the window is made, before the load may
     // ask for a start in the tray.
     TrayIcon1 = new TTrayIcon(parts.tray, this);
-    minimizeToTray_ = new MinimizeToTray(*this, parts.tray);
+    minimizeToTray_ = new MinimizeToTray(*this, parts.tray, controller_.minimizeToTray());
     ConnectTrayIcon();
 
-    // The load may wait in a box, inside which the timer ticks and an armed
-    // schedule may start the power-off: its command needs the directory.
-    ReadWinDir();
-    // An error of the load ends the load, not the creation of the window.
-    try {
-        FormCreate();
-    } catch (const std::exception& error) {
-        HandleException(error);
-    }
-    // A save or a close that the tray asked for while the load waited in a
-    // box of its own comes now, so that it saves what the load has read.
-    Guarded([this] { store_.saveAfterLoad(); })();
-    if (std::exchange(closeAfterLoad_, false)) {
-        close();
-    }
+    controller_.Created();
 }
 
 TForm1::~TForm1() {
     forgetMainWindow(this);
+    // It reports to the controller, which goes before the window's children.
+    delete minimizeToTray_;
 }
 
 void TForm1::ConnectHandlers() {
-    connect(Timer, &QTimer::timeout, this, Guarded([this] { TimerTimer(); }));
-    connect(Button1, &QPushButton::clicked, this, Guarded([this] { Button1Click(); }));
-    connect(Button2, &QPushButton::clicked, this, Guarded([this] { Button2Click(); }));
-    connect(Button3, &QPushButton::clicked, this, Guarded([this] { Button3Click(); }));
-    connect(SpeedButton1, &QToolButton::clicked, this, Guarded([this] { SpeedButton1Click(); }));
-    connect(web, &LinkLabel::mouseMoved, this, [this] { webMouseMove(); });
-    connect(web, &LinkLabel::clicked, this, Guarded([this] { webClick(); }));
-    // The handlers run when a button becomes selected, by the user or by the
-    // program, and not when the selected one is clicked again.
-    connect(Vyp1, &QRadioButton::toggled, this, [this](bool checked) {
-        if (checked) {
-            Vyp1Click();
-        }
-    });
-    connect(Vyp2, &QRadioButton::toggled, this, [this](bool checked) {
-        if (checked) {
-            Vyp2Click();
-        }
+    ConnectEvents(Form(), widgets_, *this, [this](std::string_view control, form::Event event) {
+        controller_.Handle(control, event);
     });
 }
 
 void TForm1::ConnectTrayIcon() {
-    connect(TrayIcon1, &TTrayIcon::doubleClicked, this, Guarded([this] { TrayIcon1DblClick(); }));
-    // The menu's items do what the buttons do, also while a button is
-    // disabled or the window hidden. They run once the menu has finished
-    // with the choice, as a command that arrives after the menu: a handler
-    // may wait in a modal dialog or box, during which the same menu is
-    // opened and used again, and the menu is then not inside its own
-    // handling of the earlier choice.
-    // One box at a time for each entry (RunMenuEntry), which the error box of
-    // its handler counts in.
-    const auto afterTheMenu = Qt::QueuedConnection;
-    const auto entry = [](const char* name, auto handler) {
-        return [name, guarded = Guarded(std::move(handler))] { RunMenuEntry(name, guarded); };
-    };
-    connect(TrayIcon1, &TTrayIcon::Obnovi1Triggered, this,
-            entry("Obnovi1", [this] { Obnovi1Click(); }), afterTheMenu);
-    connect(TrayIcon1, &TTrayIcon::Oprograme1Triggered, this,
-            entry("Oprograme1", [this] { Oprograme1Click(); }), afterTheMenu);
-    connect(TrayIcon1, &TTrayIcon::Aktivova1Triggered, this,
-            entry("Aktivova1", [this] { Button1Click(); }), afterTheMenu);
-    connect(TrayIcon1, &TTrayIcon::Deaktivova1Triggered, this,
-            entry("Deaktivova1", [this] { Button3Click(); }), afterTheMenu);
-    connect(TrayIcon1, &TTrayIcon::Koniec1Triggered, this,
-            entry("Koniec1", [this] { Button2Click(); }), afterTheMenu);
-}
-
-// --- The handlers ----------------------------------------------------------
-
-void TForm1::Button2Click() {
-    close();
-}
-
-void TForm1::TimerTimer() {
-    scheduler_.TimerTimer();
-}
-
-void TForm1::FormCreate() {
-    store_.FormCreate();
-}
-
-void TForm1::Button1Click() {
-    scheduler_.Button1Click();
-}
-
-void TForm1::Button3Click() {
-    scheduler_.Button3Click();
-}
-
-void TForm1::Vyp1Click() {
-    widgets_.apply(form::EnablingRule::Vyp1Click);
-}
-
-void TForm1::Vyp2Click() {
-    widgets_.apply(form::EnablingRule::Vyp2Click);
-}
-
-void TForm1::ZamkniVolby() {
-    widgets_.apply(form::EnablingRule::ZamkniVolby);
-}
-
-void TForm1::FormClose() {
-    store_.UlozNastavenia();
-}
-
-void TForm1::Oprograme1Click() {
-    SpeedButton1Click();
-}
-
-void TForm1::FormShow() {
-    ReadWinDir();
-}
-
-void TForm1::ReadWinDir() {
-    scheduler_.ReadWinDir(systemDirectory_);
-}
-
-void TForm1::webClick() {
-    openLink(shell_, maker::kWebAddress);
-}
-
-void TForm1::webMouseMove() {
-    web->setColour(Qt::black);
-}
-
-void TForm1::FormMouseMove() {
-    web->setColour(Qt::blue);
-}
-
-void TForm1::SpeedButton1Click() {
-    if (aboutBox_ == nullptr) {
-        return;
-    }
-    // The About box is modal already (shown from the tray menu while it was
-    // open): it cannot be made modal a second time.
-    if (aboutBox_->isVisible()) {
-        throw std::runtime_error("Cannot make a visible window modal");
-    }
-    execModal(*aboutBox_);
-}
-
-void TForm1::TrayIcon1DblClick() {
-    minimizeToTray_->restore();
-}
-
-void TForm1::Obnovi1Click() {
-    minimizeToTray_->restore();
-}
-
-bool TForm1::startsMinimized() const {
-    return minimizeToTray_->isMinimized();
-}
-
-void TForm1::showAtStart() {
-    minimizeToTray_->showAtStart();
-}
-
-void TForm1::bringToFront() {
-    raise();
-    if (QApplication::activeModalWidget() == nullptr) {
-        activateWindow();
-    } else {
-        // Only the top one is activated: on Wayland the second start's token
-        // serves one activation.
-        bringWaitingWindowsForward();
-    }
+    connect(TrayIcon1, &TTrayIcon::doubleClicked, this,
+            [this] { controller_.Handle(form::TrayIcon1().name, form::Event::DblClick); });
+    // An entry's handler runs once the menu has finished with the choice, as
+    // a command that arrives after the menu: a handler may wait in a modal
+    // dialog or box, during which the same menu is opened and used again,
+    // and the menu is then not inside its own handling of the earlier
+    // choice. One box at a time for each entry (RunMenuEntry), which the
+    // error box of its handler counts in.
+    connect(
+        TrayIcon1, &TTrayIcon::entryChosen, this,
+        [this](const QString& entry) {
+            for (const form::MenuItem& item : form::TrayIcon1().menu) {
+                if (entry == TextOf(item.name)) {
+                    frontend::RunMenuEntry(item.name,
+                                           [this, &item] { controller_.MenuChosen(item.name); });
+                }
+            }
+        },
+        Qt::QueuedConnection);
 }
 
 // --- Events ----------------------------------------------------------------
 
 void TForm1::closeEvent(QCloseEvent* event) {
-    // Its save would write the layout's state over the values that the load
-    // has not read yet: the close waits for the end of the load.
-    if (store_.loading()) {
+    if (!controller_.Closing()) {
         event->ignore();
-        closeAfterLoad_ = true;
-        return;
-    }
-    try {
-        FormClose();
-    } catch (const std::exception& error) {
-        event->ignore();
-        HandleException(error);
         return;
     }
     event->accept();
-    closed_ = true;
     emit closed();
 }
 
@@ -267,7 +122,7 @@ void TForm1::showEvent(QShowEvent* event) {
     // The window system's own show events (a restore from the taskbar) are
     // not a showing of the window.
     if (!event->spontaneous()) {
-        FormShow();
+        controller_.Handle(Form().name, form::Event::Show);
     }
 }
 
@@ -295,7 +150,7 @@ void TForm1::mouseMoveEvent(QMouseEvent* event) {
     // Moves over a control that does not take them come here too; only the
     // bare window surface counts.
     if (childAt(event->position().toPoint()) == nullptr) {
-        FormMouseMove();
+        controller_.Handle(Form().name, form::Event::MouseMove);
     }
 }
 
@@ -303,150 +158,59 @@ bool TForm1::tracksPosition() const {
     return !QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
 }
 
-// --- core::ScheduleWindow --------------------------------------------------
+// --- core::FormView --------------------------------------------------------
 
-bool TForm1::Vyp1Checked() const {
-    return Vyp1->isChecked();
-}
-bool TForm1::Vyp2Checked() const {
-    return Vyp2->isChecked();
-}
-int TForm1::hodinaValue() const {
-    return hodina->value();
-}
-int TForm1::MinutaValue() const {
-    return Minuta->value();
-}
-int TForm1::PoHodValue() const {
-    return PoHod->value();
-}
-int TForm1::PoMinValue() const {
-    return PoMin->value();
-}
-bool TForm1::ZvukChecked() const {
-    return Zvuk->isChecked();
-}
-bool TForm1::EnterChecked() const {
-    return Enter->isChecked();
+bool TForm1::checked(std::string_view control) const {
+    return widgets_.get<QAbstractButton>(control)->isChecked();
 }
 
-// The labels grow and shrink with their texts, which the schedule changes.
-void TForm1::setCasCaption(const std::string& text) {
-    setFittedText(*cas, QString::fromStdString(text));
+void TForm1::setChecked(std::string_view control, bool checked) {
+    widgets_.get<QAbstractButton>(control)->setChecked(checked);
 }
 
-void TForm1::setOKolkoCaption(const std::string& text) {
-    setFittedText(*OKolko, QString::fromStdString(text));
+int TForm1::value(std::string_view control) const {
+    return widgets_.get<TSpinEdit>(control)->value();
 }
 
-std::string TForm1::OKolkoCaption() const {
-    return OKolko->text().toStdString();
+void TForm1::setValue(std::string_view control, int value) {
+    widgets_.get<TSpinEdit>(control)->setValue(value);
+}
+
+std::string TForm1::text(std::string_view control) const {
+    if (auto* label = qobject_cast<QLabel*>(widgets_.object(control))) {
+        return label->text().toStdString();
+    }
+    return widgets_.get<controls::TScrollingText>(control)->Text().toStdString();
+}
+
+void TForm1::setText(std::string_view control, const std::string& text) {
+    // A label grows and shrinks with its text.
+    if (auto* label = qobject_cast<QLabel*>(widgets_.object(control))) {
+        setFittedText(*label, QString::fromStdString(text));
+        return;
+    }
+    widgets_.get<controls::TScrollingText>(control)->setText(QString::fromStdString(text));
+}
+
+void TForm1::setEnabled(std::string_view control, bool enabled) {
+    widgets_.widget(control)->setEnabled(enabled);
+}
+
+bool TForm1::timerEnabled(std::string_view timer) const {
+    return widgets_.get<QTimer>(timer)->isActive();
+}
+
+void TForm1::setTimerEnabled(std::string_view timer, bool enabled) {
+    QTimer* found = widgets_.get<QTimer>(timer);
+    if (enabled) {
+        found->start();
+    } else {
+        found->stop();
+    }
 }
 
 void TForm1::setTrayHint(const std::string& text) {
     TrayIcon1->setHint(QString::fromStdString(text));
-}
-
-void TForm1::setStavText(const std::string& text) {
-    Stav->setText(QString::fromStdString(text));
-}
-
-void TForm1::setButton1Enabled(bool enabled) {
-    Button1->setEnabled(enabled);
-}
-void TForm1::setButton3Enabled(bool enabled) {
-    Button3->setEnabled(enabled);
-}
-void TForm1::setLabel12Enabled(bool enabled) {
-    Label12->setEnabled(enabled);
-}
-void TForm1::setOKolkoEnabled(bool enabled) {
-    OKolko->setEnabled(enabled);
-}
-
-void TForm1::setTimerEnabled(bool enabled) {
-    // Switching on restarts the period; a timer that runs already keeps it.
-    if (enabled == Timer->isActive()) {
-        return;
-    }
-    if (enabled) {
-        Timer->start();
-    } else {
-        Timer->stop();
-    }
-}
-
-core::WindowHandle TForm1::Handle() const {
-    return static_cast<core::WindowHandle>(internalWinId());
-}
-
-// --- settings::SettingsWindow ----------------------------------------------
-
-void TForm1::selectVyp1() {
-    Vyp1->setChecked(true);
-}
-void TForm1::selectVyp2() {
-    Vyp2->setChecked(true);
-}
-
-QWidget* TForm1::control(settings::Control which) const {
-    return widgets_.widget(which.name());
-}
-
-TSpinEdit* TForm1::spin(settings::Spin which) const {
-    using settings::Spin;
-    switch (which) {
-        case Spin::hodina:
-            return hodina;
-        case Spin::Minuta:
-            return Minuta;
-        case Spin::PoHod:
-            return PoHod;
-        case Spin::PoMin:
-            return PoMin;
-    }
-    return nullptr;
-}
-
-QCheckBox* TForm1::option(settings::Option which) const {
-    using settings::Option;
-    switch (which) {
-        case Option::Zvuk:
-            return Zvuk;
-        case Option::Tray:
-            return Tray;
-        case Option::Enter:
-            return Enter;
-        case Option::Aktivovat:
-            return Aktivovat;
-    }
-    return nullptr;
-}
-
-void TForm1::setControlEnabled(settings::Control which, bool enabled) {
-    control(which)->setEnabled(enabled);
-}
-
-void TForm1::setSpinValue(settings::Spin which, int value) {
-    spin(which)->setValue(value);
-}
-int TForm1::spinValue(settings::Spin which) const {
-    return spin(which)->value();
-}
-
-void TForm1::setOptionChecked(settings::Option which, bool checked) {
-    option(which)->setChecked(checked);
-}
-
-bool TForm1::optionChecked(settings::Option which) const {
-    return option(which)->isChecked();
-}
-
-void TForm1::setMinimized() {
-    // Not the minimized state on the window itself: shown later, an X11
-    // window given that state before its first showing reports a stray
-    // minimize afterwards and would go straight back into the tray.
-    minimizeToTray_->startMinimized();
 }
 
 int TForm1::Left() const {
@@ -467,8 +231,38 @@ void TForm1::setTop(int top) {
     move(normalPosition_);
 }
 
-void TForm1::setAktivne(bool active) {
-    scheduler_.setAktivne(active);
+core::WindowHandle TForm1::Handle() const {
+    return static_cast<core::WindowHandle>(internalWinId());
+}
+
+// --- frontend::MainWindowView ----------------------------------------------
+
+void TForm1::setFontColor(std::string_view control, form::TColor colour) {
+    LinkLabel* link = widgets_.get<LinkLabel>(control);
+    link->setColour(QColor(controls::Resolve(colour, link->palette())));
+}
+
+void TForm1::CloseWindow() {
+    close();
+}
+
+void TForm1::BringToFront() {
+    raise();
+    if (QApplication::activeModalWidget() == nullptr) {
+        activateWindow();
+    } else {
+        // Only the top one is activated: on Wayland the second start's token
+        // serves one activation.
+        bringWaitingWindowsForward();
+    }
+}
+
+void TForm1::ShowErrorBox() {
+    showErrorBox();
+}
+
+void TForm1::ShowException(const std::exception& error) {
+    HandleException(error);
 }
 
 }  // namespace zelvar::ui

@@ -1,26 +1,22 @@
 #pragma once
 
-#include <QDialog>
 #include <QPoint>
 #include <QString>
 #include <QWidget>
-#include <array>
+#include <exception>
 #include <string>
+#include <string_view>
 
 #include "core/beeper.h"
 #include "core/clock.h"
-#include "core/confirmation_dialog.h"
 #include "core/message_box.h"
-#include "core/schedule_window.h"
-#include "core/scheduler.h"
-#include "core/second_start.h"
 #include "core/shell.h"
 #include "core/system_directory.h"
+#include "frontend/main_window_controller.h"
+#include "frontend/main_window_view.h"
 #include "platform/tray.h"
 #include "settings/desktop.h"
 #include "settings/registry.h"
-#include "settings/settings_store.h"
-#include "settings/settings_window.h"
 #include "ui/form_widgets.h"
 
 class QCheckBox;
@@ -43,122 +39,57 @@ class MinimizeToTray;
 class TSpinEdit;
 class TTrayIcon;
 
-// What the main window works with besides its own controls and the
-// confirmation dialog: the platform, or a test's fakes.
-struct TForm1Parts {
-    core::Clock& clock;
-    core::Beeper& beeper;
-    core::MessageBox& messageBox;
-    core::Shell& shell;
-    core::SystemDirectory& systemDirectory;
-    const settings::Desktop& desktop;
-    settings::RegistryFactory& registry;
+// What the main window works with besides its own controls: the platform,
+// or a test's fakes.
+struct TForm1Parts : frontend::PlatformParts {
     // The notification area; it must outlive the window.
     platform::Tray& tray;
 };
 
-// The main window. Its controls are the schedule's variables: the mode, the
-// targets and the options live nowhere else, and the schedule and the
-// settings store read and write them through the two window seams.
+// The main window on Qt: the widgets of its form, the icon in the tray, and
+// what Qt and the display server need besides (the window's flags, its
+// position where Wayland tells nothing of it, the X11 hints of a window
+// that is mapped again). Its controller (frontend::MainWindowController)
+// runs every handler; the window forwards its widgets' and its own events
+// there, as the form wires them, and carries out what the controller asks.
 //
-// The window is created hidden. Its one-second Timer ticks from the creation,
-// shown or hidden, its icon enters the tray, and the settings are loaded
-// (FormCreate) before the constructor returns, the system directory read
-// before them; an error of the load is shown and the window is created all
-// the same. Minimizing it hides it into the
-// tray while the icon is shown there.
-class TForm1 : public QWidget,
-               public core::ScheduleWindow,
-               public settings::SettingsWindow,
-               public core::SecondStartWindow {
+// The window is created hidden. Its one-second Timer ticks from the
+// creation, shown or hidden, its icon enters the tray, and the controller
+// has read the system directory and loaded the settings before the
+// constructor returns.
+class TForm1 : public QWidget, public frontend::MainWindowView {
     Q_OBJECT
 
 public:
-    // The confirmation dialog is made after the main window: see
-    // DeferredConfirmationDialog.
-    TForm1(TForm1Parts parts, core::ConfirmationDialog& confirmation);
+    explicit TForm1(TForm1Parts parts);
     ~TForm1() override;
 
-    // The handlers of the window. They are called by its controls and may be
-    // called directly from elsewhere (the tray menu calls Button1Click,
-    // Button3Click, Button2Click and Oprograme1Click), in any state and also
-    // from inside a modal dialog's event loop.
-    void Button2Click();
-    void TimerTimer();
-    void FormCreate();
-    void Button1Click() override;
-    void Button3Click();
-    void Vyp1Click() override;
-    void Vyp2Click() override;
-    // Saves the settings; may throw, which abandons the close.
-    void FormClose();
-    void Oprograme1Click();
-    void FormShow();
-    void webClick();
-    void webMouseMove();
-    void FormMouseMove();
-    void SpeedButton1Click();
-    // Restore from the tray: only while the program is minimized.
-    void TrayIcon1DblClick();
-    void Obnovi1Click() override;
+    frontend::MainWindowController& controller() { return controller_; }
+    const frontend::MainWindowController& controller() const { return controller_; }
 
-    // The enabling of an armed schedule: the mode and the targets are locked.
-    void ZamkniVolby() override;
-
-    // The About box, created after the main window.
-    void setAboutBox(QDialog* aboutBox) { aboutBox_ = aboutBox; }
-
-    // Reads the system directory into WinDir, as at start-up.
-    void ReadWinDir();
-    const std::array<char, 256>& WinDir() const { return scheduler_.WinDir(); }
-    const core::ScheduleState& scheduleState() const { return scheduler_.state(); }
-
-    // Whether the window has been closed, which ends the program.
-    bool wasClosed() const { return closed_; }
-    // Whether the program is minimized: hidden in the tray, minimized on the
-    // taskbar, or not shown yet after a start in the tray.
-    bool startsMinimized() const override;
-    // A second start of the session, while the window is shown: the window
-    // comes to the front, or the dialog or box that waits on it.
-    void bringToFront() override;
-    // The first showing at start-up: the window, or after a start in the tray
-    // only the icon (minimized on the taskbar where no tray is there).
-    void showAtStart();
-
-    // core::ScheduleWindow and settings::SettingsWindow, on the real controls.
-    bool Vyp1Checked() const override;
-    bool Vyp2Checked() const override;
-    int hodinaValue() const override;
-    int MinutaValue() const override;
-    int PoHodValue() const override;
-    int PoMinValue() const override;
-    bool ZvukChecked() const override;
-    bool EnterChecked() const override;
-    void setCasCaption(const std::string& text) override;
-    void setOKolkoCaption(const std::string& text) override;
-    std::string OKolkoCaption() const override;
+    // core::FormView on the widgets.
+    bool checked(std::string_view control) const override;
+    void setChecked(std::string_view control, bool checked) override;
+    int value(std::string_view control) const override;
+    void setValue(std::string_view control, int value) override;
+    std::string text(std::string_view control) const override;
+    void setText(std::string_view control, const std::string& text) override;
+    void setEnabled(std::string_view control, bool enabled) override;
+    bool timerEnabled(std::string_view timer) const override;
+    void setTimerEnabled(std::string_view timer, bool enabled) override;
     void setTrayHint(const std::string& text) override;
-    void setStavText(const std::string& text) override;
-    void setButton1Enabled(bool enabled) override;
-    void setButton3Enabled(bool enabled) override;
-    void setLabel12Enabled(bool enabled) override;
-    void setOKolkoEnabled(bool enabled) override;
-    void setTimerEnabled(bool enabled) override;
-    core::WindowHandle Handle() const override;
-
-    void selectVyp1() override;
-    void selectVyp2() override;
-    void setControlEnabled(settings::Control control, bool enabled) override;
-    void setSpinValue(settings::Spin spin, int value) override;
-    int spinValue(settings::Spin spin) const override;
-    void setOptionChecked(settings::Option option, bool checked) override;
-    bool optionChecked(settings::Option option) const override;
-    void setMinimized() override;
     int Left() const override;
     int Top() const override;
     void setLeft(int left) override;
     void setTop(int top) override;
-    void setAktivne(bool active) override;
+    core::WindowHandle Handle() const override;
+
+    // frontend::MainWindowView.
+    void setFontColor(std::string_view control, form::TColor colour) override;
+    void CloseWindow() override;
+    void BringToFront() override;
+    void ShowErrorBox() override;
+    void ShowException(const std::exception& error) override;
 
     // The controls, in the order the window declares them. The window
     // owns them.
@@ -214,28 +145,20 @@ protected:
 private:
     void CreateControls();
     void SetTabOrder();
+    // Connects the widgets' signals to the controller, as the form wires
+    // their events.
     void ConnectHandlers();
     void ConnectTrayIcon();
-    QWidget* control(settings::Control control) const;
-    TSpinEdit* spin(settings::Spin spin) const;
-    QCheckBox* option(settings::Option option) const;
     // Whether pos() follows the window: not where the display server places
     // windows itself.
     bool tracksPosition() const;
 
     core::Beeper& beeper_;
-    core::Shell& shell_;
-    core::SystemDirectory& systemDirectory_;
-    settings::SettingsStore store_;
-    core::Scheduler scheduler_;
-    QDialog* aboutBox_ = nullptr;
+    frontend::MainWindowController controller_;
     MinimizeToTray* minimizeToTray_ = nullptr;
     // Where the window stands in its normal state, kept while it is
     // minimized or hidden.
     QPoint normalPosition_;
-    bool closed_ = false;
-    // A close asked for while the settings were being loaded.
-    bool closeAfterLoad_ = false;
     // The controls as the form makes them, found by their names.
     FormWidgets widgets_;
 };

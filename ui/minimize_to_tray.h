@@ -2,73 +2,58 @@
 
 #include <QObject>
 
-#include "core/tray_placement.h"
+#include "frontend/minimize_to_tray.h"
 #include "platform/tray.h"
 
 class QWidget;
 
 namespace zelvar::ui {
 
-// How the main window goes into the tray and comes back: core::TrayPlacement
-// decides, this carries it out on the Qt window.
+// The minimize into the tray carried out on a Qt window: what the shared
+// policy (frontend::MinimizeToTray) decides, this does to the window, with
+// what X11 needs besides, and it tells the policy what the window system
+// and the tray report.
 //
-// A minimize hides the window and its taskbar entry, leaving only the tray
-// icon, but only while a tray host really shows the icon: on a desktop
-// without a tray the minimize stays an ordinary one on the taskbar, so that
-// the program can always be found again. If the tray goes away while the
-// window hides in it, the window comes back to the taskbar, minimized.
+// The window system's reports count only for a window on the screen: of a
+// hidden one the window manager may say anything (Withdrawn, no state at
+// all), and it stays hidden. A minimize is settled once the event loop has
+// run: hiding from inside the state change would race the window manager,
+// which is still iconifying the window.
 //
-// "Minimized" is the program's state: hidden in the tray, on the taskbar, or
-// not shown yet after a start in the tray. The program remembers for itself
-// that it hid the window, whatever the window manager says of it afterwards.
-//
-// Wayland tells no program that its window was minimized: there the window
-// never hides into the tray by itself, and a restore cannot know whether
-// the window is out of sight, so it always shows the window and asks for
-// it to be activated.
-class MinimizeToTray : public QObject {
+// Wayland tells no program that its window was minimized (ReportsOfThisDisplay
+// says so for the policy): there the window never hides into the tray by
+// itself, and a restore always shows the window and asks for it to be
+// activated.
+class MinimizeToTray : public QObject, public frontend::WindowInTray {
     Q_OBJECT
 
 public:
-    using MinimizeReports = core::TrayPlacement::MinimizeReports;
+    // Whether the display server the application runs on tells of a minimize.
+    static frontend::TrayPlacement::MinimizeReports ReportsOfThisDisplay();
 
-    // Watches the window's state changes; both must outlive this. The
-    // display server is the one the application runs on.
-    MinimizeToTray(QWidget& window, platform::Tray& tray);
-    MinimizeToTray(QWidget& window, platform::Tray& tray, MinimizeReports reports);
+    // Watches the window's state changes and the tray, and attaches itself
+    // to the policy; the window, the tray and the policy must outlive this.
+    MinimizeToTray(QWidget& window, platform::Tray& tray, frontend::MinimizeToTray& policy);
 
-    // A start in the tray: the window is minimized before it is ever shown.
-    // This stands in for setting the state Qt::WindowMinimized on the window,
-    // which on X11 makes the window report a stray minimize right after it is
-    // first shown, sending it straight back into the tray.
-    void startMinimized();
-
-    // The first showing at start-up. A minimized window (a start in the tray)
-    // stays out of sight with only the icon, or starts minimized on the
-    // taskbar when no tray is there; any other is shown.
-    void showAtStart();
-
-    // Whether the program is minimized, as restore sees it.
-    bool isMinimized() const;
-
-    // Brings a minimized window back: the normal state at its position, in
-    // front, the focus where it was. Does nothing at all otherwise, except
-    // where minimizing is never told (Wayland), where it always does it.
-    // "Obnoviť", the icon and a second start of the program all come here.
-    void restore();
+    // frontend::WindowInTray on the Qt window.
+    frontend::TrayPlacement::Icon trayIcon() const override;
+    void ShowWindow() override;
+    void ShowMinimized() override;
+    void HideWindow() override;
+    void RestoreWindow(bool neverShown) override;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    core::TrayPlacement::Icon icon() const;
-    void settleMinimize();
-    void trayChanged();
-    void carryOut(core::TrayPlacement::Action action);
+    // Before the window's first map: a window manager that starts with the
+    // program may lose it, and the guard asks again.
+    void guardTheFirstMap();
 
     QWidget& window_;
     platform::Tray& tray_;
-    core::TrayPlacement placement_;
+    frontend::MinimizeToTray& policy_;
+    bool mapGuarded_ = false;
 };
 
 }  // namespace zelvar::ui

@@ -6,35 +6,31 @@
 #include <QPointer>
 #include <vector>
 
-#include "ui/menu_entry_boxes.h"
+#include "frontend/menu_entry_boxes.h"
+#include "frontend/modal_owner.h"
+#include "frontend/modal_showing.h"
 
 namespace zelvar::ui {
 
 namespace {
 
-// One main window per run; tests make one after the other.
-QPointer<QWidget>& mainWindow() {
-    static QPointer<QWidget> window;
-    return window;
+frontend::ModalOwner<QPointer<QWidget>>& owners() {
+    static frontend::ModalOwner<QPointer<QWidget>> owner;
+    return owner;
 }
 
 }  // namespace
 
 void setMainWindow(QWidget* window) {
-    mainWindow() = window;
+    owners().setMainWindow(window);
 }
 
 void forgetMainWindow(const QWidget* window) {
-    if (mainWindow() == window) {
-        mainWindow() = nullptr;
-    }
+    owners().forgetMainWindow(window);
 }
 
 QWidget* modalOwner() {
-    if (QWidget* waiting = QApplication::activeModalWidget()) {
-        return waiting;
-    }
-    return mainWindow();
+    return owners().owner(QApplication::activeModalWidget());
 }
 
 namespace {
@@ -65,7 +61,7 @@ protected:
 
 private:
     void undoIfAlone() {
-        QWidget* main = mainWindow();
+        const QWidget* main = owners().mainWindow();
         const bool mainOnScreen = main != nullptr && main->isVisible() && !main->isMinimized();
         if (mainOnScreen && dialog_.isVisible() && dialog_.isMinimized()) {
             dialog_.showNormal();
@@ -85,28 +81,30 @@ int execModal(QDialog& dialog) {
     dialog.setWindowModality(dialog.parentWidget() != nullptr ? Qt::WindowModal
                                                               : Qt::ApplicationModal);
     const RefuseMinimizeAlone refuse(dialog);
-    const OutsideMenuEntries nested;
+    const frontend::OutsideMenuEntries nested;
     return dialog.exec();
 }
 
 void bringWaitingWindowsForward() {
-    QWidget* main = mainWindow();
+    QWidget* main = owners().mainWindow();
     std::vector<QWidget*> waiting;
     for (QWidget* window = QApplication::activeModalWidget(); window != nullptr && window != main;
          window = window->parentWidget() != nullptr ? window->parentWidget()->window() : nullptr) {
         waiting.insert(waiting.begin(), window);
     }
-    for (QWidget* window : waiting) {
-        if (window->isVisible()) {
+    frontend::BringWaitingWindowsForward<QWidget*>(
+        waiting,
+        [](QWidget* window) {
+            if (!window->isVisible()) {
+                return false;
+            }
             if (window->isMinimized()) {
                 window->showNormal();
             }
             window->raise();
-        }
-    }
-    if (!waiting.empty() && waiting.back()->isVisible()) {
-        waiting.back()->activateWindow();
-    }
+            return true;
+        },
+        [](QWidget* window) { window->activateWindow(); });
 }
 
 }  // namespace zelvar::ui

@@ -1,77 +1,70 @@
 #include "ui/otazka.h"
 
+#include "form/events.h"
+#include "form/lookup.h"
 #include "form/otazka_form.h"
 #include "ui/centre_on_screen.h"
 #include "ui/fonts.h"
-#include "ui/form_widgets.h"
+#include "ui/form_events.h"
 #include "ui/label_placement.h"
+#include "ui/main_window.h"
 
 namespace zelvar::ui {
 
-TOtazka::TOtazka(QWidget* parent) : FixedDialog(ClientSizeOf(form::Otazka()), parent) {
-    const form::Window& layout = form::Otazka();
-    setObjectName(TextOf(layout.name));
-    setWindowTitle(TextOf(layout.caption));
-    setFont(fonts::fromForm(layout.font));
+namespace {
 
-    const FormWidgets widgets = FormWidgets::Build(layout, *this);
-    Label1 = widgets.get<QLabel>("Label1");
-    Label2 = widgets.get<QLabel>("Label2");
-    casdo = widgets.get<QLabel>("casdo");
-    keepFittedWhenShown(*casdo);
-    cancel = widgets.get<QLabel>("cancel");
-    Button1 = widgets.get<QPushButton>("Button1");
-    Timer1 = widgets.get<QTimer>("Timer1");
+const form::Window& Form() {
+    return form::Otazka();
+}
 
-    // Not the cancel button: Escape does nothing.
-    connect(Button1, &QPushButton::clicked, this, [this] {
-        Button1Click();
-        reject();
+}  // namespace
+
+TOtazka::TOtazka(QWidget* parent) : FixedDialog(ClientSizeOf(Form()), parent) {
+    setObjectName(TextOf(Form().name));
+    setWindowTitle(TextOf(Form().caption));
+    setFont(fonts::fromForm(Form().font));
+
+    widgets_ = FormWidgets::Build(Form(), *this);
+    keepFittedWhenShown(*widgets_.get<QLabel>("casdo"));
+
+    ConnectEvents(Form(), widgets_, *this, [this](std::string_view control, form::Event event) {
+        controller_.Handle(control, event);
     });
-    connect(Timer1, &QTimer::timeout, this, &TOtazka::Timer1Timer);
-    Timer1->start();
+    // Zrušiť is not the cancel button: Escape does nothing.
+    EndWaitWithModalResults(Form(), widgets_, *this);
+    StartTimers(Form(), widgets_);
 
-    FormCreate();
+    controller_.Handle(Form().name, form::Event::Create);
 }
 
-void TOtazka::ShowModal() {
-    runModal();
+TOtazka::TOtazka(const TForm1Parts& /*parts*/, TForm1& owner) : TOtazka(&owner) {}
+
+std::string TOtazka::text(std::string_view control) const {
+    return widgets_.get<QLabel>(control)->text().toStdString();
 }
 
-std::string TOtazka::cancelCaption() const {
-    return cancel->text().toStdString();
-}
-
-void TOtazka::FormCreate() {
-    Odpocet.restart();
-}
-
-void TOtazka::FormShow() {
-    cancel->setText(QStringLiteral("false"));
-    Odpocet.restart();
-    setFittedText(*casdo, QString::number(core::Countdown::shownAtStart()));
-}
-
-void TOtazka::Timer1Timer() {
-    const bool reachedZero = Odpocet.tick();
-    showCountdown();
-    if (reachedZero) {
-        close();
+void TOtazka::setText(std::string_view control, const std::string& text) {
+    auto* label = widgets_.get<QLabel>(control);
+    // A label that is shown takes the size of its text.
+    if (form::ControlNamed(Form(), control).visible) {
+        setFittedText(*label, QString::fromStdString(text));
+    } else {
+        label->setText(QString::fromStdString(text));
     }
 }
 
-void TOtazka::Button1Click() {
-    cancel->setText(QStringLiteral("true"));
+void TOtazka::RunModal() {
+    runModal();
+}
+
+void TOtazka::CloseWindow() {
+    close();
 }
 
 void TOtazka::showEvent(QShowEvent* event) {
     centreOnScreen(*this);
-    FormShow();
+    controller_.Handle(Form().name, form::Event::Show);
     FixedDialog::showEvent(event);
-}
-
-void TOtazka::showCountdown() {
-    setFittedText(*casdo, QString::number(Odpocet.value()));
 }
 
 }  // namespace zelvar::ui

@@ -1,57 +1,49 @@
 #pragma once
 
-#include <cstdint>
 #include <string>
+#include <string_view>
 
 #include <QLabel>
 #include <QPushButton>
 #include <QTimer>
 
-#include "core/confirmation_dialog.h"
-#include "core/countdown.h"
+#include "frontend/otazka_controller.h"
 #include "ui/fixed_dialog.h"
+#include "ui/form_widgets.h"
 
 namespace zelvar::ui {
 
-// The confirmation before the shutdown: counts ten seconds down and offers
-// Zrušiť. Its answer is the caption of the hidden label `cancel`, "true"
-// after Zrušiť and "false" however else the wait ended. The dialog lives for
-// the whole run; its timer ticks from creation on, shown or hidden, and a
-// showing does not restart it.
-class TOtazka : public FixedDialog, public core::ConfirmationDialog {
+struct TForm1Parts;
+class TForm1;
+
+// The confirmation before the shutdown on Qt: the widgets of its form,
+// modal to the main window, centred on the screen at each showing. Its
+// controller (frontend::OtazkaController) runs its handlers and gives the
+// shutdown sequence its answer; the dialog forwards its events there, as
+// the form wires them. Its timer ticks from the creation on, shown or
+// hidden.
+class TOtazka : public FixedDialog, public frontend::OtazkaView {
     Q_OBJECT
 public:
     explicit TOtazka(QWidget* parent = nullptr);
+    // As the program's start-up makes it, after the main window.
+    TOtazka(const TForm1Parts& parts, TForm1& owner);
 
-    // Shows the dialog modally, centred on the desktop, and returns when the
-    // wait has ended; the program's other timers run on meanwhile.
-    void ShowModal() override;
-    std::string cancelCaption() const override;
+    frontend::OtazkaController& controller() { return controller_; }
+    const frontend::OtazkaController& controller() const { return controller_; }
 
-    void FormCreate();
-    // Every showing starts again with the answer "false" and the counter at 11.
-    void FormShow();
-    // One second of the countdown; at 0 it asks the dialog to close, which
-    // ends a modal wait and changes nothing while the dialog is hidden.
-    void Timer1Timer();
-    // Zrušiť.
-    void Button1Click();
-
-    std::int32_t OdpocetValue() const { return Odpocet.value(); }
+    // frontend::OtazkaView.
+    std::string text(std::string_view control) const override;
+    void setText(std::string_view control, const std::string& text) override;
+    void RunModal() override;
+    void CloseWindow() override;
 
 protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    void showCountdown();
-
-    QLabel* Label1;
-    QLabel* Label2;
-    QLabel* casdo;
-    QLabel* cancel;
-    QPushButton* Button1;
-    QTimer* Timer1;
-    core::Countdown Odpocet;
+    FormWidgets widgets_;
+    frontend::OtazkaController controller_{*this};
 };
 
 }  // namespace zelvar::ui

@@ -2,25 +2,17 @@
 
 #include <QScopeGuard>
 
-#include "core/second_start.h"
 #include "ui/app_icon.h"
 #include "ui/application.h"
-#include "ui/exception_handler.h"
 
 namespace zelvar::ui {
-
-ZelvarWindows::ZelvarWindows(StartupParts parts)
-    : Form1(parts, confirmation_), AboutBox(parts.shell, &Form1), Otazka(&Form1) {
-    confirmation_.attach(&Otazka);
-    Form1.setAboutBox(&AboutBox);
-}
 
 void ZelvarWindows::EndProgramOnClose() {
     QObject::connect(&Form1, &TForm1::closed, qApp, &QCoreApplication::quit);
 }
 
 void ZelvarWindows::ShowMainWindow() {
-    Form1.showAtStart();
+    Form1.controller().ShowAtStart();
 }
 
 int RunZelvar(TApplication& application, StartupParts parts,
@@ -30,16 +22,13 @@ int RunZelvar(TApplication& application, StartupParts parts,
     ZelvarWindows windows(parts);
     // A second start's request may come while the creation waits in a box
     // of its own; it is kept until the loop runs.
-    secondStarts.setRestoreHandler(Guarded([&windows] { core::AnswerSecondStart(windows.Form1); }));
+    secondStarts.setRestoreHandler([&windows] { windows.Form1.controller().SecondStart(); });
     const auto stopAnswering = qScopeGuard([&secondStarts] { secondStarts.setRestoreHandler({}); });
-    // A close from a message box of the creation (through the tray) came
-    // before there was a loop to end.
-    if (windows.Form1.wasClosed()) {
-        return 0;
-    }
-    windows.EndProgramOnClose();
-    windows.ShowMainWindow();
-    return TApplication::exec();
+    // Linux has no show command of its own: the program starts as if shown
+    // normally.
+    return frontend::RunWindows(
+        windows, [&windows] { windows.EndProgramOnClose(); }, false,
+        [] { return TApplication::exec(); });
 }
 
 }  // namespace zelvar::ui

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/deferred_confirmation_dialog.h"
+#include "frontend/startup.h"
 #include "platform/restore_requests.h"
 #include "ui/about_box.h"
 #include "ui/main_window.h"
@@ -13,19 +13,11 @@ class TApplication;
 // What the program's windows work with, from the platform or from a test.
 using StartupParts = TForm1Parts;
 
-// The program's three windows, made in the order of start-up: the main window
-// (which reads the system directory and then loads the settings while it is
-// made), the About box and the confirmation dialog. All three live
-// until the program ends, hidden between showings. The two dialogs belong to
-// the main window and are modal to it alone.
-class ZelvarWindows {
-private:
-    // The main window's schedule needs the confirmation dialog, which is
-    // made after it; declared first, this stands in for it until then.
-    core::DeferredConfirmationDialog confirmation_;
-
+// The program's three windows on Qt, made in the order of start-up
+// (frontend/startup.h).
+class ZelvarWindows : public frontend::ZelvarWindows<TForm1, TAboutBox, TOtazka> {
 public:
-    explicit ZelvarWindows(StartupParts parts);
+    using frontend::ZelvarWindows<TForm1, TAboutBox, TOtazka>::ZelvarWindows;
 
     // Closing the main window, by any of its ways, ends the program: every
     // event loop that runs, nested ones included, is told to end.
@@ -35,10 +27,6 @@ public:
     // it out of sight with only its tray icon when the settings asked for a
     // start in the tray (minimized on the taskbar while no tray is there).
     void ShowMainWindow();
-
-    TForm1 Form1;
-    TAboutBox AboutBox;
-    TOtazka Otazka;
 };
 
 // The program: the windows on the given platform and the message loop, until

@@ -3,30 +3,19 @@
 #include <QAction>
 #include <QWidget>
 
+#include "form/tray_icon_form.h"
+#include "ui/form_widgets.h"
+
 namespace zelvar::ui {
-
-namespace {
-
-QAction* addItem(QMenu& menu, const char* name, const QString& caption) {
-    QAction* item = menu.addAction(caption);
-    item->setObjectName(QString::fromLatin1(name));
-    return item;
-}
-
-void addSeparator(QMenu& menu, const char* name) {
-    menu.addSeparator()->setObjectName(QString::fromLatin1(name));
-}
-
-}  // namespace
 
 TTrayIcon::TTrayIcon(platform::Tray& tray, QWidget* owner)
     : QObject(owner),
       tray_(tray),
       images_(makeTrayImages()),
-      hint_(QStringLiteral("Zelvar")),
+      hint_(TextOf(form::TrayIcon1().hint)),
       menu_(new QMenu(owner)),
       cycleTimer_(new QTimer(this)) {
-    setObjectName(QStringLiteral("TrayIcon1"));
+    setObjectName(TextOf(form::TrayIcon1().name));
     buildMenu();
 
     tray_.setIcon(images_[0]);
@@ -36,7 +25,7 @@ TTrayIcon::TTrayIcon(platform::Tray& tray, QWidget* owner)
     tray_.show();
 
     cycleTimer_->setObjectName(QStringLiteral("CycleTimer"));
-    cycleTimer_->setInterval(kCycleInterval);
+    cycleTimer_->setInterval(form::TrayIcon1().cycleInterval);
     connect(cycleTimer_, &QTimer::timeout, this, &TTrayIcon::CycleTimerTimer);
     cycleTimer_->start();
 }
@@ -58,20 +47,16 @@ void TTrayIcon::CycleTimerTimer() {
 }
 
 void TTrayIcon::buildMenu() {
-    menu_->setObjectName(QStringLiteral("PopupMenu1"));
-    connect(addItem(*menu_, "Obnovi1", QStringLiteral("Obnoviť")), &QAction::triggered, this,
-            &TTrayIcon::Obnovi1Triggered);
-    addSeparator(*menu_, "N3");
-    connect(addItem(*menu_, "Oprograme1", QStringLiteral("O programe...")), &QAction::triggered,
-            this, &TTrayIcon::Oprograme1Triggered);
-    addSeparator(*menu_, "N2");
-    connect(addItem(*menu_, "Aktivova1", QStringLiteral("Aktivovať")), &QAction::triggered, this,
-            &TTrayIcon::Aktivova1Triggered);
-    connect(addItem(*menu_, "Deaktivova1", QStringLiteral("Deaktivovať")), &QAction::triggered,
-            this, &TTrayIcon::Deaktivova1Triggered);
-    addSeparator(*menu_, "N1");
-    connect(addItem(*menu_, "Koniec1", QStringLiteral("Koniec")), &QAction::triggered, this,
-            &TTrayIcon::Koniec1Triggered);
+    menu_->setObjectName(TextOf(form::TrayIcon1().menuName));
+    for (const form::MenuItem& item : form::TrayIcon1().menu) {
+        QAction* action = form::IsSeparator(item) ? menu_->addSeparator()
+                                                  : menu_->addAction(TextOf(item.caption));
+        action->setObjectName(TextOf(item.name));
+        if (!form::IsSeparator(item)) {
+            connect(action, &QAction::triggered, this,
+                    [this, name = action->objectName()] { emit entryChosen(name); });
+        }
+    }
 }
 
 }  // namespace zelvar::ui

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <chrono>
-
 #include <QMenu>
 #include <QObject>
 #include <QString>
@@ -19,17 +17,17 @@ namespace zelvar::ui {
 // its tooltip and opens PopupMenu1 on the right button. The icon enters the
 // tray when this is made and leaves it when this is destroyed.
 //
-// The menu's items and the double click come out as signals named for what
-// happened (Koniec1Triggered, doubleClicked); the main window connects them to
-// its handlers (Koniec1Triggered to Button2Click, and so on).
-// On a StatusNotifier tray the host's activation of the icon, a click, is
-// the double click: those hosts have no other.
+// Its first tooltip, its period and its menu are the form's
+// (form/tray_icon_form.h): the menu's entries are actions named after them.
+// A chosen entry and the double click come out as signals named for what
+// happened (entryChosen with the entry's name, doubleClicked); the main
+// window hands them to its controller. On a StatusNotifier tray the host's
+// activation of the icon, a click, is the double click: those hosts have no
+// other.
 class TTrayIcon : public QObject {
     Q_OBJECT
 
 public:
-    static constexpr std::chrono::milliseconds kCycleInterval{800};
-
     // The owner is the main window; the menu is its child, so that it is found
     // there by name. The tray must outlive this.
     TTrayIcon(platform::Tray& tray, QWidget* owner);
@@ -50,11 +48,8 @@ public:
     void CycleTimerTimer();
 
 signals:
-    void Obnovi1Triggered();
-    void Oprograme1Triggered();
-    void Aktivova1Triggered();
-    void Deaktivova1Triggered();
-    void Koniec1Triggered();
+    // An entry of the menu chosen, by its name (Koniec1).
+    void entryChosen(const QString& entry);
     void doubleClicked();
 
 private:

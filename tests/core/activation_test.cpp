@@ -117,16 +117,16 @@ protected:
                 break;
             case Event::ActivateUptimePassed:
                 window.selectUptime();
-                window.poHod = 0;
-                window.poMin = 1;
+                window.putValue("PoHod", 0);
+                window.putValue("PoMin", 1);
                 clock.tickCount = 60'001;
                 scheduler.Button1Click();
                 window.selectTimeOfDay();
                 break;
             case Event::ActivateUptimeAtTarget:
                 window.selectUptime();
-                window.poHod = 0;
-                window.poMin = 1;
+                window.putValue("PoHod", 0);
+                window.putValue("PoMin", 1);
                 clock.tickCount = 60'000;
                 scheduler.Button1Click();
                 break;
@@ -140,19 +140,19 @@ protected:
 TEST_P(Transition, LeavesTheScheduleAndTheControlsAsExpected) {
     const TransitionCase& c = GetParam();
     enter(c.from);
-    const std::string okolkoBefore = window.okolko;
+    const std::string okolkoBefore = window.text("OKolko");
     const std::string hintBefore = window.hint;
     run(c.event);
 
     const Expected& e = c.expected;
     EXPECT_EQ(scheduler.state().Aktivne, e.aktivne);
-    EXPECT_EQ(window.timerEnabled, e.timer);
-    EXPECT_EQ(window.button1Enabled, e.button1);
-    EXPECT_EQ(window.button3Enabled, e.button3);
-    EXPECT_EQ(window.label12Enabled, e.label12AndOKolko);
-    EXPECT_EQ(window.okolkoEnabled, e.label12AndOKolko);
-    EXPECT_EQ(window.stav, e.stav);
-    EXPECT_EQ(window.modeControls, e.modeControls);
+    EXPECT_EQ(window.timerEnabled("Timer"), e.timer);
+    EXPECT_EQ(window.enabled("Button1"), e.button1);
+    EXPECT_EQ(window.enabled("Button3"), e.button3);
+    EXPECT_EQ(window.enabled("Label12"), e.label12AndOKolko);
+    EXPECT_EQ(window.enabled("OKolko"), e.label12AndOKolko);
+    EXPECT_EQ(window.text("Stav"), e.stav);
+    EXPECT_EQ(rules.modeControls, e.modeControls);
     if (e.refusalShown) {
         EXPECT_EQ(messageBox.messages, std::vector<std::string>{texts::kUptimePassed});
     } else {
@@ -160,11 +160,11 @@ TEST_P(Transition, LeavesTheScheduleAndTheControlsAsExpected) {
     }
     // Neither operation touches the remaining time, the tooltip, the timer
     // or the shell.
-    EXPECT_EQ(window.okolko, okolkoBefore);
+    EXPECT_EQ(window.text("OKolko"), okolkoBefore);
     EXPECT_EQ(window.hint, hintBefore);
     EXPECT_TRUE(shell.requests.empty());
     for (const std::string& event : log.events()) {
-        EXPECT_NE(event.rfind("timer", 0), 0U) << event;
+        EXPECT_NE(event.rfind("Timer", 0), 0U) << event;
     }
 }
 
@@ -180,17 +180,17 @@ TEST_F(SchedulerTest, TheRefusalIsShownBeforeTheButtonsChange) {
     window.selectUptime();
     clock.tickCount = 1;  // a target of 0 h 0 min is always refused
     messageBox.whileOpen = [this] {
-        EXPECT_TRUE(window.button3Enabled) << "buttons set before the box was closed";
+        EXPECT_TRUE(window.enabled("Button3")) << "buttons set before the box was closed";
     };
     scheduler.Button1Click();
     EXPECT_EQ(messageBox.messages.size(), 1U);
-    EXPECT_FALSE(window.button3Enabled);
+    EXPECT_FALSE(window.enabled("Button3"));
 }
 
 TEST_F(SchedulerTest, DeactivationInUptimeModeRestoresTheUptimeControls) {
     armUptime(2, 0, 1000);
     scheduler.Button3Click();
-    EXPECT_EQ(window.modeControls, "uptime");
+    EXPECT_EQ(rules.modeControls, "uptime");
 }
 
 }  // namespace

@@ -12,17 +12,21 @@ namespace zelvar::core {
 namespace {
 
 TEST(OpenAddress, AsksTheShellToOpenTheAddressAloneWithoutOwner) {
-    fakes::EventLog log;
-    fakes::RecordingShell shell(log);
-    OpenAddress(shell, "mailto:autor@example.sk");
-    ASSERT_EQ(shell.requests.size(), 1U);
-    const ShellRequest expected{.owner = 0,
-                                .operation = "open",
-                                .file = "mailto:autor@example.sk",
-                                .parameters = "",
-                                .directory = "",
-                                .showCommand = SW_SHOWNORMAL};
-    EXPECT_EQ(shell.requests.front(), expected);
+    // What may be opened is the shell's to say: the address goes to it as
+    // it is.
+    for (const char* address : {"mailto:autor@example.sk", "https://example.org/a b?c=\"d\""}) {
+        fakes::EventLog log;
+        fakes::RecordingShell shell(log);
+        OpenAddress(shell, address);
+        ASSERT_EQ(shell.requests.size(), 1U);
+        const ShellRequest expected{.owner = 0,
+                                    .operation = "open",
+                                    .file = address,
+                                    .parameters = "",
+                                    .directory = "",
+                                    .showCommand = SW_SHOWNORMAL};
+        EXPECT_EQ(shell.requests.front(), expected) << address;
+    }
 }
 
 struct ResultCase {

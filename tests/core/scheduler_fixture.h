@@ -3,6 +3,7 @@
 #include <cctype>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -10,8 +11,9 @@
 #include "tests/fakes/event_log.h"
 #include "tests/fakes/fake_clock.h"
 #include "tests/fakes/fake_confirmation_dialog.h"
+#include "tests/fakes/recording_form_view.h"
+#include "tests/fakes/recording_mode_rules.h"
 #include "tests/fakes/recording_platform.h"
-#include "tests/fakes/recording_schedule_window.h"
 
 namespace zelvar::core {
 
@@ -23,8 +25,8 @@ protected:
     // Arms a time-of-day schedule for hour:minute.
     void armTimeOfDay(int hour, int minute) {
         window.selectTimeOfDay();
-        window.hodina = hour;
-        window.minuta = minute;
+        window.putValue("hodina", hour);
+        window.putValue("Minuta", minute);
         scheduler.Button1Click();
         log.clear();
     }
@@ -32,8 +34,8 @@ protected:
     // Arms an uptime schedule, activating at the given tick count.
     void armUptime(int hours, int minutes, std::uint32_t tickAtActivation) {
         window.selectUptime();
-        window.poHod = hours;
-        window.poMin = minutes;
+        window.putValue("PoHod", hours);
+        window.putValue("PoMin", minutes);
         clock.tickCount = tickAtActivation;
         scheduler.Button1Click();
         ASSERT_TRUE(scheduler.state().Aktivne) << "the activation was refused";
@@ -52,8 +54,23 @@ protected:
 
     std::size_t commands() const { return shell.requests.size(); }
 
+    // The log without what each tick writes (the uptime) and without the
+    // texts and enabling of the activation controls: the steps of a
+    // sequence.
+    std::vector<std::string> steps() const {
+        std::vector<std::string> found;
+        for (const std::string& event : log.events()) {
+            if (!event.starts_with("cas ") && !event.starts_with("enable ") &&
+                !event.starts_with("Stav ")) {
+                found.push_back(event);
+            }
+        }
+        return found;
+    }
+
     fakes::EventLog log;
-    fakes::RecordingScheduleWindow window{log};
+    fakes::RecordingFormView window{log};
+    fakes::RecordingModeRules rules{log};
     fakes::FakeSettingsSaver saver{log};
     fakes::FakeConfirmationDialog dialog{log};
     fakes::FakeClock clock;
@@ -61,7 +78,7 @@ protected:
     fakes::RecordingMessageBox messageBox{log};
     fakes::RecordingShell shell{log};
     fakes::FakeSystemDirectory systemDirectory;
-    Scheduler scheduler{{window, saver, dialog, clock, beeper, messageBox, shell}};
+    Scheduler scheduler{{window, rules, saver, dialog, clock, beeper, messageBox, shell}};
 };
 
 }  // namespace zelvar::core

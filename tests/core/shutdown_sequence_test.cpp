@@ -29,48 +29,48 @@ const std::array kSequences{
                  false,
                  false,
                  "false",
-                 {"OKolko 0h 0m 1s", "hint 0h 0m 1s", "timer off", "save", kCommand}},
+                 {"OKolko 0h 0m 1s", "hint 0h 0m 1s", "Timer off", "save", kCommand}},
     SequenceCase{"time_of_day_gong_confirmed",
                  TTypVypnutia::vtCas,
                  true,
                  true,
                  "false",
-                 {"OKolko 0h 0m 1s", "hint 0h 0m 1s", "timer off", "beep", "save",
+                 {"OKolko 0h 0m 1s", "hint 0h 0m 1s", "Timer off", "beep", "save",
                   "OKolko 0h 0m 0s", "dialog", kCommand}},
     SequenceCase{"time_of_day_cancelled",
                  TTypVypnutia::vtCas,
                  false,
                  true,
                  "true",
-                 {"OKolko 0h 0m 1s", "hint 0h 0m 1s", "timer off", "save", "OKolko 0h 0m 0s",
-                  "dialog", "Vyp1Click", "timer on"}},
+                 {"OKolko 0h 0m 1s", "hint 0h 0m 1s", "Timer off", "save", "OKolko 0h 0m 0s",
+                  "dialog", "Vyp1Click", "Timer on"}},
     // Anything but exactly "false" cancels.
     SequenceCase{"time_of_day_other_answer",
                  TTypVypnutia::vtCas,
                  false,
                  true,
                  "False",
-                 {"OKolko 0h 0m 1s", "hint 0h 0m 1s", "timer off", "save", "OKolko 0h 0m 0s",
-                  "dialog", "Vyp1Click", "timer on"}},
+                 {"OKolko 0h 0m 1s", "hint 0h 0m 1s", "Timer off", "save", "OKolko 0h 0m 0s",
+                  "dialog", "Vyp1Click", "Timer on"}},
     SequenceCase{"uptime_plain",
                  TTypVypnutia::vtPo,
                  false,
                  false,
                  "false",
-                 {"timer off", "save", "timer on", kCommand, "OKolko 0h 0m 2s"}},
+                 {"Timer off", "save", "Timer on", kCommand, "OKolko 0h 0m 2s"}},
     SequenceCase{"uptime_gong_confirmed",
                  TTypVypnutia::vtPo,
                  true,
                  true,
                  "false",
-                 {"timer off", "beep", "save", "OKolko 0h 0m 0s", "dialog", "timer on", kCommand,
+                 {"Timer off", "beep", "save", "OKolko 0h 0m 0s", "dialog", "Timer on", kCommand,
                   "OKolko 0h 0m 2s"}},
     SequenceCase{"uptime_cancelled",
                  TTypVypnutia::vtPo,
                  false,
                  true,
                  "true",
-                 {"timer off", "save", "OKolko 0h 0m 0s", "dialog", "Vyp2Click", "timer on",
+                 {"Timer off", "save", "OKolko 0h 0m 0s", "dialog", "Vyp2Click", "Timer on",
                   "OKolko 0h 0m 2s"}},
 };
 
@@ -87,30 +87,30 @@ TEST_P(Sequence, RunsItsStepsInOrder) {
         armTimeOfDay(22, 30);
         tickAt(22, 29, 59);
         log.clear();
-        window.zvuk = c.zvuk;  // the options count as they are at the trigger
-        window.enter = c.enter;
+        window.putChecked("Zvuk", c.zvuk);  // the options count as they are at the trigger
+        window.putChecked("Enter", c.enter);
         tickAt(22, 30, 0);
     } else {
         armUptime(1, 0, 0);
-        window.zvuk = c.zvuk;
-        window.enter = c.enter;
+        window.putChecked("Zvuk", c.zvuk);
+        window.putChecked("Enter", c.enter);
         tickAtUptime(3'598'500);
     }
-    EXPECT_EQ(log.events(), c.steps);
+    EXPECT_EQ(steps(), c.steps);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, Sequence, testing::ValuesIn(kSequences), CaseName{});
 
 TEST_F(SchedulerTest, ACancelDisarmsTheSchedule) {
-    window.enter = true;
+    window.putChecked("Enter", true);
     dialog.answer = "true";
     armTimeOfDay(22, 30);
     tickAt(22, 30, 5);
     EXPECT_FALSE(scheduler.state().Aktivne);
-    EXPECT_EQ(window.stav, "Neaktívne");
-    EXPECT_FALSE(window.okolkoEnabled);
-    EXPECT_EQ(window.okolko, "0h 0m 0s");
-    EXPECT_TRUE(window.timerEnabled);
+    EXPECT_EQ(window.text("Stav"), "Neaktívne");
+    EXPECT_FALSE(window.enabled("OKolko"));
+    EXPECT_EQ(window.text("OKolko"), "0h 0m 0s");
+    EXPECT_TRUE(window.timerEnabled("Timer"));
     EXPECT_TRUE(shell.requests.empty());
 }
 
@@ -152,14 +152,14 @@ TEST_F(SchedulerTest, AFailedCommandIsNotReported) {
     EXPECT_EQ(commands(), 1U);
     EXPECT_TRUE(messageBox.messages.empty());
     EXPECT_TRUE(scheduler.state().Aktivne);
-    EXPECT_TRUE(window.timerEnabled);
+    EXPECT_TRUE(window.timerEnabled("Timer"));
 }
 
 TEST_F(SchedulerTest, AFailedSaveEndsTheSequenceWithTheTimerOff) {
     for (const bool uptime : {false, true}) {
         SCOPED_TRACE(uptime ? "uptime" : "time of day");
-        window.enter = true;
-        window.zvuk = true;
+        window.putChecked("Enter", true);
+        window.putChecked("Zvuk", true);
         saver.failWith = [] { throw std::runtime_error("Failed to set data for 'Vyp'"); };
         if (uptime) {
             armUptime(1, 0, 0);
@@ -170,15 +170,15 @@ TEST_F(SchedulerTest, AFailedSaveEndsTheSequenceWithTheTimerOff) {
         }
         // The time-of-day evaluation writes its texts before the sequence.
         const auto& events = log.events();
-        const auto start = std::find(events.begin(), events.end(), "timer off");
+        const auto start = std::find(events.begin(), events.end(), "Timer off");
         EXPECT_EQ(std::vector<std::string>(start, events.end()),
-                  (std::vector<std::string>{"timer off", "beep", "save"}));
+                  (std::vector<std::string>{"Timer off", "beep", "save"}));
         EXPECT_EQ(dialog.shown, 0);
         EXPECT_TRUE(shell.requests.empty());
         EXPECT_TRUE(scheduler.state().Aktivne);
-        EXPECT_FALSE(window.timerEnabled);
+        EXPECT_FALSE(window.timerEnabled("Timer"));
         scheduler.Button3Click();
-        window.timerEnabled = true;
+        window.setTimerEnabled("Timer", true);
     }
 }
 
@@ -188,7 +188,7 @@ TEST_F(SchedulerTest, AfterATimeOfDayShutdownNothingTriggersAgain) {
     scheduler.Button3Click();
     scheduler.Button1Click();
     EXPECT_TRUE(scheduler.state().Aktivne);
-    EXPECT_FALSE(window.timerEnabled) << "no operation switches the timer on again";
+    EXPECT_FALSE(window.timerEnabled("Timer")) << "no operation switches the timer on again";
 }
 
 struct WhileOpenCase {
@@ -222,7 +222,7 @@ class WhileTheDialogIsOpen : public SchedulerTest,
 
 TEST_P(WhileTheDialogIsOpen, TheSequenceEndsWithTheStateItLeft) {
     const WhileOpenCase& c = GetParam();
-    window.enter = true;
+    window.putChecked("Enter", true);
     dialog.answer = c.answer;
     dialog.whileOpen = [&] {
         if (c.deactivateInside) {
@@ -240,23 +240,23 @@ TEST_P(WhileTheDialogIsOpen, TheSequenceEndsWithTheStateItLeft) {
         armUptime(1, 0, 0);
         tickAtUptime(3'599'000);
         // The remaining time is the one worked out before the dialog.
-        EXPECT_EQ(window.okolko, "0h 0m 2s");
+        EXPECT_EQ(window.text("OKolko"), "0h 0m 2s");
     }
     EXPECT_EQ(commands(), c.commandLaunched ? 1U : 0U);
     EXPECT_EQ(scheduler.state().Aktivne, c.aktivneAfter);
-    EXPECT_EQ(window.timerEnabled, c.timerAfter);
+    EXPECT_EQ(window.timerEnabled("Timer"), c.timerAfter);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, WhileTheDialogIsOpen, testing::ValuesIn(kWhileOpen), CaseName{});
 
 TEST_F(SchedulerTest, UptimeWithConfirmationTriggersAgainOnlyInsideTheWindow) {
-    window.enter = true;
+    window.putChecked("Enter", true);
     armUptime(1, 0, 0);
     tickAtUptime(3'598'500);  // the dialog ran its course, about eleven seconds
     tickAtUptime(3'610'000);
     EXPECT_EQ(dialog.shown, 1);
     EXPECT_EQ(commands(), 1U);
-    EXPECT_EQ(window.okolko, "0h 0m 0s");
+    EXPECT_EQ(window.text("OKolko"), "0h 0m 0s");
 }
 
 }  // namespace

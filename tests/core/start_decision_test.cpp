@@ -5,8 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "core/second_start.h"
-#include "tests/fakes/recording_second_start_window.h"
 #include "tests/fakes/scripted_session_instance.h"
 
 namespace zelvar::core {
@@ -61,18 +59,6 @@ TEST(StartDecisionTest, OneZelvarPerSession) {
         EXPECT_EQ(!outcome.message.empty(), c.says) << c.what;
         EXPECT_EQ(outcome.message.find('\n'), std::string_view::npos) << c.what;
         EXPECT_EQ(instance.asked, c.asked) << c.what;
-    }
-}
-
-TEST(SecondStartTest, AMinimizedWindowComesBackAsObnovitBringsItAndAShownOneToTheFront) {
-    const struct {
-        bool minimized;
-        std::vector<std::string> calls;
-    } cases[] = {{true, {"Obnovi1Click"}}, {false, {"bringToFront"}}};
-    for (const auto& c : cases) {
-        fakes::RecordingSecondStartWindow window(c.minimized);
-        AnswerSecondStart(window);
-        EXPECT_EQ(window.calls, c.calls) << (c.minimized ? "minimized" : "shown");
     }
 }
 

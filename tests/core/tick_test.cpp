@@ -24,19 +24,19 @@ TEST_F(SchedulerTest, ShowsTheUptimeOnEveryTickAndWrapsWithTheTickCount) {
     };
     for (const auto& c : cases) {
         tickAtUptime(c.tickCount);
-        EXPECT_EQ(window.cas, c.cas) << c.tickCount;
+        EXPECT_EQ(window.text("cas"), c.cas) << c.tickCount;
     }
 }
 
 TEST_F(SchedulerTest, WhileInactiveOnlyTheUptimeChanges) {
-    window.okolko = "5h 0m 0s";
+    window.putText("OKolko", "5h 0m 0s");
     for (const bool uptimeMode : {false, true}) {
         uptimeMode ? window.selectUptime() : window.selectTimeOfDay();
         tickAtUptime(61'000);
-        EXPECT_EQ(window.cas, "0h 1m 1s");
-        EXPECT_EQ(window.okolko, "5h 0m 0s");
+        EXPECT_EQ(window.text("cas"), "0h 1m 1s");
+        EXPECT_EQ(window.text("OKolko"), "5h 0m 0s");
         EXPECT_EQ(window.hint, "Zelvar");
-        EXPECT_TRUE(log.events().empty());
+        EXPECT_TRUE(steps().empty());
     }
 }
 
@@ -82,10 +82,10 @@ TEST_P(TimeOfDayTick, ShowsTheRemainingTimeAndTriggersInTheTargetMinute) {
     }
     tickAt(c.tick[0], c.tick[1], c.tick[2]);
 
-    EXPECT_EQ(window.okolko, c.remaining);
+    EXPECT_EQ(window.text("OKolko"), c.remaining);
     EXPECT_EQ(window.hint, c.remaining);
     EXPECT_EQ(commands(), c.triggers ? 1U : 0U);
-    EXPECT_EQ(window.timerEnabled, !c.triggers);
+    EXPECT_EQ(window.timerEnabled("Timer"), !c.triggers);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, TimeOfDayTick, testing::ValuesIn(kTimeOfDayCases), CaseName{});
@@ -109,7 +109,7 @@ TEST_F(SchedulerTest, AClockThatJumpsOverTheTargetMinuteGivesNoTrigger) {
     tickAt(22, 29, 59);
     tickAt(22, 31, 0);
     EXPECT_EQ(commands(), 0U);
-    EXPECT_TRUE(window.timerEnabled);
+    EXPECT_TRUE(window.timerEnabled("Timer"));
 }
 
 struct UptimeCase {
@@ -154,10 +154,10 @@ TEST_P(UptimeTick, ShowsTheRemainingTimeAndTriggersInsideTheWindow) {
     armUptime(c.poHod, c.poMin, c.previousReading);
     tickAtUptime(c.tickCount);
 
-    EXPECT_EQ(window.okolko, c.remaining);
+    EXPECT_EQ(window.text("OKolko"), c.remaining);
     EXPECT_EQ(window.hint, "Zelvar") << "the uptime mode never writes the tooltip";
     EXPECT_EQ(commands(), c.triggers ? 1U : 0U);
-    EXPECT_TRUE(window.timerEnabled);
+    EXPECT_TRUE(window.timerEnabled("Timer"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, UptimeTick, testing::ValuesIn(kUptimeCases), CaseName{});
@@ -167,7 +167,7 @@ TEST_F(SchedulerTest, ATickBeyondTheWindowAfterOneInsideGivesNoSecondTrigger) {
     tickAtUptime(3'601'000);
     tickAtUptime(3'602'000);
     EXPECT_EQ(commands(), 1U);
-    EXPECT_EQ(window.okolko, "0h 0m 0s");
+    EXPECT_EQ(window.text("OKolko"), "0h 0m 0s");
 }
 
 TEST_F(SchedulerTest, ALateTriggerFiresOnlyOnce) {
@@ -179,7 +179,7 @@ TEST_F(SchedulerTest, ALateTriggerFiresOnlyOnce) {
 }
 
 TEST_F(SchedulerTest, UptimeModeRunsTheSequenceForEveryTickInsideTheWindow) {
-    window.zvuk = true;
+    window.putChecked("Zvuk", true);
     armUptime(1, 0, 3'000'000);
     for (const std::uint32_t tick : {3'598'500U, 3'599'500U, 3'600'500U, 3'601'500U, 3'602'500U}) {
         tickAtUptime(tick);
@@ -188,7 +188,7 @@ TEST_F(SchedulerTest, UptimeModeRunsTheSequenceForEveryTickInsideTheWindow) {
     EXPECT_EQ(saver.saves, 4);
     EXPECT_EQ(beeper.types.size(), 4U);
     EXPECT_TRUE(scheduler.state().Aktivne);
-    EXPECT_TRUE(window.timerEnabled);
+    EXPECT_TRUE(window.timerEnabled("Timer"));
 }
 
 TEST_F(SchedulerTest, UptimeModeLeavesTheTooltipAtItsStartText) {
@@ -205,7 +205,7 @@ TEST_F(SchedulerTest, DeactivationKeepsTheLastTooltip) {
     scheduler.Button3Click();
     tickAt(22, 0, 1);
     EXPECT_EQ(window.hint, "0h 30m 0s");
-    EXPECT_EQ(window.okolko, "0h 30m 0s");
+    EXPECT_EQ(window.text("OKolko"), "0h 30m 0s");
 }
 
 }  // namespace

@@ -6,8 +6,9 @@
 #include "tests/fakes/event_log.h"
 #include "tests/fakes/fake_clock.h"
 #include "tests/fakes/fake_confirmation_dialog.h"
+#include "tests/fakes/recording_form_view.h"
+#include "tests/fakes/recording_mode_rules.h"
 #include "tests/fakes/recording_platform.h"
-#include "tests/fakes/recording_schedule_window.h"
 
 namespace zelvar::fakes {
 
@@ -16,13 +17,15 @@ namespace zelvar::fakes {
 // every other part of it a fake.
 inline void launchExitCommand(core::Shell& shell, core::SystemDirectory& directory) {
     EventLog log;
-    RecordingScheduleWindow window(log);
+    RecordingFormView window(log);
+    RecordingModeRules rules(log);
     FakeSettingsSaver settings(log);
     FakeConfirmationDialog confirmation(log);
     FakeClock clock;
     RecordingBeeper beeper(log);
     RecordingMessageBox messageBox(log);
-    core::Scheduler scheduler({window, settings, confirmation, clock, beeper, messageBox, shell});
+    core::Scheduler scheduler(
+        {window, rules, settings, confirmation, clock, beeper, messageBox, shell});
     scheduler.ReadWinDir(directory);
     scheduler.VypniWindows();
 }

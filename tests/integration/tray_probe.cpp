@@ -15,7 +15,7 @@
 #include <QWidget>
 
 #include "platform/system_tray.h"
-#include "ui/minimize_to_tray.h"
+#include "tests/ui/carried_to_tray.h"
 #include "ui/tray_icon.h"
 
 namespace {
@@ -54,7 +54,7 @@ int main(int argc, char** argv) {
 
     zelvar::platform::SystemTray tray;
     zelvar::ui::TTrayIcon trayIcon(tray, &window);
-    zelvar::ui::MinimizeToTray minimizeToTray(window, tray);
+    zelvar::testing::CarriedToTray minimizeToTray(window, tray);
 
     using zelvar::ui::TTrayIcon;
     const auto reportAnd = [](const char* what, auto then) {
@@ -64,18 +64,15 @@ int main(int argc, char** argv) {
         };
     };
     const auto restore = [&minimizeToTray] { minimizeToTray.restore(); };
-    const auto nothing = [] {};
     QObject::connect(&trayIcon, &TTrayIcon::doubleClicked, reportAnd("doubleClicked", restore));
-    QObject::connect(&trayIcon, &TTrayIcon::Obnovi1Triggered,
-                     reportAnd("Obnovi1Triggered", restore));
-    QObject::connect(&trayIcon, &TTrayIcon::Oprograme1Triggered,
-                     reportAnd("Oprograme1Triggered", nothing));
-    QObject::connect(&trayIcon, &TTrayIcon::Aktivova1Triggered,
-                     reportAnd("Aktivova1Triggered", nothing));
-    QObject::connect(&trayIcon, &TTrayIcon::Deaktivova1Triggered,
-                     reportAnd("Deaktivova1Triggered", nothing));
-    QObject::connect(&trayIcon, &TTrayIcon::Koniec1Triggered,
-                     reportAnd("Koniec1Triggered", [] { QApplication::quit(); }));
+    QObject::connect(&trayIcon, &TTrayIcon::entryChosen, [&restore](const QString& entry) {
+        report(entry + QStringLiteral("Triggered"));
+        if (entry == QLatin1String("Obnovi1")) {
+            restore();
+        } else if (entry == QLatin1String("Koniec1")) {
+            QApplication::quit();
+        }
+    });
     QMenu* menu = trayIcon.PopupMenu1();
     QObject::connect(menu, &QMenu::aboutToShow,
                      [menu] { report(QStringLiteral("menu ") + describe(*menu)); });

@@ -25,8 +25,9 @@
 #include "settings/settings_store.h"
 #include "tests/fakes/event_log.h"
 #include "tests/fakes/fake_desktop.h"
+#include "tests/fakes/recording_form_view.h"
+#include "tests/fakes/recording_load_actions.h"
 #include "tests/fakes/recording_notices.h"
-#include "tests/fakes/recording_settings_window.h"
 #include "tests/support/case_names.h"
 
 namespace zelvar::platform {
@@ -106,10 +107,10 @@ protected:
     // empty when it goes through.
     std::string saveChanged() {
         RegistryFile file{path(), files, notices};
-        settings::SettingsStore store{window, desktop, file};
+        settings::SettingsStore store{window, actions, desktop, file};
         store.FormCreate();
-        window.spins[settings::Spin::hodina] = 7;
-        window.options[settings::Option::Zvuk] = true;
+        window.putValue("hodina", 7);
+        window.putChecked("Zvuk", true);
         window.top = 41;
         try {
             store.UlozNastavenia();
@@ -135,7 +136,8 @@ protected:
 
     fakes::EventLog log;
     fakes::RecordingNotices notices{log};
-    fakes::RecordingSettingsWindow window{log};
+    fakes::RecordingFormView window{log};
+    fakes::RecordingLoadActions actions{log, window};
     fakes::FakeDesktop desktop;
     LocalFileSystem files;
 

@@ -14,7 +14,8 @@
 
 #include "settings/settings_store.h"
 #include "tests/fakes/fake_desktop.h"
-#include "tests/fakes/recording_settings_window.h"
+#include "tests/fakes/recording_form_view.h"
+#include "tests/fakes/recording_load_actions.h"
 #include "tests/platform/registry_file_fixture.h"
 
 namespace zelvar::platform {
@@ -59,12 +60,13 @@ protected:
 
     // What a load and a save end with: the registry errors they raise, in order.
     std::string loadAndSave() {
-        fakes::RecordingSettingsWindow window{log};
+        fakes::RecordingFormView window{log};
+        fakes::RecordingLoadActions actions{log, window};
         fakes::FakeDesktop desktop;
         RegistryFile file{path(), files, notices};
-        settings::SettingsStore store{window, desktop, file};
+        settings::SettingsStore store{window, actions, desktop, file};
         std::string errors = registryError([&] { store.FormCreate(); });
-        window.spins[settings::Spin::hodina] = 7;
+        window.putValue("hodina", 7);
         window.top = 41;
         errors += "|" + registryError([&] { store.UlozNastavenia(); });
         return errors;

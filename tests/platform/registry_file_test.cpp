@@ -14,7 +14,8 @@
 #include "settings/registry_exception.h"
 #include "settings/settings_store.h"
 #include "tests/fakes/fake_desktop.h"
-#include "tests/fakes/recording_settings_window.h"
+#include "tests/fakes/recording_form_view.h"
+#include "tests/fakes/recording_load_actions.h"
 #include "tests/platform/registry_file_fixture.h"
 
 namespace zelvar::platform {
@@ -71,10 +72,11 @@ TEST_F(RegistryFileTest, OpeningAnExistingKeyWithoutCreationWritesNothing) {
 
 class StoreOnFileTest : public RegistryFileTest {
 protected:
-    fakes::RecordingSettingsWindow window{log};
+    fakes::RecordingFormView window{log};
+    fakes::RecordingLoadActions actions{log, window};
     fakes::FakeDesktop desktop;
     RegistryFile file{path(), files, notices};
-    settings::SettingsStore store{window, desktop, file};
+    settings::SettingsStore store{window, actions, desktop, file};
 };
 
 TEST_F(StoreOnFileTest, FirstRunAndSaveGiveTheFileItsElevenValues) {
@@ -87,8 +89,8 @@ TEST_F(StoreOnFileTest, FirstRunAndSaveGiveTheFileItsElevenValues) {
                                  "\"X\"=\"173\"\n\"Y\"=\"143\"\n";
     EXPECT_EQ(fileText(), firstRun);
 
-    window.spins[settings::Spin::hodina] = 22;
-    window.options[settings::Option::Enter] = true;
+    window.putValue("hodina", 22);
+    window.putChecked("Enter", true);
     store.UlozNastavenia();
     std::string saved = firstRun;
     saved.replace(saved.find("\"Hodina\"=\"0\""), 12, "\"Hodina\"=\"22\"");
@@ -236,7 +238,7 @@ TEST_F(StoreOnFileTest, AWriteThatFailsAtTheCloseNamesTheFirstValueThatDidNotRea
     writeFile(std::string("REGEDIT4\n\n") + kSection + savedKey());
     store.FormCreate();
     files.writeFailure = "Na disku nie je miesto.";
-    window.spins[settings::Spin::PoMin] = 5;
+    window.putValue("PoMin", 5);
     window.top = 41;
 
     EXPECT_EQ(registryError([&] { store.UlozNastavenia(); }), "Failed to set data for 'Vyp'");
@@ -249,7 +251,7 @@ TEST_F(StoreOnFileTest, AStrayLineIsToldOnceAndTheLoadAppliesEveryValue) {
         std::string("REGEDIT4\n\n") + kSection + "left by another tool\n" + savedKey();
     writeFile(stray);
     store.FormCreate();
-    EXPECT_EQ(window.spins[settings::Spin::hodina], 22);
+    EXPECT_EQ(window.value("hodina"), 22);
     EXPECT_EQ(window.left, -500);
     EXPECT_EQ(window.top, 40);
     store.UlozNastavenia();
@@ -299,18 +301,19 @@ TEST_F(RegistryFileTest, AFileOfTheRegistryEditorLoadsAndStaysOneAfterTheSave) {
         SCOPED_TRACE(utf16 ? "UTF-16LE" : "UTF-8");
         const std::string bytes = utf16 ? utf8ToUtf16le(kExported).value() : kExported;
         writeFile(bytes);
-        fakes::RecordingSettingsWindow window{log};
+        fakes::RecordingFormView window{log};
+        fakes::RecordingLoadActions actions{log, window};
         fakes::FakeDesktop desktop;
         RegistryFile file{path(), files, notices};
-        settings::SettingsStore store{window, desktop, file};
+        settings::SettingsStore store{window, actions, desktop, file};
         store.FormCreate();
-        EXPECT_TRUE(window.vyp2);
-        EXPECT_EQ(window.spins[settings::Spin::PoHod], 99);
-        EXPECT_EQ(window.spins[settings::Spin::PoMin], 45);
-        EXPECT_TRUE(window.options[settings::Option::Zvuk]);
+        EXPECT_TRUE(window.checked("Vyp2"));
+        EXPECT_EQ(window.value("PoHod"), 99);
+        EXPECT_EQ(window.value("PoMin"), 45);
+        EXPECT_TRUE(window.checked("Zvuk"));
         EXPECT_EQ(window.left, -500);
 
-        window.spins[settings::Spin::hodina] = 21;
+        window.putValue("hodina", 21);
         store.UlozNastavenia();
 
         // The missing "Enter" came with the load, the rest with the save.
@@ -344,11 +347,12 @@ TEST_F(RegistryFileTest, AFileInNeitherFormIsToldAndNeverWrittenOver) {
     for (const auto& [bytes, why] : neither) {
         SCOPED_TRACE(bytes);
         writeFile(bytes);
-        fakes::RecordingSettingsWindow window{log};
+        fakes::RecordingFormView window{log};
+        fakes::RecordingLoadActions actions{log, window};
         fakes::FakeDesktop desktop;
         fakes::RecordingNotices told{log};
         RegistryFile file{path(), files, told};
-        settings::SettingsStore store{window, desktop, file};
+        settings::SettingsStore store{window, actions, desktop, file};
         EXPECT_EQ(registryError([&] { store.FormCreate(); }), "Failed to set data for 'Vyp'");
         EXPECT_EQ(registryError([&] { store.UlozNastavenia(); }), "Failed to set data for 'Vyp'");
         EXPECT_EQ(fileText(), bytes);

@@ -24,7 +24,8 @@
 #include "settings/settings_store.h"
 #include "tests/fakes/event_log.h"
 #include "tests/fakes/fake_desktop.h"
-#include "tests/fakes/recording_settings_window.h"
+#include "tests/fakes/recording_form_view.h"
+#include "tests/fakes/recording_load_actions.h"
 
 namespace {
 
@@ -106,9 +107,10 @@ int main(int argc, char** argv) {
             countForever(file);
         } else if (command == "load" || command == "save") {
             fakes::EventLog log;
-            fakes::RecordingSettingsWindow window(log);
+            fakes::RecordingFormView window(log);
+            fakes::RecordingLoadActions actions(log, window);
             fakes::FakeDesktop desktop;
-            settings::SettingsStore store(window, desktop, file);
+            settings::SettingsStore store(window, actions, desktop, file);
             if (command == "load") {
                 store.FormCreate();
             } else {

@@ -11,12 +11,14 @@
 #include "tests/fakes/event_log.h"
 #include "tests/fakes/fake_desktop.h"
 #include "tests/fakes/in_memory_registry.h"
-#include "tests/fakes/recording_settings_window.h"
+#include "tests/fakes/recording_form_view.h"
+#include "tests/fakes/recording_load_actions.h"
 
 namespace zelvar::settings {
 
-// The store between a recording window and an in-memory registry that share
-// one log, so that a test sees reads, writes and control changes in one order.
+// The store between a recording window (its view and its controller's
+// actions) and an in-memory registry that share one log, so that a test sees reads, writes and
+// control changes in one order.
 class SettingsStoreTest : public testing::Test {
 protected:
     // Every value of a key saved by an earlier run.
@@ -83,10 +85,13 @@ protected:
     }
 
     fakes::EventLog log;
-    fakes::RecordingSettingsWindow window{log};
+    // The main window's controls, which the form names; a name it lacks
+    // fails the test.
+    fakes::RecordingFormView window{log};
+    fakes::RecordingLoadActions actions{log, window};
     fakes::FakeDesktop desktop;
     fakes::InMemoryRegistry registry{log};
-    SettingsStore store{window, desktop, registry};
+    SettingsStore store{window, actions, desktop, registry};
 };
 
 }  // namespace zelvar::settings

@@ -14,11 +14,12 @@ namespace {
 using Strings = std::vector<std::string>;
 using namespace std::string_literals;
 
-constexpr Control kTimeOfDayControls[] = {Control::GroupBox1, Control::Label1, Control::Label2,
-                                          Control::Label3,    Control::hodina, Control::Minuta};
-constexpr Control kUptimeControls[] = {
-    Control::GroupBox2, Control::Label6,  Control::Label7, Control::Label8, Control::Label9,
-    Control::Label10,   Control::Label11, Control::cas,    Control::PoHod,  Control::PoMin};
+constexpr const char* kTimeOfDayControls[] = {"GroupBox1", "Label1", "Label2",
+                                              "Label3",    "hodina", "Minuta"};
+constexpr const char* kUptimeControls[] = {"GroupBox2", "Label6",  "Label7", "Label8", "Label9",
+                                           "Label10",   "Label11", "cas",    "PoHod",  "PoMin"};
+constexpr const char* kSpins[] = {"hodina", "Minuta", "PoHod", "PoMin"};
+constexpr const char* kOptions[] = {"Zvuk", "Tray", "Enter", "Aktivovat"};
 
 TEST_F(SettingsStoreTest, FirstRunWritesEveryDefaultInTheOrderOfReading) {
     EXPECT_EQ(loadError(), "");
@@ -58,27 +59,27 @@ TEST_F(SettingsStoreTest, FirstRunWritesEveryDefaultInTheOrderOfReading) {
 TEST_F(SettingsStoreTest, FirstRunShowsTheInactiveTimeOfDayMode) {
     store.FormCreate();
 
-    EXPECT_TRUE(window.vyp1);
-    EXPECT_FALSE(window.vyp2);
-    for (Control control : kTimeOfDayControls) {
-        EXPECT_TRUE(window.enabled(control)) << window.name(control);
+    EXPECT_TRUE(window.checked("Vyp1"));
+    EXPECT_FALSE(window.checked("Vyp2"));
+    for (const char* control : kTimeOfDayControls) {
+        EXPECT_TRUE(window.enabled(control)) << control;
     }
-    for (Control control : kUptimeControls) {
-        EXPECT_FALSE(window.enabled(control)) << window.name(control);
+    for (const char* control : kUptimeControls) {
+        EXPECT_FALSE(window.enabled(control)) << control;
     }
-    for (const auto& [spin, value] : window.spins) {
-        EXPECT_EQ(value, 0) << window.name(spin);
+    for (const char* spin : kSpins) {
+        EXPECT_EQ(window.value(spin), 0) << spin;
     }
-    for (const auto& [option, checked] : window.options) {
-        EXPECT_FALSE(checked) << window.name(option);
+    for (const char* option : kOptions) {
+        EXPECT_FALSE(window.checked(option)) << option;
     }
-    EXPECT_EQ(window.stav, "Neaktívne");
-    EXPECT_FALSE(window.Aktivne);
-    EXPECT_FALSE(window.enabled(Control::Label12));
-    EXPECT_FALSE(window.enabled(Control::OKolko));
-    EXPECT_TRUE(window.enabled(Control::Button1));
-    EXPECT_TRUE(window.enabled(Control::Button3));
-    EXPECT_FALSE(window.minimized);
+    EXPECT_EQ(window.text("Stav"), "Neaktívne");
+    EXPECT_FALSE(actions.Aktivne);
+    EXPECT_FALSE(window.enabled("Label12"));
+    EXPECT_FALSE(window.enabled("OKolko"));
+    EXPECT_TRUE(window.enabled("Button1"));
+    EXPECT_TRUE(window.enabled("Button3"));
+    EXPECT_FALSE(actions.minimized);
     EXPECT_EQ(logged({"Vyp1Click", "Vyp2Click", "Button1Click"}), Strings{});
     EXPECT_EQ(window.left, 285);
     EXPECT_EQ(window.top, 227);
@@ -131,8 +132,8 @@ TEST_F(SettingsStoreTest, PartialKeyWritesOnlyTheMissingValues) {
                                  "WriteString Aktivovat 0", "WriteString Y 227"}));
     EXPECT_EQ(logged({"ReadString"}),
               (Strings{"ReadString Vyp", "ReadString Minuta", "ReadString Tray", "ReadString X"}));
-    EXPECT_TRUE(window.vyp2);
-    EXPECT_EQ(window.spinValue(Spin::Minuta), 30);
+    EXPECT_TRUE(window.checked("Vyp2"));
+    EXPECT_EQ(window.value("Minuta"), 30);
     EXPECT_EQ(window.left, -500);
     EXPECT_EQ(registry.text("minuta"), "30");
 }
@@ -146,11 +147,11 @@ TEST_F(SettingsStoreTest, UptimeModeSelectsVyp2AndSwapsTheGroups) {
     // The selection, its click handler and the sixteen enablings.
     EXPECT_EQ(between("select Vyp2", "ValueExists Hodina").size(), 2u + 16u);
     EXPECT_EQ(logged({"Vyp1Click", "Vyp2Click"}), Strings{"Vyp2Click"});
-    for (Control control : kTimeOfDayControls) {
-        EXPECT_FALSE(window.enabled(control)) << window.name(control);
+    for (const char* control : kTimeOfDayControls) {
+        EXPECT_FALSE(window.enabled(control)) << control;
     }
-    for (Control control : kUptimeControls) {
-        EXPECT_TRUE(window.enabled(control)) << window.name(control);
+    for (const char* control : kUptimeControls) {
+        EXPECT_TRUE(window.enabled(control)) << control;
     }
 }
 
@@ -158,7 +159,7 @@ TEST_F(SettingsStoreTest, StoredTimeOfDayModeSelectsVyp1Again) {
     plantCompleteKey();
     store.FormCreate();
     EXPECT_EQ(logged({"select", "Vyp1Click", "Vyp2Click"}), Strings{"select Vyp1"});
-    EXPECT_FALSE(window.enabled(Control::PoHod));
+    EXPECT_FALSE(window.enabled("PoHod"));
 }
 
 class UnknownModeTest : public SettingsStoreTest,
@@ -170,7 +171,7 @@ TEST_P(UnknownModeTest, KeepsTheLayoutWithBothGroupsEnabled) {
 
     EXPECT_EQ(loadError(), "");
 
-    EXPECT_TRUE(window.vyp1);
+    EXPECT_TRUE(window.checked("Vyp1"));
     EXPECT_EQ(logged({"select", "enable GroupBox", "enable hodina", "enable PoHod"}), Strings{});
     EXPECT_EQ(writes(), Strings{});
     EXPECT_EQ(registry.text("Vyp"), GetParam());
@@ -182,7 +183,7 @@ INSTANTIATE_TEST_SUITE_P(Texts, UnknownModeTest, testing::Values("3", "", "01", 
 struct SpinCase {
     const char* name;
     const char* text;
-    Spin spin;
+    const char* spin;
     int value;
 };
 
@@ -199,18 +200,16 @@ TEST_P(StoredTimeTest, IsConvertedAndClampedIntoTheSpinBox) {
     plantCompleteKey();
     registry.plantString(GetParam().name, GetParam().text);
     EXPECT_EQ(loadError(), "");
-    EXPECT_EQ(window.spinValue(GetParam().spin), GetParam().value);
+    EXPECT_EQ(window.value(GetParam().spin), GetParam().value);
 }
 
-INSTANTIATE_TEST_SUITE_P(Texts, StoredTimeTest,
-                         testing::Values(SpinCase{"Hodina", "25", Spin::hodina, 23},
-                                         SpinCase{"Hodina", "-4", Spin::hodina, 0},
-                                         SpinCase{"Hodina", " 7", Spin::hodina, 7},
-                                         SpinCase{"Hodina", "$A", Spin::hodina, 10},
-                                         SpinCase{"Minuta", "$FFFFFFFF", Spin::Minuta, 0},
-                                         SpinCase{"PoHod", "150", Spin::PoHod, 99},
-                                         SpinCase{"PoMin", "0x3b", Spin::PoMin, 59}),
-                         test_cases::NamedBy(DescribeSpin));
+INSTANTIATE_TEST_SUITE_P(
+    Texts, StoredTimeTest,
+    testing::Values(SpinCase{"Hodina", "25", "hodina", 23}, SpinCase{"Hodina", "-4", "hodina", 0},
+                    SpinCase{"Hodina", " 7", "hodina", 7}, SpinCase{"Hodina", "$A", "hodina", 10},
+                    SpinCase{"Minuta", "$FFFFFFFF", "Minuta", 0},
+                    SpinCase{"PoHod", "150", "PoHod", 99}, SpinCase{"PoMin", "0x3b", "PoMin", 59}),
+    test_cases::NamedBy(DescribeSpin));
 
 TEST_F(SettingsStoreTest, BadNumberStopsTheLoadAtItsValue) {
     plantCompleteKey();
@@ -230,8 +229,8 @@ TEST_F(SettingsStoreTest, BadNumberStopsTheLoadAtItsValue) {
               (Strings{"ValueExists Hodina", "ReadString Hodina", "Free"}));
     EXPECT_EQ(registry.liveAccessors, 0);
     // What was read before the error stays applied; the rest keeps the layout.
-    EXPECT_TRUE(window.vyp2);
-    EXPECT_EQ(window.spinValue(Spin::Minuta), 0);
+    EXPECT_TRUE(window.checked("Vyp2"));
+    EXPECT_EQ(window.value("Minuta"), 0);
     EXPECT_EQ(window.left, 193);
     EXPECT_EQ(window.top, 107);
 }
@@ -247,7 +246,7 @@ TEST_F(SettingsStoreTest, DwordMinutaStopsAfterHodinaAndTheNextSaveReplacesIt) {
     } catch (const ERegistryException& error) {
         EXPECT_STREQ(error.what(), "Invalid data type for 'Minuta'");
     }
-    EXPECT_EQ(window.spinValue(Spin::hodina), 21);
+    EXPECT_EQ(window.value("hodina"), 21);
     EXPECT_EQ(logged({"ValueExists PoHod", "spin Minuta"}), Strings{});
 
     EXPECT_EQ(saveError(), "");
@@ -272,12 +271,12 @@ TEST_P(StoredFlagTest, TicksOnOneClearsOnZeroAndIgnoresAnythingElse) {
     plantCompleteKey();
     registry.plantString("Zvuk", GetParam().text);
     // Ticked beforehand, so that "kept" is told apart from "cleared".
-    window.options[Option::Zvuk] = true;
+    window.putChecked("Zvuk", true);
 
     EXPECT_EQ(loadError(), "");
 
     const std::string effect = GetParam().effect;
-    EXPECT_EQ(window.optionChecked(Option::Zvuk), effect != "cleared");
+    EXPECT_EQ(window.checked("Zvuk"), effect != "cleared");
     EXPECT_EQ(logged({"check Zvuk"}).size(), effect == "kept" ? 0u : 1u);
     EXPECT_EQ(writes(), Strings{});
     EXPECT_EQ(registry.text("Zvuk"), GetParam().text);
@@ -293,7 +292,7 @@ TEST_F(SettingsStoreTest, WordInZvukStaysUntilTheNextSave) {
     plantCompleteKey();
     registry.plantString("Zvuk", "yes");
     store.FormCreate();
-    EXPECT_FALSE(window.optionChecked(Option::Zvuk));
+    EXPECT_FALSE(window.checked("Zvuk"));
     EXPECT_EQ(registry.text("Zvuk"), "yes");
 
     store.UlozNastavenia();
@@ -313,7 +312,7 @@ TEST_F(SettingsStoreTest, OtherTickedOptionsLeaveTheWindowAsItIs) {
     registry.plantString("Enter", "1");
     registry.plantString("Aktivovat", "1");
     store.FormCreate();
-    EXPECT_FALSE(window.minimized);
+    EXPECT_FALSE(actions.minimized);
 }
 
 struct ActivationCase {
@@ -367,8 +366,8 @@ TEST_F(SettingsStoreTest, MissingActivationIsWrittenAndShownInactive) {
     EXPECT_EQ(between("ValueExists Aktivovat", "ValueExists X"),
               concat({"ValueExists Aktivovat", "WriteString Aktivovat 0"}, kShowsInactive));
     // The buttons stay as the layout has them.
-    EXPECT_TRUE(window.enabled(Control::Button1));
-    EXPECT_TRUE(window.enabled(Control::Button3));
+    EXPECT_TRUE(window.enabled("Button1"));
+    EXPECT_TRUE(window.enabled("Button3"));
 }
 
 TEST_F(SettingsStoreTest, ActivationFindsTheModeAndTheTimesInPlace) {
@@ -378,15 +377,15 @@ TEST_F(SettingsStoreTest, ActivationFindsTheModeAndTheTimesInPlace) {
     registry.plantString("PoMin", "45");
     registry.plantString("Aktivovat", "1");
     bool sawTarget = false;
-    window.onButton1Click = [&] {
-        sawTarget = window.vyp2 && window.spinValue(Spin::PoHod) == 3 &&
-                    window.spinValue(Spin::PoMin) == 45;
+    actions.onButton1Click = [&] {
+        sawTarget =
+            window.checked("Vyp2") && window.value("PoHod") == 3 && window.value("PoMin") == 45;
     };
 
     store.FormCreate();
 
     EXPECT_TRUE(sawTarget);
-    EXPECT_TRUE(window.optionChecked(Option::Aktivovat));
+    EXPECT_TRUE(window.checked("Aktivovat"));
 }
 
 // The activation at start may show a box, whose event loop runs the tray's
@@ -397,7 +396,7 @@ TEST_F(SettingsStoreTest, ASaveAskedForWhileTheLoadRunsIsMadeOnceTheLoadHasEnded
     registry.plantString("Aktivovat", "1");
     registry.plantString("X", "-500");
     registry.plantString("Y", "2000");
-    window.onButton1Click = [this] {
+    actions.onButton1Click = [this] {
         EXPECT_TRUE(store.loading());
         store.UlozNastavenia();
     };

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tests/settings/settings_store_fixture.h"
@@ -11,15 +12,17 @@ namespace {
 using Strings = std::vector<std::string>;
 
 TEST_F(SettingsStoreTest, SaveWritesEveryValueInTheOrderOfWriting) {
-    window.vyp1 = false;
-    window.vyp2 = true;
-    window.spins = {{Spin::hodina, 5}, {Spin::Minuta, 6}, {Spin::PoHod, 7}, {Spin::PoMin, 8}};
-    window.options = {{Option::Zvuk, false},
-                      {Option::Tray, true},
-                      {Option::Enter, true},
-                      {Option::Aktivovat, true}};
+    window.selectUptime();
+    for (const auto& [spin, value] :
+         {std::pair{"hodina", 5}, {"Minuta", 6}, {"PoHod", 7}, {"PoMin", 8}}) {
+        window.putValue(spin, value);
+    }
+    for (const auto& [option, ticked] :
+         {std::pair{"Zvuk", false}, {"Tray", true}, {"Enter", true}, {"Aktivovat", true}}) {
+        window.putChecked(option, ticked);
+    }
     // Minimized into the tray: the position it returns to is what counts.
-    window.setMinimized();
+    actions.setMinimized();
     window.left = -12;
     window.top = 40;
 
@@ -50,7 +53,7 @@ TEST_F(SettingsStoreTest, SaveWritesEveryValueInTheOrderOfWriting) {
 
 TEST_F(SettingsStoreTest, SaveWithNeitherModeSelectedKeepsTheStoredMode) {
     registry.plantString("Vyp", "3");
-    window.vyp1 = false;
+    window.putChecked("Vyp1", false);
 
     EXPECT_EQ(saveError(), "");
 
@@ -62,7 +65,7 @@ TEST_F(SettingsStoreTest, SaveWithNeitherModeSelectedKeepsTheStoredMode) {
 TEST_F(SettingsStoreTest, RefusedWriteStopsTheSaveAtThatValue) {
     plantCompleteKey();
     registry.refusedWrites = {"PoHod"};
-    window.spins[Spin::PoMin] = 9;
+    window.putValue("PoMin", 9);
 
     EXPECT_EQ(saveError(), "Failed to set data for 'PoHod'");
 

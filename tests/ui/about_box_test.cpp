@@ -38,9 +38,9 @@ protected:
 
     // Shows the box, lets `whileShown` act inside its wait, and answers the
     // modal result; the action must end the wait.
-    int showAndAct(const std::function<void(TAboutBox&)>& whileShown) {
+    form::ModalResult showAndAct(const std::function<void(TAboutBox&)>& whileShown) {
         ModalWatch<TAboutBox> watch(whileShown);
-        const int result = box.ShowModal();
+        const form::ModalResult result = box.controller().ShowModal();
         EXPECT_EQ(watch.timesSeen(), 1);
         return result;
     }
@@ -86,14 +86,14 @@ TEST_F(AboutBoxTest, IsLaidOutAsTheAboutBox) {
 TEST_F(AboutBoxTest, ShowsAtItsPlaceWithOkFocusedAndOkEndsTheWait) {
     QPoint place;
     QWidget* focused = nullptr;
-    const int result = showAndAct([&](TAboutBox& open) {
+    const form::ModalResult result = showAndAct([&](TAboutBox& open) {
         place = open.pos();
         focused = QApplication::focusWidget();
         QTest::mouseClick(&ok(), Qt::LeftButton);
     });
     EXPECT_EQ(place, QPoint(310, 235));
     EXPECT_EQ(focused, &ok());
-    EXPECT_EQ(result, QDialog::Accepted);
+    EXPECT_EQ(result, form::ModalResult::Ok);
     EXPECT_FALSE(box.isVisible());
 }
 
@@ -110,7 +110,7 @@ TEST_F(AboutBoxTest, KeysPressOkButEscapeDoesNothing) {
         SCOPED_TRACE(row.name);
         bool openAfterEscape = false;
         bool pressed = false;
-        const int result = showAndAct([&](TAboutBox& open) {
+        const form::ModalResult result = showAndAct([&](TAboutBox& open) {
             EXPECT_EQ(QApplication::focusWidget(), &ok());
             EXPECT_FALSE(ok().isDefault()) << "focused, it is no default button";
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
@@ -126,19 +126,19 @@ TEST_F(AboutBoxTest, KeysPressOkButEscapeDoesNothing) {
         });
         EXPECT_TRUE(openAfterEscape);
         EXPECT_TRUE(pressed);
-        EXPECT_EQ(result, QDialog::Accepted);
+        EXPECT_EQ(result, form::ModalResult::Ok);
     }
 }
 
 TEST_F(AboutBoxTest, TheCloseBoxEndsTheWaitWithoutEndingTheProgram) {
     // Shown from the tray menu while the main window is hidden.
     QSignalSpy lastWindowClosed(qApp, &QGuiApplication::lastWindowClosed);
-    int result = QDialog::Accepted;
+    form::ModalResult result = form::ModalResult::Ok;
     testing::runInApplicationLoop([&] {
         result = showAndAct([](TAboutBox& open) { open.close(); });
         EXPECT_EQ(lastWindowClosed.count(), 0);
     });
-    EXPECT_EQ(result, QDialog::Rejected);
+    EXPECT_EQ(result, form::ModalResult::Cancel);
 }
 
 TEST_F(AboutBoxTest, TheMailLinkOpensTheMailProgram) {
@@ -173,7 +173,7 @@ TEST_F(AboutBoxTest, AFailedLinkShowsTheErrorBoxAndTheBoxStaysOpen) {
                 EXPECT_EQ(shown.text(), "Nastala chyba ");
                 shown.buttons().front()->click();
             });
-            open.Label4Click();
+            open.controller().Label4Click();
             openAfterLink = open.isVisible();
             open.accept();
         });
@@ -200,7 +200,7 @@ TEST(AboutBox, AnErrorOpeningTheMailLinkIsShownAndTheBoxStaysOpen) {
         openAfterClick = open.isVisible();
         open.accept();
     });
-    box.ShowModal();
+    box.controller().ShowModal();
     EXPECT_EQ(errors, std::vector<QString>{"Zelvar: No mail program."});
     EXPECT_TRUE(openAfterClick);
 }

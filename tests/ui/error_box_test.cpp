@@ -8,7 +8,6 @@
 
 #include "tests/fakes/recording_platform.h"
 #include "tests/support/modal_watch.h"
-#include "ui/open_link.h"
 
 namespace zelvar::ui {
 namespace {
@@ -37,20 +36,6 @@ TEST(ErrorBox, StandsInTheMiddleOfTheScreenAndEndsWithOk) {
     showErrorBox();
     EXPECT_EQ(watch.timesSeen(), 1);
     EXPECT_LE(centreOffset.manhattanLength(), 1);
-}
-
-TEST(OpenLink, HandsTheAddressToTheShellAsItIs) {
-    fakes::EventLog log;
-    fakes::RecordingShell shell(log);
-    shell.result = core::kFirstShellSuccess;
-    openLink(shell, "https://example.org/a b?c=\"d\"");
-    ASSERT_EQ(shell.requests.size(), 1U);
-    EXPECT_EQ(shell.requests.front(), (core::ShellRequest{.owner = 0,
-                                                          .operation = "open",
-                                                          .file = "https://example.org/a b?c=\"d\"",
-                                                          .parameters = "",
-                                                          .directory = "",
-                                                          .showCommand = core::SW_SHOWNORMAL}));
 }
 
 }  // namespace

@@ -68,10 +68,13 @@ TEST_F(MainWindowKeys, EnterKeypadEnterAndSpacePressTheFocusedButton) {
         std::function<bool(TForm1&)> pressed;
     };
     const Row rows[] = {
-        {"Aktivovať", [](TForm1&) {}, 0, [](TForm1& form) { return form.scheduleState().Aktivne; }},
-        {"Koniec", [](TForm1&) {}, 1, [](TForm1& form) { return form.wasClosed(); }},
-        {"Deaktivovať", [](TForm1& form) { form.Button1Click(); }, 2,
-         [](TForm1& form) { return !form.scheduleState().Aktivne && form.Button1->isEnabled(); }},
+        {"Aktivovať", [](TForm1&) {}, 0,
+         [](TForm1& form) { return form.controller().scheduleState().Aktivne; }},
+        {"Koniec", [](TForm1&) {}, 1, [](TForm1& form) { return form.controller().wasClosed(); }},
+        {"Deaktivovať", [](TForm1& form) { form.controller().Button1Click(); }, 2,
+         [](TForm1& form) {
+             return !form.controller().scheduleState().Aktivne && form.Button1->isEnabled();
+         }},
     };
     for (const Row& row : rows) {
         for (const Key& key : kPressingKeys) {
@@ -118,7 +121,7 @@ TEST_F(MainWindowKeys, EnterElsewherePressesNoButton) {
         type(kPressingKeys[0]);
         type(kPressingKeys[1]);
         EXPECT_EQ(clicks(), (std::vector<int>{0, 0, 0}));
-        EXPECT_FALSE(form().wasClosed());
+        EXPECT_FALSE(form().controller().wasClosed());
         for (QPushButton* button : buttons()) {
             EXPECT_FALSE(button->isDefault()) << button->objectName().toStdString();
         }
@@ -134,7 +137,7 @@ TEST_F(MainWindowKeys, AfterAStartThatArmsTheScheduleEnterOnKoniecEndsTheProgram
     QSignalSpy closed(&form(), &TForm1::closed);
     type(kPressingKeys[0]);
     EXPECT_EQ(closed.count(), 1);
-    EXPECT_TRUE(form().wasClosed());
+    EXPECT_TRUE(form().controller().wasClosed());
     EXPECT_FALSE(form().isVisible());
     EXPECT_EQ(registry.text("Zvuk"), "1") << "saved as a click saves";
 }

@@ -168,8 +168,8 @@ TEST_F(MainWindowLayout, EveryTextFitsItsBox) {
     }
     // The longest times the two displays show still fit in their frames. A
     // hidden window's displays are measured when it is shown.
-    form().setCasCaption("1193h 2m 47s");
-    form().setOKolkoCaption("1193h 2m 47s");
+    form().setText("cas", "1193h 2m 47s");
+    form().setText("OKolko", "1193h 2m 47s");
     showActive();
     ASSERT_TRUE(form().cas->isVisible());
     EXPECT_LE(form().cas->geometry().right(), form().GroupBox2->contentsRect().right());
@@ -187,8 +187,8 @@ TEST_F(MainWindowLayout, EveryTextFitsItsBox) {
     EXPECT_TRUE(fitsItsText(form().cas));
     EXPECT_TRUE(fitsItsText(form().OKolko));
     // On the screen a display follows its text at once.
-    form().setCasCaption("0h 0m 1s");
-    form().setOKolkoCaption("99h 59m 59s");
+    form().setText("cas", "0h 0m 1s");
+    form().setText("OKolko", "99h 59m 59s");
     EXPECT_TRUE(fitsItsText(form().cas));
     EXPECT_TRUE(fitsItsText(form().OKolko));
 }
@@ -308,7 +308,7 @@ TEST_F(MainWindowLayout, TabGoesRoundTheWholeWindowSkippingDisabledControls) {
     EXPECT_EQ(tabRound(form(), form().Button1),
               (List{"Button1", "Button2", "Button3", "Vyp1", "hodina", "Minuta", "Zvuk", "Tray",
                     "Enter", "Aktivovat"}));
-    form().selectVyp2();
+    form().controller().select("Vyp2");
     EXPECT_EQ(tabRound(form(), form().Button1),
               (List{"Button1", "Button2", "Button3", "PoMin", "PoHod", "Vyp2", "Zvuk", "Tray",
                     "Enter", "Aktivovat"}));

@@ -27,10 +27,6 @@ const char* const kRuled[] = {"Vyp1",    "Vyp2",   "Label5", "GroupBox1", "Label
                               "Label2",  "Label3", "hodina", "Minuta",    "GroupBox2",
                               "Label11", "cas",    "Label6", "Label9",    "Label10",
                               "Label7",  "Label8", "PoHod",  "PoMin"};
-// The controls that no rule touches.
-const char* const kUntouched[] = {"GroupBox",  "Bevel1",  "Zvuk",    "Tray",    "Enter",
-                                  "Aktivovat", "Button1", "Button2", "Button3", "SpeedButton1",
-                                  "web",       "Label4",  "Stav",    "Label12", "OKolko"};
 
 // E, D, or '-' for untouched, one letter per control of kRuled.
 const char kTimeOfDay[] = "EEEEEEEEEDDDDDDDDDD";
@@ -63,41 +59,10 @@ protected:
         }
         return before;
     }
-    void setAll(bool enabled) {
-        for (const char* name : kRuled) {
-            find(name)->setEnabled(enabled);
-        }
-    }
 };
 
-TEST_F(MainWindowRules, EachRuleSetsItsListOfControlsAndNothingElse) {
-    struct Case {
-        const char* name;
-        void (TForm1::*rule)();
-        const char* column;
-    };
-    const Case cases[] = {{"Vyp1Click", &TForm1::Vyp1Click, kTimeOfDay},
-                          {"Vyp2Click", &TForm1::Vyp2Click, kUptime},
-                          {"ZamkniVolby", &TForm1::ZamkniVolby, kLocked}};
-    for (const Case& c : cases) {
-        for (bool start : {true, false}) {
-            SCOPED_TRACE(::testing::Message() << c.name << " from all " << (start ? "E" : "D"));
-            setAll(start);
-            for (const char* name : kUntouched) {
-                find(name)->setEnabled(!start);
-            }
-            (form().*c.rule)();
-            EXPECT_EQ(flags(), after(std::string(sizeof kRuled / sizeof *kRuled, start ? 'E' : 'D'),
-                                     c.column));
-            for (const char* name : kUntouched) {
-                EXPECT_EQ(ownEnabled(find(name)), !start) << name;
-            }
-        }
-    }
-}
-
 TEST_F(MainWindowRules, ActiveScheduleKeepsTheSelectedFrameAndTheOptionsUsable) {
-    form().Button1Click();
+    form().controller().Button1Click();
     EXPECT_EQ(flags(), after(kTimeOfDay, kLocked));
     EXPECT_TRUE(form().GroupBox1->isEnabled());
     EXPECT_FALSE(form().GroupBox2->isEnabled());
@@ -106,14 +71,14 @@ TEST_F(MainWindowRules, ActiveScheduleKeepsTheSelectedFrameAndTheOptionsUsable) 
           static_cast<QWidget*>(form().Enter), static_cast<QWidget*>(form().Aktivovat)}) {
         EXPECT_TRUE(option->isEnabled());
     }
-    form().Button3Click();
+    form().controller().Button3Click();
     EXPECT_EQ(flags(), kTimeOfDay);
 
-    form().selectVyp2();
+    form().controller().select("Vyp2");
     form().PoHod->setValue(1);
-    form().Button1Click();
+    form().controller().Button1Click();
     EXPECT_EQ(flags(), after(kUptime, kLocked));
-    form().Button3Click();
+    form().controller().Button3Click();
     EXPECT_EQ(flags(), kUptime);
 }
 
@@ -155,8 +120,9 @@ TEST_F(MainWindowRules, TheLinkOpensTheWebAddressAndAnswersAFailureBelow35) {
         std::uintptr_t result;
         bool error;
     };
-    const Case cases[] = {{0, true},  {2, true},   {32, true}, {33, true},
-                          {34, true}, {35, false}, {42, false}};
+    // The results that count as failures are the controller's to tell
+    // (tests/frontend); here the click reaches it and its box shows.
+    const Case cases[] = {{34, true}, {35, false}};
     form().show();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.result);
@@ -195,11 +161,11 @@ TEST_F(MainWindowRules, TheFlatButtonShowsTheAboutBoxModally) {
 TEST_F(MainWindowRules, TheAboutBoxAskedForAgainWhileOpenReportsItAndStaysOpen) {
     bool stillOpen = false;
     zelvar::testing::ModalWatch<TAboutBox> watch([&](TAboutBox& box) {
-        Guarded([this] { form().Oprograme1Click(); })();  // from the tray menu
+        Guarded([this] { form().controller().Oprograme1Click(); })();  // from the tray menu
         stillOpen = box.isVisible();
         box.done(QDialog::Accepted);
     });
-    form().Oprograme1Click();
+    form().controller().Oprograme1Click();
     EXPECT_TRUE(stillOpen);
     ASSERT_EQ(boxes.seen().size(), 1U);
     EXPECT_EQ(boxes.seen()[0].title, QStringLiteral("Zelvar"));
@@ -213,7 +179,7 @@ TEST_F(MainWindowRules, EveryShowingReadsTheSystemDirectoryAgain) {
     form().show();
     EXPECT_EQ(directory.calls, 2);
     EXPECT_EQ(directory.lastSize, 255U);
-    EXPECT_STREQ(form().WinDir().data(), "/elsewhere");
+    EXPECT_STREQ(form().controller().WinDir().data(), "/elsewhere");
     form().hide();
     form().show();
     EXPECT_EQ(directory.calls, 3);

@@ -51,7 +51,7 @@ protected:
         EXPECT_TRUE(form().isVisible());
         EXPECT_EQ(form().windowState(), Qt::WindowNoState);
         EXPECT_EQ(form().pos(), position);
-        EXPECT_FALSE(form().startsMinimized());
+        EXPECT_FALSE(form().controller().isMinimized());
     }
 };
 
@@ -77,10 +77,11 @@ TEST_F(MainWindowTray, EachItemRunsItsHandlerAlsoWithItsButtonDisabledAndTheWind
     };
     const Case cases[] = {
         {"Aktivova1", false, &TForm1::Button1,
-         [](const TForm1& f) { return f.scheduleState().Aktivne; }},
+         [](const TForm1& f) { return f.controller().scheduleState().Aktivne; }},
         {"Deaktivova1", true, &TForm1::Button3,
-         [](const TForm1& f) { return !f.scheduleState().Aktivne; }},
-        {"Koniec1", false, &TForm1::Button2, [](const TForm1& f) { return f.wasClosed(); }},
+         [](const TForm1& f) { return !f.controller().scheduleState().Aktivne; }},
+        {"Koniec1", false, &TForm1::Button2,
+         [](const TForm1& f) { return f.controller().wasClosed(); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.item);
@@ -88,7 +89,7 @@ TEST_F(MainWindowTray, EachItemRunsItsHandlerAlsoWithItsButtonDisabledAndTheWind
         registry.plantString("Aktivovat", c.activeBefore ? "1" : "0");
         registry.plantString("Hodina", "22");
         start();
-        ASSERT_EQ(form().scheduleState().Aktivne, c.activeBefore);
+        ASSERT_EQ(form().controller().scheduleState().Aktivne, c.activeBefore);
         (form().*c.button)->setEnabled(false);
         ASSERT_TRUE(form().isHidden());
 
@@ -111,7 +112,7 @@ TEST_F(MainWindowTray, OProgrameShowsTheAboutBoxAloneWhileTheWindowIsInTheTray) 
     EXPECT_EQ(watch.timesSeen(), 1);
     EXPECT_FALSE(mainWindowShown);
     EXPECT_TRUE(form().isHidden());
-    EXPECT_TRUE(form().startsMinimized());
+    EXPECT_TRUE(form().controller().isMinimized());
 }
 
 TEST_F(MainWindowTray, RestoreDoesNothingWhileTheWindowIsShown) {
@@ -137,7 +138,7 @@ TEST_F(MainWindowTray, AStartInTheTrayShowsNothingUntilRestoredThenRunsFormShow)
         SCOPED_TRACE(item);
         startInTheTray();
         EXPECT_TRUE(form().isHidden());
-        EXPECT_TRUE(form().startsMinimized());
+        EXPECT_TRUE(form().controller().isMinimized());
         const int directoryReads = directory.calls;
 
         if (std::string(item) == "double click") {
@@ -153,7 +154,7 @@ TEST_F(MainWindowTray, AStartInTheTrayShowsNothingUntilRestoredThenRunsFormShow)
         form().showMinimized();
         settle();
         EXPECT_TRUE(form().isHidden());
-        EXPECT_TRUE(form().startsMinimized());
+        EXPECT_TRUE(form().controller().isMinimized());
     }
 }
 
@@ -170,7 +171,7 @@ TEST_F(MainWindowTray, KoniecInTheTraySavesThePositionTheWindowHadWhenLastShown)
         SCOPED_TRACE(c.what);
         startInTheTray();
         if (c.shownAndMoved) {
-            form().TrayIcon1DblClick();
+            form().controller().TrayIcon1DblClick();
             settle();
             form().move(140, 90);
             form().showMinimized();
@@ -180,7 +181,7 @@ TEST_F(MainWindowTray, KoniecInTheTraySavesThePositionTheWindowHadWhenLastShown)
         EXPECT_EQ(form().Left(), std::stoi(c.x));
         EXPECT_EQ(form().Top(), std::stoi(c.y));
         choose("Koniec1");
-        EXPECT_TRUE(form().wasClosed());
+        EXPECT_TRUE(form().controller().wasClosed());
         EXPECT_EQ(registry.text("X"), c.x);
         EXPECT_EQ(registry.text("Y"), c.y);
     }
@@ -193,17 +194,17 @@ TEST_F(MainWindowTray, TheTooltipFollowsAClockTimeScheduleAndNeverAnUptimeOne) {
     registry.plantString("Aktivovat", "1");
     clock.setTime(22, 29, 0);
     start();
-    form().TimerTimer();
+    form().controller().TimerTimer();
     EXPECT_EQ(tray.toolTip, QStringLiteral("0h 1m 0s"));
     EXPECT_EQ(tray.toolTip, form().OKolko->text());
     clock.setTime(22, 29, 1);
-    form().TimerTimer();
+    form().controller().TimerTimer();
     EXPECT_EQ(tray.toolTip, QStringLiteral("0h 0m 59s"));
 
     // Deactivated, it keeps its last text; in the uptime mode nothing writes it.
     choose("Deaktivova1");
     clock.setTime(22, 29, 2);
-    form().TimerTimer();
+    form().controller().TimerTimer();
     EXPECT_EQ(tray.toolTip, QStringLiteral("0h 0m 59s"));
 
     windows.reset();
@@ -212,10 +213,10 @@ TEST_F(MainWindowTray, TheTooltipFollowsAClockTimeScheduleAndNeverAnUptimeOne) {
     registry.plantString("PoHod", "1");
     registry.plantString("Aktivovat", "1");
     start();
-    ASSERT_TRUE(form().scheduleState().Aktivne);
+    ASSERT_TRUE(form().controller().scheduleState().Aktivne);
     for (std::uint32_t tick : {1000U, 2000U, 3000U}) {
         clock.tickCount = tick;
-        form().TimerTimer();
+        form().controller().TimerTimer();
         EXPECT_EQ(tray.toolTip, QStringLiteral("Zelvar"));
     }
     EXPECT_NE(form().OKolko->text(), QStringLiteral("0h 0m 0s")) << "the window's text moves on";
@@ -227,7 +228,7 @@ TEST_F(MainWindowTray, WithoutATrayTheProgramStaysOnTheTaskbar) {
     EXPECT_TRUE(form().isVisible()) << "minimized on the taskbar, not hidden";
     EXPECT_TRUE(form().isMinimized());
 
-    form().TrayIcon1DblClick();  // the taskbar's restore does the same
+    form().controller().TrayIcon1DblClick();  // the taskbar's restore does the same
     settle();
     expectShownNormallyAt({100, 50});
     form().showMinimized();
@@ -263,13 +264,13 @@ TEST_F(MainWindowTray, AWindowOutsideTheMainWindowKeepsItsInputWhileADialogOrBox
         clickThroughTheWindowSystem(trayStandIn);
         clickThroughTheWindowSystem(*form().Button1);
         // The second "O programe..." from the tray, while the box is open.
-        Guarded([this] { form().Oprograme1Click(); })();
+        Guarded([this] { form().controller().Oprograme1Click(); })();
         box.done(QDialog::Accepted);
     });
     boxes.whileOpen = [&](const zelvar::testing::SeenBox&) {
         clickThroughTheWindowSystem(trayStandIn);
     };
-    form().SpeedButton1Click();
+    form().controller().SpeedButton1Click();
 
     EXPECT_EQ(about.timesSeen(), 1);
     EXPECT_TRUE(aboutModalToTheWindow);
@@ -290,7 +291,7 @@ TEST_F(MainWindowTray, TheConfirmationAndTheMessagesAreModalToTheMainWindow) {
         confirmationModalToTheWindow = dialog.windowModality() == Qt::WindowModal;
         dialog.close();
     });
-    windows->Otazka.ShowModal();
+    windows->Otazka.controller().ShowModal();
     EXPECT_EQ(watch.timesSeen(), 1);
     EXPECT_TRUE(confirmationModalToTheWindow);
 

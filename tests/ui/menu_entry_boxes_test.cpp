@@ -70,7 +70,7 @@ TEST_F(MenuEntryBoxes, OProgrameAgainWhileItsErrorBoxWaitsShowsNoOtherBox) {
         // Another entry goes on as ever.
         choose("Aktivova1");
         QCoreApplication::processEvents();
-        stillThere = form().scheduleState().Aktivne;
+        stillThere = form().controller().scheduleState().Aktivne;
     };
     ModalWatch<TAboutBox> about([&](TAboutBox& box) {
         // The first "O programe..." again gives its one box, as a click gives.

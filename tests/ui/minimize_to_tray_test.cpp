@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/fakes/fake_tray.h"
+#include "tests/ui/carried_to_tray.h"
 
 namespace zelvar::ui {
 namespace {
@@ -36,10 +37,10 @@ struct WindowWithTray {
     WindowWithTray() { tray.show(); }
     fakes::FakeTray tray{true};
     QWidget window;
-    MinimizeToTray policy{window, tray};
+    testing::CarriedToTray policy{window, tray};
 };
 
-class MinimizeToTrayTest : public testing::Test {
+class MinimizeToTrayTest : public ::testing::Test {
 protected:
     MinimizeToTrayTest() {
         auto* layout = new QVBoxLayout(&window);
@@ -71,7 +72,7 @@ protected:
     QLineEdit* second = new QLineEdit;
     ShowCounter showCounter;
     fakes::FakeTray tray{true};
-    MinimizeToTray policy{window, tray};
+    testing::CarriedToTray policy{window, tray};
 };
 
 TEST_F(MinimizeToTrayTest, AMinimizeHidesTheWindowWhileTheIconIsShown) {
@@ -91,7 +92,7 @@ TEST_F(MinimizeToTrayTest, WithoutAShownIconAMinimizeStaysOnTheTaskbar) {
         SCOPED_TRACE(c.what);
         fakes::FakeTray otherTray(c.hostPresent);
         QWidget otherWindow;
-        MinimizeToTray otherPolicy(otherWindow, otherTray);
+        testing::CarriedToTray otherPolicy(otherWindow, otherTray);
         if (c.iconWanted) {
             otherTray.show();
         }
@@ -144,7 +145,8 @@ TEST_F(MinimizeToTrayTest, WhereMinimizingIsNeverToldARestoreAlwaysShowsAndActiv
     // Wayland: the window may be minimized without the program knowing.
     QWidget otherWindow;
     otherWindow.move(193, 107);
-    MinimizeToTray otherPolicy(otherWindow, tray, MinimizeToTray::MinimizeReports::NotTold);
+    testing::CarriedToTray otherPolicy(otherWindow, tray,
+                                       testing::CarriedToTray::MinimizeReports::NotTold);
     QWidget other;
     otherWindow.show();
     other.show();
@@ -207,7 +209,7 @@ TEST_F(MinimizeToTrayTest, AnOrdinaryStartShowsTheWindowWithOrWithoutATray) {
         fakes::FakeTray otherTray(hostPresent);
         otherTray.show();
         QWidget otherWindow;
-        MinimizeToTray otherPolicy(otherWindow, otherTray);
+        testing::CarriedToTray otherPolicy(otherWindow, otherTray);
         otherPolicy.showAtStart();
         settle();
         EXPECT_TRUE(otherWindow.isVisible());

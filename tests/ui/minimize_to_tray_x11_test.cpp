@@ -18,6 +18,7 @@
 
 #include "platform/x11_initial_state.h"
 #include "tests/fakes/fake_tray.h"
+#include "tests/ui/carried_to_tray.h"
 #include "ui/minimize_to_tray.h"
 
 namespace zelvar::ui {
@@ -128,7 +129,7 @@ constexpr std::uint32_t normalState = 1;
 constexpr std::uint32_t iconicState = 3;
 constexpr std::uint32_t stateHint = 1U << 1;
 
-class MinimizeToTrayOnX11 : public testing::Test {
+class MinimizeToTrayOnX11 : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_EQ(QGuiApplication::platformName(), QStringLiteral("xcb"));
@@ -148,7 +149,7 @@ protected:
     WindowManagerStandIn windowManager;
     QWidget window;
     fakes::FakeTray tray{false};
-    MinimizeToTray policy{window, tray};
+    testing::CarriedToTray policy{window, tray};
 };
 
 // A start in the tray before any tray is there: the window waits minimized

@@ -28,7 +28,7 @@ protected:
         clock.setTime(22, 30, 0);
         start();
         windows->EndProgramOnClose();
-        ASSERT_TRUE(form().scheduleState().Aktivne);
+        ASSERT_TRUE(form().controller().scheduleState().Aktivne);
     }
 
     bool exitCommandLaunched() const {
@@ -46,45 +46,45 @@ protected:
 TEST_F(NestedLoops, QuitWhileTheDialogIsOpenLaunchesTheCommandThenEndsTheProgram) {
     bool launchedBeforeQuit = true;
     ModalWatch<TOtazka> watch([&](TOtazka&) {
-        form().Button2Click();  // "Koniec" in the tray menu
+        form().controller().Button2Click();  // "Koniec" in the tray menu
         launchedBeforeQuit = exitCommandLaunched();
     });
     QElapsedTimer elapsed;
     elapsed.start();
     const QuitWatch programEnded;
-    QTimer::singleShot(0, &form(), [this] { form().TimerTimer(); });
+    QTimer::singleShot(0, &form(), [this] { form().controller().TimerTimer(); });
     QApplication::exec();
 
     EXPECT_EQ(watch.timesSeen(), 1);
     EXPECT_TRUE(programEnded.quit());
-    EXPECT_TRUE(form().wasClosed());
+    EXPECT_TRUE(form().controller().wasClosed());
     EXPECT_FALSE(launchedBeforeQuit) << "the wait ends first";
-    EXPECT_EQ(windows->Otazka.cancelCaption(), "false");
+    EXPECT_EQ(windows->Otazka.controller().cancelCaption(), "false");
     EXPECT_TRUE(exitCommandLaunched());
     EXPECT_LT(elapsed.elapsed(), 5000) << "the quit ended the wait, not the countdown";
 }
 
 TEST_F(NestedLoops, DeactivationWhileTheDialogIsOpenDoesNotPreventTheCommand) {
     ModalWatch<TOtazka> watch([&](TOtazka& dialog) {
-        form().Button3Click();  // "Deaktivovať" in the tray menu
-        dialog.close();         // its title bar's close: the answer stays "false"
+        form().controller().Button3Click();  // "Deaktivovať" in the tray menu
+        dialog.close();                      // its title bar's close: the answer stays "false"
     });
-    runInApplicationLoop([this] { form().TimerTimer(); });
+    runInApplicationLoop([this] { form().controller().TimerTimer(); });
     EXPECT_EQ(watch.timesSeen(), 1);
     EXPECT_TRUE(exitCommandLaunched());
-    EXPECT_FALSE(form().scheduleState().Aktivne);
+    EXPECT_FALSE(form().controller().scheduleState().Aktivne);
     EXPECT_FALSE(timer()->isActive()) << "stopped, inactive";
 }
 
 TEST_F(NestedLoops, ActivationWhileTheDialogIsOpenThenCancelLeavesItInactive) {
     ModalWatch<TOtazka> watch([&](TOtazka& dialog) {
-        form().Button1Click();  // "Aktivovať" in the tray menu
+        form().controller().Button1Click();  // "Aktivovať" in the tray menu
         dialog.findChild<QPushButton*>(QStringLiteral("Button1"))->click();  // Zrušiť
     });
-    runInApplicationLoop([this] { form().TimerTimer(); });
+    runInApplicationLoop([this] { form().controller().TimerTimer(); });
     EXPECT_EQ(watch.timesSeen(), 1);
     EXPECT_FALSE(exitCommandLaunched());
-    EXPECT_FALSE(form().scheduleState().Aktivne);
+    EXPECT_FALSE(form().controller().scheduleState().Aktivne);
     EXPECT_TRUE(timer()->isActive());
     EXPECT_TRUE(form().Button1->isEnabled());
 }
@@ -96,10 +96,10 @@ TEST_F(NestedLoops, TheScheduleFiresWhileTheAboutBoxIsOpen) {
         dialog.close();
     });
     ModalWatch<TAboutBox> about([&](TAboutBox& box) {
-        form().TimerTimer();  // the tick, inside the About box's loop
+        form().controller().TimerTimer();  // the tick, inside the About box's loop
         box.done(QDialog::Accepted);
     });
-    runInApplicationLoop([this] { form().SpeedButton1Click(); });
+    runInApplicationLoop([this] { form().controller().SpeedButton1Click(); });
     EXPECT_EQ(about.timesSeen(), 1);
     EXPECT_EQ(confirmation.timesSeen(), 1);
     EXPECT_TRUE(aboutStillOpen);
@@ -108,34 +108,34 @@ TEST_F(NestedLoops, TheScheduleFiresWhileTheAboutBoxIsOpen) {
 }
 
 TEST_F(NestedLoops, QuitWhileTheAboutBoxIsOpenEndsTheProgram) {
-    ModalWatch<TAboutBox> about([&](TAboutBox&) { form().Button2Click(); });
+    ModalWatch<TAboutBox> about([&](TAboutBox&) { form().controller().Button2Click(); });
     const QuitWatch programEnded;
-    QTimer::singleShot(0, &form(), [this] { form().Oprograme1Click(); });
+    QTimer::singleShot(0, &form(), [this] { form().controller().Oprograme1Click(); });
     QApplication::exec();
     EXPECT_EQ(about.timesSeen(), 1);
     EXPECT_TRUE(programEnded.quit());
-    EXPECT_TRUE(form().wasClosed());
+    EXPECT_TRUE(form().controller().wasClosed());
     EXPECT_EQ(registry.text("Hodina"), "22");
 }
 
 TEST_F(NestedLoops, TheTrayHandlersInAnyStateWhileAMessageBoxIsOpen) {
     // The refusal message of an uptime target already passed, with the tray
     // menu used while it waits.
-    form().selectVyp2();
+    form().controller().select("Vyp2");
     clock.tickCount = 10'000;
     int calls = 0;
     messages.whileOpen = [&] {
         if (++calls == 1) {
-            form().Button1Click();
-            form().Button3Click();
-            form().Oprograme1Click();
+            form().controller().Button1Click();
+            form().controller().Button3Click();
+            form().controller().Oprograme1Click();
         }
     };
     ModalWatch<TAboutBox> about([](TAboutBox& box) { box.done(QDialog::Accepted); });
-    form().Button3Click();
-    form().Button1Click();
+    form().controller().Button3Click();
+    form().controller().Button1Click();
     EXPECT_EQ(calls, 2);
-    EXPECT_FALSE(form().scheduleState().Aktivne);
+    EXPECT_FALSE(form().controller().scheduleState().Aktivne);
     EXPECT_EQ(about.timesSeen(), 1);
 }
 

@@ -41,7 +41,7 @@ std::string casdo(TOtazka& dialog) {
 
 void tick(TOtazka& dialog, int times) {
     for (int i = 0; i < times; ++i) {
-        dialog.Timer1Timer();
+        dialog.controller().Timer1Timer();
     }
 }
 
@@ -49,7 +49,7 @@ void tick(TOtazka& dialog, int times) {
 // answers how many times the dialog was seen open.
 int showAndAct(TOtazka& dialog, const std::function<void(TOtazka&)>& whileShown) {
     ModalWatch<TOtazka> watch(whileShown);
-    dialog.ShowModal();
+    dialog.controller().ShowModal();
     return watch.timesSeen();
 }
 
@@ -68,7 +68,7 @@ TEST(TOtazka, IsLaidOutAsTheConfirmation) {
     const form::Bounds& hidden = form::ControlNamed(form::Otazka(), "cancel").bounds;
     EXPECT_EQ(cancel.geometry(), QRect(hidden.left, hidden.top, hidden.width, hidden.height));
     EXPECT_TRUE(cancel.isHidden());
-    EXPECT_EQ(dialog.cancelCaption(), "false");
+    EXPECT_EQ(dialog.controller().cancelCaption(), "false");
 
     EXPECT_EQ(zrusit(dialog).text(), "Zrušiť");
     EXPECT_EQ(zrusit(dialog).geometry(), QRect(104, 80, 75, 25));
@@ -79,7 +79,7 @@ TEST(TOtazka, IsLaidOutAsTheConfirmation) {
     ASSERT_NE(timer, nullptr);
     EXPECT_TRUE(timer->isActive());
     EXPECT_EQ(timer->interval(), 1000);
-    EXPECT_EQ(dialog.OdpocetValue(), 11);
+    EXPECT_EQ(dialog.controller().OdpocetValue(), 11);
 }
 
 TEST(TOtazka, CountsTenSecondsDownAndClosesAtZero) {
@@ -90,11 +90,11 @@ TEST(TOtazka, CountsTenSecondsDownAndClosesAtZero) {
     const int seen = showAndAct(dialog, [&](TOtazka& open) {
         shown.push_back(casdo(open));  // before the first tick
         for (int i = 0; i < 10; ++i) {
-            open.Timer1Timer();
+            open.controller().Timer1Timer();
             shown.push_back(casdo(open));
         }
         openAfterTen = open.isVisible();
-        open.Timer1Timer();
+        open.controller().Timer1Timer();
         shown.push_back(casdo(open));
         openAfterEleven = open.isVisible();
     });
@@ -104,7 +104,7 @@ TEST(TOtazka, CountsTenSecondsDownAndClosesAtZero) {
     EXPECT_TRUE(openAfterTen);
     EXPECT_FALSE(openAfterEleven);
     EXPECT_FALSE(dialog.isVisible());
-    EXPECT_EQ(dialog.cancelCaption(), "false");
+    EXPECT_EQ(dialog.controller().cancelCaption(), "false");
 }
 
 TEST(TOtazka, AnswersHowTheWaitEnded) {
@@ -143,7 +143,7 @@ TEST(TOtazka, AnswersHowTheWaitEnded) {
         });
         EXPECT_EQ(seen, 1);
         EXPECT_FALSE(openAfterWait);
-        EXPECT_EQ(dialog.cancelCaption(), way.answer);
+        EXPECT_EQ(dialog.controller().cancelCaption(), way.answer);
     }
 }
 
@@ -163,17 +163,17 @@ TEST(TOtazka, EscapeDoesNothing) {
     bool openAfterEscape = false;
     std::string afterNextTick;
     showAndAct(dialog, [&](TOtazka& open) {
-        open.Timer1Timer();
+        open.controller().Timer1Timer();
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
         QTest::keyClick(&open, Qt::Key_Escape);
         openAfterEscape = open.isVisible();
-        open.Timer1Timer();
+        open.controller().Timer1Timer();
         afterNextTick = casdo(open);
         open.close();
     });
     EXPECT_TRUE(openAfterEscape);
     EXPECT_EQ(afterNextTick, "9");
-    EXPECT_EQ(dialog.cancelCaption(), "false");
+    EXPECT_EQ(dialog.controller().cancelCaption(), "false");
 }
 
 TEST(TOtazka, CountsOnWhileHiddenWithoutClosingAnything) {
@@ -183,7 +183,7 @@ TEST(TOtazka, CountsOnWhileHiddenWithoutClosingAnything) {
     std::vector<std::string> shown;
     testing::runInApplicationLoop([&] {
         for (int i = 0; i < 13; ++i) {
-            dialog.Timer1Timer();
+            dialog.controller().Timer1Timer();
             shown.push_back(casdo(dialog));
         }
         EXPECT_FALSE(dialog.isVisible());
@@ -191,7 +191,7 @@ TEST(TOtazka, CountsOnWhileHiddenWithoutClosingAnything) {
     });
     EXPECT_EQ(shown, (std::vector<std::string>{"10", "9", "8", "7", "6", "5", "4", "3", "2", "1",
                                                "0", "-1", "-2"}));
-    EXPECT_EQ(dialog.OdpocetValue(), -2);
+    EXPECT_EQ(dialog.controller().OdpocetValue(), -2);
 
     // The tick is the real timer's: its event drives the handler.
     auto* timer = dialog.findChild<QTimer*>("Timer1");
@@ -203,7 +203,7 @@ TEST(TOtazka, CountsOnWhileHiddenWithoutClosingAnything) {
 TEST(TOtazka, EveryShowingStartsAgainWhateverTheHiddenTicksDid) {
     TOtazka dialog;
     showAndAct(dialog, [](TOtazka& open) { zrusit(open).click(); });
-    ASSERT_EQ(dialog.cancelCaption(), "true");
+    ASSERT_EQ(dialog.controller().cancelCaption(), "true");
 
     tick(dialog, 30);
     ASSERT_EQ(casdo(dialog), "-19");
@@ -215,14 +215,14 @@ TEST(TOtazka, EveryShowingStartsAgainWhateverTheHiddenTicksDid) {
     QPoint centreOffset;
     std::vector<std::string> countdown;
     showAndAct(dialog, [&](TOtazka& open) {
-        answerAtShow = open.cancelCaption();
-        odpocetAtShow = open.OdpocetValue();
+        answerAtShow = open.controller().cancelCaption();
+        odpocetAtShow = open.controller().OdpocetValue();
         // Before the first tick of a showing the label reads the counter.
         casdoAtShow = casdo(open);
         centreOffset =
             open.frameGeometry().center() - QGuiApplication::primaryScreen()->geometry().center();
         for (int i = 0; i < 11; ++i) {
-            open.Timer1Timer();
+            open.controller().Timer1Timer();
             countdown.push_back(casdo(open));
         }
     });
@@ -232,7 +232,7 @@ TEST(TOtazka, EveryShowingStartsAgainWhateverTheHiddenTicksDid) {
     EXPECT_LE(centreOffset.manhattanLength(), 1);
     EXPECT_EQ(countdown.front(), "10");
     EXPECT_EQ(countdown.back(), "0");
-    EXPECT_EQ(dialog.cancelCaption(), "false");
+    EXPECT_EQ(dialog.controller().cancelCaption(), "false");
 }
 
 }  // namespace

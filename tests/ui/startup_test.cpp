@@ -28,33 +28,6 @@ using zelvar::testing::ProgramTest;
 
 class Startup : public ProgramTest {};
 
-TEST_F(Startup, FirstRunWritesEveryValueAndShowsTheClockTimeModeInactive) {
-    desktop.size = {1024, 768};
-    start();
-    const char* written[][2] = {{"Vyp", "1"},   {"Hodina", "0"}, {"Minuta", "0"},
-                                {"PoHod", "0"}, {"PoMin", "0"},  {"Zvuk", "0"},
-                                {"Tray", "0"},  {"Enter", "0"},  {"Aktivovat", "0"},
-                                {"X", "285"},   {"Y", "227"}};
-    EXPECT_EQ(registry.valueCount(), 11U);
-    for (const auto& value : written) {
-        EXPECT_EQ(registry.text(value[0]), value[1]) << value[0];
-    }
-    EXPECT_TRUE(form().Vyp1->isChecked());
-    EXPECT_TRUE(ownEnabled(form().GroupBox1));
-    EXPECT_FALSE(ownEnabled(form().GroupBox2));
-    EXPECT_EQ(form().Stav->Text(), QString::fromUtf8("Neaktívne"));
-    EXPECT_FALSE(form().Label12->isEnabled());
-    EXPECT_FALSE(form().OKolko->isEnabled());
-    EXPECT_TRUE(form().Button1->isEnabled());
-    EXPECT_TRUE(form().Button3->isEnabled());
-    EXPECT_FALSE(form().scheduleState().Aktivne);
-    EXPECT_EQ(form().Left(), 285);
-    EXPECT_EQ(form().Top(), 227);
-    EXPECT_TRUE(boxes.seen().empty());
-    EXPECT_TRUE(messages.messages.empty());
-    EXPECT_FALSE(form().startsMinimized());
-}
-
 TEST_F(Startup, SavedUptimeModeRunsVyp2Click) {
     plantSavedSettings();
     registry.plantString("Vyp", "2");
@@ -73,7 +46,7 @@ TEST_F(Startup, ActivationAtStartInClockTimeLocksTheModeAndFocusesKoniec) {
     plantSavedSettings();
     registry.plantString("Aktivovat", "1");
     start();
-    EXPECT_TRUE(form().scheduleState().Aktivne);
+    EXPECT_TRUE(form().controller().scheduleState().Aktivne);
     EXPECT_TRUE(form().Aktivovat->isChecked());
     EXPECT_EQ(form().Stav->Text(), QString::fromUtf8("Aktívne"));
     EXPECT_FALSE(form().Button1->isEnabled());
@@ -102,7 +75,7 @@ TEST_F(Startup, ActivationAtStartPastTheUptimeTargetIsRefusedBeforeTheWindowAppe
               "Systém Windows je spustený dlhšie ako čas, za ktorý sa má vypnúť. Prosím, opravte "
               "sa.");
     EXPECT_FALSE(anyWindowShown);
-    EXPECT_FALSE(form().scheduleState().Aktivne);
+    EXPECT_FALSE(form().controller().scheduleState().Aktivne);
     EXPECT_TRUE(form().Aktivovat->isChecked());
     EXPECT_TRUE(form().Button1->isEnabled());
     EXPECT_FALSE(form().Button3->isEnabled());
@@ -135,7 +108,7 @@ protected:
     static bool closedSoFar() {
         for (QWidget* window : QApplication::topLevelWidgets()) {
             if (auto* form = qobject_cast<TForm1*>(window)) {
-                return form->wasClosed();
+                return form->controller().wasClosed();
             }
         }
         return false;
@@ -150,63 +123,12 @@ TEST_F(KoniecDuringTheLoad, ClosesOnceTheLoadHasReadEveryValue) {
     ASSERT_EQ(messages.messages.size(), 1U);
     EXPECT_EQ(writesDuringTheBox, 0);
     EXPECT_FALSE(closedDuringTheBox);
-    EXPECT_TRUE(form().wasClosed());
+    EXPECT_TRUE(form().controller().wasClosed());
     EXPECT_EQ(registry.text("X"), "-500");
     EXPECT_EQ(registry.text("Y"), "2000");
     EXPECT_EQ(registry.text("Vyp"), "2");
     EXPECT_EQ(registry.text("Aktivovat"), "1");
     EXPECT_TRUE(boxes.seen().empty());
-}
-
-TEST_F(KoniecDuringTheLoad, WhoseSaveFailsAfterTheLoadLeavesTheWindowOpen) {
-    registry.refusedWrites = {"Vyp"};
-    start();
-    EXPECT_FALSE(form().wasClosed());
-    ASSERT_EQ(boxes.seen().size(), 1U);
-    EXPECT_EQ(boxes.seen()[0].text, QStringLiteral("Failed to set data for 'Vyp'"));
-    EXPECT_EQ(registry.text("X"), "-500");
-}
-
-// An armed start whose load ends in a box: the box waits for someone who may
-// not be there, the timer ticks inside it, and the power-off that comes at
-// its time is the whole command, from the system directory.
-TEST_F(Startup, AnArmedStartBehindABoxOfTheLoadPowersOffAtItsTime) {
-    const struct {
-        const char* name;
-        settings::RegistryValue value;
-        const char* shown;
-    } boxesOfTheLoad[] = {
-        {"X", {settings::REG_DWORD, std::string("\x28\0\0\0", 4)}, "Invalid data type for 'X'"},
-        {"Y", settings::stringValue("99999999999"), "'99999999999' is not a valid integer value."},
-    };
-    for (const auto& bad : boxesOfTheLoad) {
-        SCOPED_TRACE(bad.name);
-        plantSavedSettings();
-        registry.plantString("Hodina", "22");
-        registry.plantString("Minuta", "30");
-        registry.plantString("Aktivovat", "1");
-        registry.plant(bad.name, bad.value);
-        clock.setTime(22, 29, 58);
-        shell.requests.clear();
-        const std::size_t boxesBefore = boxes.seen().size();
-        boxes.whileOpen = [this](const testing::SeenBox&) {
-            for (QWidget* window : QApplication::topLevelWidgets()) {
-                if (auto* form = qobject_cast<TForm1*>(window)) {
-                    clock.setTime(22, 30, 0);
-                    form->TimerTimer();
-                }
-            }
-        };
-        start();
-
-        ASSERT_EQ(boxes.seen().size(), boxesBefore + 1);
-        EXPECT_EQ(boxes.seen().back().text, QString::fromUtf8(bad.shown));
-        ASSERT_EQ(shell.requests.size(), 1U) << "the power-off, while the box waits";
-        EXPECT_EQ(shell.requests[0].file, "C:\\SYSTEM\\RUNDLL32.EXE");
-        EXPECT_EQ(shell.requests[0].parameters, "user.exe,exitwindows");
-        EXPECT_EQ(shell.requests[0].directory, "C:\\SYSTEM");
-        windows.reset();
-    }
 }
 
 // Nobody may be at the machine: what the file holds that is read past stops
@@ -231,9 +153,9 @@ TEST_F(Startup, AStrayLineInTheSettingsFileArmsTheStartAndPowersOffWithoutABox) 
 
     windows = std::make_unique<ZelvarWindows>(
         StartupParts{clock, beeper, messages, shell, directory, desktop, settingsFile, tray});
-    EXPECT_TRUE(form().scheduleState().Aktivne);
+    EXPECT_TRUE(form().controller().scheduleState().Aktivne);
     clock.setTime(22, 30, 0);
-    form().TimerTimer();
+    form().controller().TimerTimer();
 
     EXPECT_EQ(shell.requests.size(), 1U);
     EXPECT_TRUE(boxes.seen().empty());
@@ -263,7 +185,7 @@ TEST_F(Startup, AMalformedHourIsShownAndLeavesTheLayoutStateForTheRest) {
     EXPECT_EQ(form().Minuta->value(), 0);
     EXPECT_FALSE(form().Zvuk->isChecked());
     EXPECT_FALSE(form().Aktivovat->isChecked());
-    EXPECT_FALSE(form().scheduleState().Aktivne);
+    EXPECT_FALSE(form().controller().scheduleState().Aktivne);
     EXPECT_TRUE(form().Label12->isEnabled());
     EXPECT_TRUE(form().Button3->isEnabled());
     EXPECT_EQ(form().Left(), 193);
@@ -275,33 +197,34 @@ TEST_F(Startup, AStartInTheTrayKeepsTheWindowOutOfSightWithTheDirectoryRead) {
     plantSavedSettings();
     registry.plantString("Tray", "1");
     start();
-    EXPECT_TRUE(form().startsMinimized());
-    EXPECT_STREQ(form().WinDir().data(), "C:\\SYSTEM");
+    EXPECT_TRUE(form().controller().isMinimized());
+    EXPECT_STREQ(form().controller().WinDir().data(), "C:\\SYSTEM");
     windows->ShowMainWindow();
-    EXPECT_TRUE(form().startsMinimized());
+    EXPECT_TRUE(form().controller().isMinimized());
     EXPECT_TRUE(form().isHidden()) << "only the icon";
     EXPECT_TRUE(tray.isIconShown());
 }
 
 TEST_F(Startup, EveryCloseSavesTheSettings) {
-    plantSavedSettings();
-    start();
-    form().show();
-    form().hodina->setValue(22);
-    form().Zvuk->setChecked(true);
-    QSignalSpy closed(&form(), &TForm1::closed);
-    QTest::mouseClick(form().Button2, Qt::LeftButton);
-    EXPECT_EQ(closed.count(), 1);
-    EXPECT_FALSE(form().isVisible());
-    EXPECT_EQ(registry.text("Hodina"), "22");
-    EXPECT_EQ(registry.text("Zvuk"), "1");
-
-    // The title bar's close saves in the same way.
-    form().show();
-    form().Minuta->setValue(15);
-    EXPECT_TRUE(form().close());
-    EXPECT_EQ(closed.count(), 2);
-    EXPECT_EQ(registry.text("Minuta"), "15");
+    // Koniec, and the title bar's close, which saves in the same way.
+    for (const bool byKoniec : {true, false}) {
+        SCOPED_TRACE(byKoniec ? "Koniec" : "the title bar's close");
+        plantSavedSettings();
+        start();
+        form().show();
+        form().hodina->setValue(22);
+        form().Zvuk->setChecked(true);
+        QSignalSpy closed(&form(), &TForm1::closed);
+        if (byKoniec) {
+            QTest::mouseClick(form().Button2, Qt::LeftButton);
+        } else {
+            EXPECT_TRUE(form().close());
+        }
+        EXPECT_EQ(closed.count(), 1);
+        EXPECT_FALSE(form().isVisible());
+        EXPECT_EQ(registry.text("Hodina"), "22");
+        EXPECT_EQ(registry.text("Zvuk"), "1");
+    }
 }
 
 TEST_F(Startup, AFailingSaveKeepsTheWindowOpenWithItsMessage) {
@@ -313,7 +236,7 @@ TEST_F(Startup, AFailingSaveKeepsTheWindowOpenWithItsMessage) {
     QTest::mouseClick(form().Button2, Qt::LeftButton);
     EXPECT_TRUE(form().isVisible());
     EXPECT_EQ(closed.count(), 0);
-    EXPECT_FALSE(form().wasClosed());
+    EXPECT_FALSE(form().controller().wasClosed());
     ASSERT_EQ(boxes.seen().size(), 1U);
     EXPECT_EQ(boxes.seen()[0].text, QStringLiteral("Failed to set data for 'Vyp'"));
     EXPECT_EQ(boxes.seen()[0].title, QStringLiteral("Zelvar"));

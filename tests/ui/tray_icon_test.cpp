@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include "form/tray_icon_form.h"
 #include "tests/fakes/fake_tray.h"
 
 namespace zelvar::ui {
@@ -40,32 +41,19 @@ TEST_F(TrayIconTest, EntersTheTrayWithTheFirstImageTheHintAndTheMenu) {
     EXPECT_EQ(owner.findChild<QMenu*>(QStringLiteral("PopupMenu1")), trayIcon->PopupMenu1());
 }
 
-TEST_F(TrayIconTest, TheMenuHasItsEightPlainItemsInOrder) {
-    struct Item {
-        const char* name;
-        QString caption;  // empty for a separator
-    };
-    const Item expected[] = {
-        {"Obnovi1", QStringLiteral("Obnoviť")},
-        {"N3", {}},
-        {"Oprograme1", QStringLiteral("O programe...")},
-        {"N2", {}},
-        {"Aktivova1", QStringLiteral("Aktivovať")},
-        {"Deaktivova1", QStringLiteral("Deaktivovať")},
-        {"N1", {}},
-        {"Koniec1", QStringLiteral("Koniec")},
-    };
+TEST_F(TrayIconTest, TheMenuIsTheFormsEntriesInOrderAsPlainItems) {
+    const auto expected = form::TrayIcon1().menu;
     QMenu& menu = *trayIcon->PopupMenu1();
     const QList<QAction*> items = menu.actions();
-    ASSERT_EQ(items.size(), std::size(expected));
+    ASSERT_EQ(static_cast<std::size_t>(items.size()), expected.size());
     EXPECT_EQ(menu.defaultAction(), nullptr);
     for (qsizetype i = 0; i < items.size(); ++i) {
-        const Item& want = expected[i];
+        const form::MenuItem& want = expected[static_cast<std::size_t>(i)];
         const QAction& item = *items[i];
         SCOPED_TRACE(want.name);
         EXPECT_EQ(item.objectName().toStdString(), want.name);
-        EXPECT_EQ(item.isSeparator(), want.caption.isEmpty());
-        EXPECT_EQ(item.text(), want.caption);
+        EXPECT_EQ(item.isSeparator(), form::IsSeparator(want));
+        EXPECT_EQ(item.text().toStdString(), form::IsSeparator(want) ? "" : want.caption);
         EXPECT_TRUE(item.isEnabled());
         EXPECT_TRUE(item.isVisible());
         EXPECT_FALSE(item.isCheckable());
@@ -74,41 +62,22 @@ TEST_F(TrayIconTest, TheMenuHasItsEightPlainItemsInOrder) {
     }
 }
 
-TEST_F(TrayIconTest, EachItemGivesItsOwnSignalOnly) {
-    using Signal = void (TTrayIcon::*)();
-    const std::pair<const char*, Signal> watched[] = {
-        {"Obnovi1Triggered", &TTrayIcon::Obnovi1Triggered},
-        {"Oprograme1Triggered", &TTrayIcon::Oprograme1Triggered},
-        {"Aktivova1Triggered", &TTrayIcon::Aktivova1Triggered},
-        {"Deaktivova1Triggered", &TTrayIcon::Deaktivova1Triggered},
-        {"Koniec1Triggered", &TTrayIcon::Koniec1Triggered},
-        {"doubleClicked", &TTrayIcon::doubleClicked},
-    };
-    std::map<std::string, std::unique_ptr<QSignalSpy>> spies;
-    for (const auto& [name, signal] : watched) {
-        spies[name] = std::make_unique<QSignalSpy>(trayIcon.get(), signal);
-    }
-
-    const std::pair<const char*, const char*> cases[] = {
-        {"Obnovi1", "Obnovi1Triggered"},     {"Oprograme1", "Oprograme1Triggered"},
-        {"Aktivova1", "Aktivova1Triggered"}, {"Deaktivova1", "Deaktivova1Triggered"},
-        {"Koniec1", "Koniec1Triggered"},
-    };
-    for (const auto& [item, signal] : cases) {
+TEST_F(TrayIconTest, EachItemTellsItsOwnNameOnlyAndTheHostsActivationIsTheDoubleClick) {
+    QSignalSpy chosen(trayIcon.get(), &TTrayIcon::entryChosen);
+    QSignalSpy doubleClicked(trayIcon.get(), &TTrayIcon::doubleClicked);
+    for (const char* item : {"Obnovi1", "Oprograme1", "Aktivova1", "Deaktivova1", "Koniec1"}) {
         SCOPED_TRACE(item);
         QAction* action = owner.findChild<QAction*>(QString::fromLatin1(item));
         ASSERT_NE(action, nullptr);
         action->trigger();
-        for (auto& [name, spy] : spies) {
-            EXPECT_EQ(spy->count(), name == signal ? 1 : 0) << name;
-            spy->clear();
-        }
+        ASSERT_EQ(chosen.count(), 1);
+        EXPECT_EQ(chosen.takeFirst().at(0).toString(), QString::fromLatin1(item));
     }
+    EXPECT_EQ(doubleClicked.count(), 0);
 
     tray.activate();
-    for (auto& [name, spy] : spies) {
-        EXPECT_EQ(spy->count(), name == "doubleClicked" ? 1 : 0) << name;
-    }
+    EXPECT_EQ(doubleClicked.count(), 1);
+    EXPECT_EQ(chosen.count(), 0);
 }
 
 TEST_F(TrayIconTest, EveryStepSwitchesToTheOtherOfTheTwoImagesMadeOnce) {

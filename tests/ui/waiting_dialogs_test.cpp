@@ -19,8 +19,9 @@ struct WaitingDialog {
 };
 
 const WaitingDialog kDialogs[] = {
-    {"the About box", [](ZelvarWindows& windows) { windows.Form1.SpeedButton1Click(); }},
-    {"the confirmation", [](ZelvarWindows& windows) { windows.Otazka.ShowModal(); }},
+    {"the About box",
+     [](ZelvarWindows& windows) { windows.Form1.controller().SpeedButton1Click(); }},
+    {"the confirmation", [](ZelvarWindows& windows) { windows.Otazka.controller().ShowModal(); }},
 };
 
 class WaitingDialogs : public zelvar::testing::ProgramTest {
@@ -81,7 +82,7 @@ TEST_F(WaitingDialogs, MinimizedWithTheMainWindowItComesBackAboveItFromTheTray) 
             ASSERT_TRUE(form().isHidden()) << "the main window is in the tray";
             minimizedInTheTray = open.isMinimized();
 
-            form().TrayIcon1DblClick();
+            form().controller().TrayIcon1DblClick();
             settle();
             EXPECT_TRUE(form().isVisible());
             minimizedAfterRestore = open.isMinimized();

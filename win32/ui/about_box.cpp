@@ -1,39 +1,48 @@
 #include "win32/ui/about_box.h"
 
-#include <string>
-
 #include "form/about_box_form.h"
-#include "generated/maker_data.h"
+#include "form/events.h"
+#include "win32/platform/exception_box.h"
+#include "win32/ui/error_box.h"
+#include "win32/ui/maker_data.h"
 
 namespace zelvar::win32::ui {
 
 TAboutBox::TAboutBox(core::Shell& shell, HWND owner)
     : FixedDialog(form::AboutBox(), owner, {"Label4"}),
-      Label4(window(), form::AboutBox(), "Label4", shell,
-             "mailto:" + std::string(zelvar::ui::maker::kEmail), dpi()) {
-    Label4.onClick = [this] { Label4Click(); };
-    Label4.onMouseMove = [this] { Label4MouseMove(); };
+      Label4(window(), form::AboutBox(), "Label4", dpi()),
+      controller_(*this, shell, BuildMakerData()) {
+    Label4.onClick = [this] { controller_.Handle("Label4", form::Event::Click); };
+    Label4.onMouseMove = [this] { controller_.Handle("Label4", form::Event::MouseMove); };
     adopt("Label4", Label4.window());
 }
 
-form::ModalResult TAboutBox::ShowModal() {
+TAboutBox::TAboutBox(const TForm1Parts& parts, TForm1& owner)
+    : TAboutBox(parts.shell, owner.handle()) {}
+
+void TAboutBox::setFontColor(std::string_view /*control*/, form::TColor colour) {
+    // The mail link is the box's only label of a colour of its own.
+    Label4.setColour(colour);
+}
+
+bool TAboutBox::isShown() const {
+    return window() != nullptr && IsWindowVisible(window()) != FALSE;
+}
+
+form::ModalResult TAboutBox::RunModal() {
     return runModal();
 }
 
-void TAboutBox::Label4Click() {
-    Label4.open();
+void TAboutBox::ShowErrorBox() {
+    ui::ShowErrorBox(window());
 }
 
-void TAboutBox::Label4MouseMove() {
-    Label4.setColour(form::clBlack);
-}
-
-void TAboutBox::FormMouseMove() {
-    Label4.setColour(form::clBlue);
+void TAboutBox::ShowException(const std::exception& error) {
+    platform::ShowExceptionBox(error.what(), reinterpret_cast<core::WindowHandle>(window()));
 }
 
 void TAboutBox::bareSurfaceMouseMove() {
-    FormMouseMove();
+    controller_.Handle(form::AboutBox().name, form::Event::MouseMove);
 }
 
 void TAboutBox::dpiChanged(int dpi) {

@@ -1,6 +1,14 @@
 #pragma once
 
+#include <exception>
+#include <string_view>
+
 #include "core/shell.h"
+#include "frontend/about_box_controller.h"
+#include "win32/ui/main_window.h"
+
+// After the headers of the program's seams, whose names the API's macros
+// would rename.
 #include "win32/ui/fixed_dialog.h"
 #include "win32/ui/link_label.h"
 
@@ -8,39 +16,30 @@
 
 namespace zelvar::win32::ui {
 
-// The About box, "O programe": the program's icon, name and version, the
-// systems it is made for, the maker line and the maker's mail link. It
-// lives for the whole run, hidden between showings, at left 310, top 235 on
-// the screen each time; the link's hover colour carries over from one
-// showing to the next. "&OK" (a click, Enter, Space, Alt+O) ends the wait
-// with the OK result, the close box and Alt+F4 with Cancel; Escape does
-// nothing.
-//
-// Wiring it in, once the main window exists:
-//     TAboutBox AboutBox(shell, mainWindow);
-//     void SpeedButton1Click() { AboutBox.ShowModal(); }   // run guarded
-// Its ShowModal throws while the box is open already (the tray menu's
-// "O programe..." during its wait): the application's exception box shows
-// "Cannot make a visible window modal." and the box stays open.
-class TAboutBox : public FixedDialog {
+// The About box on Win32, "O programe": the child windows of its form and
+// its mail link, at left 310, top 235 on the screen each time, modal to the
+// main window. Its controller (frontend::AboutBoxController) runs its
+// handlers: the mail link, its hover colours (which carry over from one
+// showing to the next), the modal showing. "&OK" (a click, Enter, Space,
+// Alt+O) ends the wait with the OK result, the close box and Alt+F4 with
+// Cancel; Escape does nothing.
+class TAboutBox : public FixedDialog, public frontend::AboutBoxView {
 public:
     // The shell opens the mail link; it must outlive the box. owner: the
     // main window, disabled while the box waits.
     TAboutBox(core::Shell& shell, HWND owner);
+    // As the program's start-up makes it, after the main window.
+    TAboutBox(const TForm1Parts& parts, TForm1& owner);
 
-    // Shows the box modally and returns its modal result once it is closed;
-    // the program's timers keep running meanwhile.
-    form::ModalResult ShowModal();
-
-    // The mail link: opens "mailto:" and the address; on failure the error
-    // box, and the About box stays open.
-    void Label4Click();
-    // The pointer on the link turns it black ...
-    void Label4MouseMove();
-    // ... and only the bare box under the pointer turns it blue again.
-    void FormMouseMove();
-
+    frontend::AboutBoxController& controller() { return controller_; }
     const LinkLabel& mailLink() const { return Label4; }
+
+    // frontend::AboutBoxView.
+    void setFontColor(std::string_view control, form::TColor colour) override;
+    bool isShown() const override;
+    form::ModalResult RunModal() override;
+    void ShowErrorBox() override;
+    void ShowException(const std::exception& error) override;
 
 protected:
     void bareSurfaceMouseMove() override;
@@ -48,6 +47,7 @@ protected:
 
 private:
     LinkLabel Label4;
+    frontend::AboutBoxController controller_;
 };
 
 }  // namespace zelvar::win32::ui

@@ -1,6 +1,6 @@
 #include "win32/ui/error_box.h"
 
-#include "core/open_address.h"
+#include "win32/ui/centre_on_screen.h"
 
 namespace zelvar::win32::ui {
 
@@ -40,13 +40,7 @@ private:
         if (lstrcmpW(className, L"#32770") != 0 || lstrcmpW(caption, kCaption) != 0) {
             return;
         }
-        RECT frame{};
-        GetWindowRect(box, &frame);
-        const int width = frame.right - frame.left;
-        const int height = frame.bottom - frame.top;
-        SetWindowPos(box, nullptr, (GetSystemMetrics(SM_CXSCREEN) - width) / 2,
-                     (GetSystemMetrics(SM_CYSCREEN) - height) / 2, 0, 0,
-                     SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+        CentreOnScreen(box);
     }
 
     HHOOK hook_;
@@ -57,12 +51,6 @@ private:
 void ShowErrorBox(HWND owner) {
     const CentreTheBox centre;
     MessageBoxW(owner, kText, kCaption, MB_OK | MB_ICONERROR);
-}
-
-void OpenLink(core::Shell& shell, const std::string& address, HWND owner) {
-    if (!core::OpenAddress(shell, address)) {
-        ShowErrorBox(owner);
-    }
 }
 
 }  // namespace zelvar::win32::ui

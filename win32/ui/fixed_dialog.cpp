@@ -3,8 +3,10 @@
 #include <stdexcept>
 
 #include "form/lookup.h"
+#include "frontend/modal_showing.h"
 #include "win32/platform/utf16.h"
 #include "win32/ui/bare_surface.h"
+#include "win32/ui/centre_on_screen.h"
 #include "win32/ui/dpi.h"
 #include "win32/ui/guarded.h"
 #include "win32/ui/maker_data.h"
@@ -103,10 +105,6 @@ void FixedDialog::sizeToClient() {
 }
 
 void FixedDialog::placeOnScreen() {
-    RECT frame{};
-    GetWindowRect(window_, &frame);
-    const int width = frame.right - frame.left;
-    const int height = frame.bottom - frame.top;
     switch (form_.placement) {
         case form::Placement::Designed: {
             const form::Point place = form_.designPosition.value_or(form::Point{});
@@ -116,9 +114,7 @@ void FixedDialog::placeOnScreen() {
         }
         case form::Placement::DesktopCenter:
             // The frame, centred on the primary screen, the desktop's.
-            SetWindowPos(window_, nullptr, (GetSystemMetrics(SM_CXSCREEN) - width) / 2,
-                         (GetSystemMetrics(SM_CYSCREEN) - height) / 2, 0, 0,
-                         SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+            CentreOnScreen(window_);
             break;
         case form::Placement::FromSettings:
             break;
@@ -129,9 +125,12 @@ form::ModalResult FixedDialog::runModal() {
     if (!window_) {
         return form::ModalResult::Cancel;
     }
-    if (IsWindowVisible(window_)) {
-        throw std::runtime_error("Cannot make a visible window modal");
-    }
+    return frontend::ShowModal([this] { return window_ && IsWindowVisible(window_); },
+                               [this] { return waitModally(); },
+                               [this] { ShowWindow(window_, SW_HIDE); });
+}
+
+form::ModalResult FixedDialog::waitModally() {
     result_ = form::ModalResult::None;
     ModalWait wait(window_, owner_);
     wait_ = &wait;
@@ -152,10 +151,9 @@ form::ModalResult FixedDialog::runModal() {
         // The program is ending, or the dialog went with its owner.
         result_ = form::ModalResult::Cancel;
     }
+    // Before the dialog is hidden, so that Windows gives the activation back
+    // to the owner rather than to another program.
     wait.end();
-    if (window_) {
-        ShowWindow(window_, SW_HIDE);
-    }
     return result_;
 }
 

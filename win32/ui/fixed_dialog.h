@@ -88,6 +88,8 @@ private:
     template <typename Owner>
     friend LRESULT CALLBACK ObjectWindowProcedure(HWND, UINT, WPARAM, LPARAM);
     LRESULT handle(UINT message, WPARAM wParam, LPARAM lParam);
+    // Shows the dialog and runs its wait; ends it with the result.
+    form::ModalResult waitModally();
     void sizeToClient();
     void placeOnScreen();
     void forget();

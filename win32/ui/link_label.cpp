@@ -9,7 +9,6 @@
 #include "win32/platform/utf16.h"
 #include "win32/ui/colours.h"
 #include "win32/ui/dpi.h"
-#include "win32/ui/error_box.h"
 #include "win32/ui/guarded.h"
 #include "win32/ui/maker_data.h"
 #include "win32/ui/window_class.h"
@@ -43,12 +42,9 @@ HWND topLevelOf(HWND window) {
 
 }  // namespace
 
-LinkLabel::LinkLabel(HWND parent, const form::Window& form, std::string_view name,
-                     core::Shell& shell, std::string address, int dpi)
+LinkLabel::LinkLabel(HWND parent, const form::Window& form, std::string_view name, int dpi)
     : form_(form),
       control_(form::ControlNamed(form, name)),
-      shell_(shell),
-      address_(std::move(address)),
       colour_(linkFont(form, control_).colour) {
     registerClasses();
     const form::MakerData maker = BuildMakerData();
@@ -99,10 +95,6 @@ void LinkLabel::setColour(form::TColor colour) {
     }
 }
 
-void LinkLabel::open() {
-    OpenLink(shell_, address_, window_ ? topLevelOf(window_) : nullptr);
-}
-
 void LinkLabel::setDpi(int dpi) {
     if (!window_) {
         return;
@@ -130,23 +122,15 @@ void LinkLabel::paint(HDC dc) {
 }
 
 void LinkLabel::mouseMoved() {
-    RunGuarded(topLevelOf(window_), [this] {
-        if (onMouseMove) {
-            onMouseMove();
-        } else {
-            setColour(form::clBlack);
-        }
-    });
+    if (onMouseMove) {
+        RunGuarded(topLevelOf(window_), onMouseMove);
+    }
 }
 
 void LinkLabel::clicked() {
-    RunGuarded(topLevelOf(window_), [this] {
-        if (onClick) {
-            onClick();
-        } else {
-            open();
-        }
-    });
+    if (onClick) {
+        RunGuarded(topLevelOf(window_), onClick);
+    }
 }
 
 LRESULT LinkLabel::handle(UINT message, WPARAM wParam, LPARAM lParam) {

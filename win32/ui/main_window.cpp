@@ -3,13 +3,18 @@
 #include <stdexcept>
 #include <utility>
 
+#include "form/events.h"
+#include "form/lookup.h"
 #include "form/main_window_form.h"
+#include "form/tray_icon_form.h"
 #include "generated/maker_data.h"
+#include "win32/platform/exception_box.h"
 #include "win32/platform/second_start_message.h"
 #include "win32/platform/utf16.h"
 #include "win32/resources/resource_ids.h"
 #include "win32/ui/bare_surface.h"
 #include "win32/ui/dpi.h"
+#include "win32/ui/error_box.h"
 #include "win32/ui/guarded.h"
 #include "win32/ui/maker_data.h"
 #include "win32/ui/modal_owner.h"
@@ -66,41 +71,23 @@ constexpr std::string_view kWeb = "web";
 
 }  // namespace
 
-// The tray icon's events, each a handler of the window run guarded: they come
-// from the icon's own window procedure.
+// The tray icon's events, for the controller: they come from the icon's own
+// window procedure.
 class TForm1::TrayCommands : public TrayIconEvents {
 public:
-    explicit TrayCommands(TForm1& form) : form_(form) {}
-    void Obnovi1Click() override {
-        RunGuarded(modalOwner(), [this] { form_.Obnovi1Click(); });
-    }
-    void Oprograme1Click() override {
-        RunGuarded(modalOwner(), [this] { form_.Oprograme1Click(); });
-    }
-    void Aktivova1Click() override {
-        RunGuarded(modalOwner(), [this] { form_.Button1Click(); });
-    }
-    void Deaktivova1Click() override {
-        RunGuarded(modalOwner(), [this] { form_.Button3Click(); });
-    }
-    void Koniec1Click() override {
-        RunGuarded(modalOwner(), [this] { form_.Button2Click(); });
-    }
+    explicit TrayCommands(frontend::MainWindowController& controller) : controller_(controller) {}
+    void MenuChosen(std::string_view item) override { controller_.MenuChosen(item); }
     void OnDblClick() override {
-        RunGuarded(modalOwner(), [this] { form_.TrayIcon1DblClick(); });
+        controller_.Handle(form::TrayIcon1().name, form::Event::DblClick);
     }
 
 private:
-    TForm1& form_;
+    frontend::MainWindowController& controller_;
 };
 
-TForm1::TForm1(TForm1Parts parts, core::ConfirmationDialog& confirmation)
+TForm1::TForm1(TForm1Parts parts)
     : beeper_(parts.beeper),
-      shell_(parts.shell),
-      systemDirectory_(parts.systemDirectory),
-      store_(*this, parts.desktop, parts.registry),
-      scheduler_(
-          {*this, store_, confirmation, parts.clock, parts.beeper, parts.messageBox, parts.shell}),
+      controller_(*this, {parts, BuildMakerData()}),
       normalPosition_(DesignPosition()) {
     registerWindowClass(&ObjectWindowProcedure<TForm1>);
     const int screenDpi = DpiOf(nullptr);
@@ -112,7 +99,7 @@ TForm1::TForm1(TForm1Parts parts, core::ConfirmationDialog& confirmation)
     if (!window_) {
         throw std::runtime_error("the main window cannot be made");
     }
-    // The boxes of the load below are modal to this window already.
+    // The boxes of the load are modal to this window already.
     setMainWindow(window_);
     if (parts.created) {
         parts.created(Handle());
@@ -122,28 +109,18 @@ TForm1::TForm1(TForm1Parts parts, core::ConfirmationDialog& confirmation)
     // The controls in their form's order, the Timer ticking from here on.
     controls_.Build(Form(), window_, dpi, BuildMakerData(), &beeper_, {kWeb});
     focus_ = std::make_unique<KeptFocus>(window_, [this] { return controls_.firstTabStop(); });
-    web_ = std::make_unique<LinkLabel>(window_, Form(), kWeb, shell_,
-                                       zelvar::ui::maker::kWebAddress, dpi);
-    web_->onMouseMove = [this] { webMouseMove(); };
-    web_->onClick = [this] { webClick(); };
+    web_ = std::make_unique<LinkLabel>(window_, Form(), kWeb, dpi);
+    web_->onMouseMove = [this] { controller_.Handle(kWeb, form::Event::MouseMove); };
+    web_->onClick = [this] { controller_.Handle(kWeb, form::Event::Click); };
     controls_.adopt(kWeb, web_->window());
     // The icon enters the tray while the window is made, before the load may
     // ask for a start in the tray.
-    trayCommands_ = std::make_unique<TrayCommands>(*this);
+    trayCommands_ = std::make_unique<TrayCommands>(controller_);
     trayIcon_ = std::make_unique<TTrayIcon>(window_, *trayCommands_, loadTrayImages());
-    minimizeToTray_ = std::make_unique<MinimizeToTray>(window_, *trayIcon_, *focus_);
+    minimizeToTray_ = std::make_unique<MinimizeToTray>(window_, *trayIcon_, *focus_,
+                                                       controller_.minimizeToTray());
 
-    // The load may wait in a box, inside which the timer ticks and an armed
-    // schedule may start the power-off: its command needs the directory.
-    ReadWinDir();
-    // An error of the load ends the load, not the creation of the window.
-    RunGuarded(window_, [this] { FormCreate(); });
-    // A save or a close that the tray asked for while the load waited in a
-    // box of its own comes now, so that it saves what the load has read.
-    RunGuarded(window_, [this] { store_.saveAfterLoad(); });
-    if (std::exchange(closeAfterLoad_, false)) {
-        close();
-    }
+    controller_.Created();
 }
 
 TForm1::~TForm1() {
@@ -157,134 +134,22 @@ TForm1::~TForm1() {
     DestroyWindow(window_);
 }
 
-// --- The handlers ----------------------------------------------------------
-
-void TForm1::Button2Click() {
-    close();
-}
-
-void TForm1::TimerTimer() {
-    scheduler_.TimerTimer();
-}
-
-void TForm1::FormCreate() {
-    store_.FormCreate();
-}
-
-void TForm1::Button1Click() {
-    scheduler_.Button1Click();
-}
-
-void TForm1::Button3Click() {
-    scheduler_.Button3Click();
-}
-
-void TForm1::Vyp1Click() {
-    controls_.apply(form::EnablingRule::Vyp1Click);
-}
-
-void TForm1::Vyp2Click() {
-    controls_.apply(form::EnablingRule::Vyp2Click);
-}
-
-void TForm1::ZamkniVolby() {
-    controls_.apply(form::EnablingRule::ZamkniVolby);
-}
-
-void TForm1::FormClose() {
-    store_.UlozNastavenia();
-}
-
-void TForm1::Oprograme1Click() {
-    SpeedButton1Click();
-}
-
-void TForm1::FormShow() {
-    ReadWinDir();
-}
-
-void TForm1::ReadWinDir() {
-    scheduler_.ReadWinDir(systemDirectory_);
-}
-
-void TForm1::webClick() {
-    web_->open();
-}
-
-void TForm1::webMouseMove() {
-    web_->setColour(form::clBlack);
-}
-
-void TForm1::FormMouseMove() {
-    web_->setColour(form::clBlue);
-}
-
-void TForm1::SpeedButton1Click() {
-    // The About box throws when it is open already.
-    if (aboutBox_) {
-        aboutBox_();
-    }
-}
-
-void TForm1::TrayIcon1DblClick() {
-    minimizeToTray_->restore();
-}
-
-void TForm1::Obnovi1Click() {
-    minimizeToTray_->restore();
-}
-
-bool TForm1::startsMinimized() const {
-    return minimizeToTray_->isMinimized();
-}
-
-void TForm1::showAtStart(int showCommand) {
-    minimizeToTray_->showAtStart(showCommand);
-    shownAtStart_ = true;
-    if (std::exchange(secondStartWaiting_, false)) {
-        core::AnswerSecondStart(*this);
-    }
-}
-
-void TForm1::bringToFront() {
-    // The dialog or box that waits on the window, modal to it, is the one to
-    // come forward: the window itself is disabled meanwhile.
-    HWND front = GetLastActivePopup(window_);
-    if (front == nullptr || !IsWindowVisible(front) || !IsWindowEnabled(front)) {
-        front = window_;
-    }
-    BringWindowToTop(front);
-    SetForegroundWindow(front);
-}
-
 // --- Closing ---------------------------------------------------------------
 
-void TForm1::close() {
-    if (wasClosed_) {
+void TForm1::CloseWindow() {
+    // Every way of closing the window; the controller saves. The window is
+    // never destroyed by the close: the program ends.
+    if (!controller_.Closing()) {
         return;
     }
-    // Its save would write the layout's state over the values that the load
-    // has not read yet: the close waits for the end of the load.
-    if (store_.loading()) {
-        closeAfterLoad_ = true;
-        return;
-    }
-    // A save that fails is shown, and the close is abandoned: the window
-    // stays as it is.
-    if (!RunGuarded(modalOwner(), [this] { FormClose(); })) {
-        return;
-    }
-    wasClosed_ = true;
-    ShowWindow(window_, SW_HIDE);
+    ::ShowWindow(window_, SW_HIDE);
     if (closed_) {
         closed_();
     }
 }
 
 void TForm1::endSession() {
-    // Nothing is saved now: the shutdown sequence saved before it asked for
-    // the power-off, and a session that ends otherwise ends without the close.
-    wasClosed_ = true;
+    controller_.EndSession();
     if (closed_) {
         closed_();
     }
@@ -307,12 +172,9 @@ LRESULT TForm1::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == platform::SecondStartMessage()) {
         // It may come while the window is still being made: in a box of the
         // settings load, or while the tray icon is added, which waits on
-        // Explorer and meanwhile takes the messages that others send.
-        if (shownAtStart_) {
-            core::AnswerSecondStart(*this);
-        } else {
-            secondStartWaiting_ = true;
-        }
+        // Explorer and meanwhile takes the messages that others send. The
+        // controller answers it once the window is shown.
+        controller_.SecondStart();
         return platform::kSecondStartAnswered;
     }
     switch (message) {
@@ -325,8 +187,9 @@ LRESULT TForm1::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
             // cancel button.
             return 0;
         case WM_TIMER:
-            if (wParam == controls_.timerId("Timer")) {
-                TimerTimer();
+            if (const form::Control* timer = form::ControlOfId(Form(), static_cast<int>(wParam));
+                timer != nullptr && timer->kind == form::Kind::Timer) {
+                controller_.Handle(timer->name, form::Event::Timer);
                 return 0;
             }
             break;
@@ -334,7 +197,7 @@ LRESULT TForm1::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
             // The title bar's close button, the system menu, Alt+F4, the
             // taskbar: the same close as Koniec. Never the default, which
             // would destroy the window.
-            close();
+            CloseWindow();
             return 0;
         case WM_QUERYENDSESSION:
             return TRUE;
@@ -364,7 +227,7 @@ LRESULT TForm1::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
             // owner's restore).
             if (wParam && lParam == 0) {
                 fitToDpi(DpiOf(window_), nullptr);
-                FormShow();
+                controller_.Handle(Form().name, form::Event::Show);
             }
             break;
         case WM_WINDOWPOSCHANGED:
@@ -374,7 +237,7 @@ LRESULT TForm1::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
             // Moves over a control that takes none (a label, a frame) come
             // here too; only the bare window surface counts.
             if (IsOverBareSurface(window_, lParam)) {
-                FormMouseMove();
+                controller_.Handle(Form().name, form::Event::MouseMove);
             }
             return 0;
         case WM_CTLCOLORSTATIC:
@@ -403,34 +266,10 @@ void TForm1::command(HWND control, WORD code) {
     if (source == nullptr || code != BN_CLICKED) {
         return;
     }
-    const std::string_view name = source->name;
-    if (name == "Button1") {
-        Button1Click();
-    } else if (name == "Button2") {
-        Button2Click();
-    } else if (name == "Button3") {
-        Button3Click();
-    } else if (name == "SpeedButton1") {
-        SpeedButton1Click();
-    } else if (name == "Vyp1" || name == "Vyp2") {
-        select(name);
-    }
-}
-
-void TForm1::select(std::string_view radio) {
-    const bool wasSelected = controls_.checked(radio);
-    for (std::string_view name : {std::string_view("Vyp1"), std::string_view("Vyp2")}) {
-        controls_.setChecked(name, name == radio);
-    }
-    // The handler runs when the button becomes selected, by the user or by
-    // the program, and not when the selected one is clicked again.
-    if (!wasSelected) {
-        if (radio == "Vyp1") {
-            Vyp1Click();
-        } else {
-            Vyp2Click();
-        }
-    }
+    // A radio button's click is its choice, which selects it; the
+    // controller tells whether it became selected.
+    controller_.Handle(source->name, source->kind == form::Kind::RadioButton ? form::Event::Select
+                                                                             : form::Event::Click);
 }
 
 void TForm1::keepNormalPosition() {
@@ -463,137 +302,46 @@ void TForm1::setClientSize(int dpi, const RECT* suggested) {
     }
 }
 
-// --- core::ScheduleWindow --------------------------------------------------
+// --- core::FormView --------------------------------------------------------
 
-bool TForm1::Vyp1Checked() const {
-    return controls_.checked("Vyp1");
-}
-bool TForm1::Vyp2Checked() const {
-    return controls_.checked("Vyp2");
-}
-int TForm1::hodinaValue() const {
-    return controls_.spin("hodina").Value();
-}
-int TForm1::MinutaValue() const {
-    return controls_.spin("Minuta").Value();
-}
-int TForm1::PoHodValue() const {
-    return controls_.spin("PoHod").Value();
-}
-int TForm1::PoMinValue() const {
-    return controls_.spin("PoMin").Value();
-}
-bool TForm1::ZvukChecked() const {
-    return controls_.checked("Zvuk");
-}
-bool TForm1::EnterChecked() const {
-    return controls_.checked("Enter");
+bool TForm1::checked(std::string_view control) const {
+    return controls_.checked(control);
 }
 
-void TForm1::setCasCaption(const std::string& text) {
-    controls_.setText("cas", text);
+void TForm1::setChecked(std::string_view control, bool checked) {
+    controls_.setChecked(control, checked);
 }
 
-void TForm1::setOKolkoCaption(const std::string& text) {
-    controls_.setText("OKolko", text);
+int TForm1::value(std::string_view control) const {
+    return controls_.spin(control).Value();
 }
 
-std::string TForm1::OKolkoCaption() const {
-    return controls_.text("OKolko");
+void TForm1::setValue(std::string_view control, int value) {
+    controls_.spin(control).setValue(value);
+}
+
+std::string TForm1::text(std::string_view control) const {
+    return controls_.text(control);
+}
+
+void TForm1::setText(std::string_view control, const std::string& text) {
+    controls_.setText(control, text);
+}
+
+void TForm1::setEnabled(std::string_view control, bool enabled) {
+    controls_.setEnabled(control, enabled);
+}
+
+bool TForm1::timerEnabled(std::string_view timer) const {
+    return controls_.timerEnabled(timer);
+}
+
+void TForm1::setTimerEnabled(std::string_view timer, bool enabled) {
+    controls_.setTimerEnabled(timer, enabled);
 }
 
 void TForm1::setTrayHint(const std::string& text) {
     trayIcon_->setHint(text);
-}
-
-void TForm1::setStavText(const std::string& text) {
-    controls_.setText("Stav", text);
-}
-
-void TForm1::setButton1Enabled(bool enabled) {
-    controls_.setEnabled("Button1", enabled);
-}
-void TForm1::setButton3Enabled(bool enabled) {
-    controls_.setEnabled("Button3", enabled);
-}
-void TForm1::setLabel12Enabled(bool enabled) {
-    controls_.setEnabled("Label12", enabled);
-}
-void TForm1::setOKolkoEnabled(bool enabled) {
-    controls_.setEnabled("OKolko", enabled);
-}
-
-void TForm1::setTimerEnabled(bool enabled) {
-    // Switching on restarts the period; a timer that runs already keeps it.
-    if (enabled != controls_.timerEnabled("Timer")) {
-        controls_.setTimerEnabled("Timer", enabled);
-    }
-}
-
-core::WindowHandle TForm1::Handle() const {
-    return reinterpret_cast<core::WindowHandle>(window_);
-}
-
-// --- settings::SettingsWindow ----------------------------------------------
-
-void TForm1::selectVyp1() {
-    select("Vyp1");
-}
-void TForm1::selectVyp2() {
-    select("Vyp2");
-}
-
-void TForm1::setControlEnabled(settings::Control control, bool enabled) {
-    controls_.setEnabled(control.name(), enabled);
-}
-
-std::string_view TForm1::spinName(settings::Spin spin) const {
-    using settings::Spin;
-    switch (spin) {
-        case Spin::hodina:
-            return "hodina";
-        case Spin::Minuta:
-            return "Minuta";
-        case Spin::PoHod:
-            return "PoHod";
-        case Spin::PoMin:
-            return "PoMin";
-    }
-    throw std::logic_error("no such spin box");
-}
-
-std::string_view TForm1::optionName(settings::Option option) const {
-    using settings::Option;
-    switch (option) {
-        case Option::Zvuk:
-            return "Zvuk";
-        case Option::Tray:
-            return "Tray";
-        case Option::Enter:
-            return "Enter";
-        case Option::Aktivovat:
-            return "Aktivovat";
-    }
-    throw std::logic_error("no such option");
-}
-
-void TForm1::setSpinValue(settings::Spin spin, int value) {
-    controls_.spin(spinName(spin)).setValue(value);
-}
-int TForm1::spinValue(settings::Spin spin) const {
-    return controls_.spin(spinName(spin)).Value();
-}
-
-void TForm1::setOptionChecked(settings::Option option, bool checked) {
-    controls_.setChecked(optionName(option), checked);
-}
-
-bool TForm1::optionChecked(settings::Option option) const {
-    return controls_.checked(optionName(option));
-}
-
-void TForm1::setMinimized() {
-    minimizeToTray_->startMinimized();
 }
 
 POINT TForm1::position() const {
@@ -628,8 +376,38 @@ void TForm1::moveToNormalPosition() {
                  SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
-void TForm1::setAktivne(bool active) {
-    scheduler_.setAktivne(active);
+core::WindowHandle TForm1::Handle() const {
+    return reinterpret_cast<core::WindowHandle>(window_);
+}
+
+// --- frontend::MainWindowView ----------------------------------------------
+
+void TForm1::setFontColor(std::string_view control, form::TColor colour) {
+    // The link is the window's own; the other labels are the form's.
+    if (control == kWeb) {
+        web_->setColour(colour);
+    } else {
+        controls_.setFontColour(control, colour);
+    }
+}
+
+void TForm1::BringToFront() {
+    // The dialog or box that waits on the window, modal to it, is the one to
+    // come forward: the window itself is disabled meanwhile.
+    HWND front = GetLastActivePopup(window_);
+    if (front == nullptr || !IsWindowVisible(front) || !IsWindowEnabled(front)) {
+        front = window_;
+    }
+    BringWindowToTop(front);
+    SetForegroundWindow(front);
+}
+
+void TForm1::ShowErrorBox() {
+    ui::ShowErrorBox(window_);
+}
+
+void TForm1::ShowException(const std::exception& error) {
+    platform::ShowExceptionBox(error.what(), reinterpret_cast<core::WindowHandle>(modalOwner()));
 }
 
 }  // namespace zelvar::win32::ui

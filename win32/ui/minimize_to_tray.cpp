@@ -17,15 +17,17 @@ UINT hideMessage() {
     return message;
 }
 
-bool isMinimizingCommand(int showCommand) {
+}  // namespace
+
+bool MinimizeToTray::IsMinimizingCommand(int showCommand) {
     return showCommand == SW_SHOWMINNOACTIVE || showCommand == SW_SHOWMINIMIZED ||
            showCommand == SW_MINIMIZE;
 }
 
-}  // namespace
-
-MinimizeToTray::MinimizeToTray(HWND window, const IconPresence& tray, KeptFocus& focus)
-    : window_(window), tray_(tray), focus_(focus) {
+MinimizeToTray::MinimizeToTray(HWND window, const IconPresence& tray, KeptFocus& focus,
+                               frontend::MinimizeToTray& policy)
+    : window_(window), tray_(tray), focus_(focus), policy_(policy) {
+    policy_.attach(*this);
     if (!SetWindowSubclass(window_, &MinimizeToTray::subclassProcedure, kSubclassId,
                            reinterpret_cast<DWORD_PTR>(this))) {
         throw std::runtime_error("the main window cannot be watched for its minimize");
@@ -36,45 +38,29 @@ MinimizeToTray::~MinimizeToTray() {
     RemoveWindowSubclass(window_, &MinimizeToTray::subclassProcedure, kSubclassId);
 }
 
-void MinimizeToTray::startMinimized() {
-    placement_.startMinimized();
+frontend::TrayPlacement::Icon MinimizeToTray::trayIcon() const {
+    return tray_.isIconShown() ? frontend::TrayPlacement::Icon::Shown
+                               : frontend::TrayPlacement::Icon::Absent;
 }
 
-void MinimizeToTray::showAtStart(int showCommand) {
-    if (isMinimizingCommand(showCommand)) {
-        placement_.startMinimized();
-    }
-    switch (placement_.atStart(icon())) {
-        case core::TrayPlacement::Action::Show:
-            ShowWindow(window_, showCommand);
-            break;
-        case core::TrayPlacement::Action::ShowMinimized:
-            ShowWindow(window_, SW_SHOWMINNOACTIVE);
-            break;
-        default:
-            break;
-    }
+void MinimizeToTray::ShowWindow() {
+    ::ShowWindow(window_, showCommand_);
 }
 
-bool MinimizeToTray::isMinimized() const {
-    return placement_.isMinimized();
+void MinimizeToTray::ShowMinimized() {
+    ::ShowWindow(window_, SW_SHOWMINNOACTIVE);
 }
 
-void MinimizeToTray::restore() {
-    const bool neverShown = placement_.place() == core::TrayPlacement::Place::NotShownYet;
-    if (placement_.restore() != core::TrayPlacement::Action::Restore) {
-        return;
-    }
+void MinimizeToTray::HideWindow() {
+    ::ShowWindow(window_, SW_HIDE);
+}
+
+void MinimizeToTray::RestoreWindow(bool neverShown) {
     // SW_RESTORE shows a hidden window too, in the place it was minimized
     // from.
-    ShowWindow(window_, neverShown ? SW_SHOWNORMAL : SW_RESTORE);
+    ::ShowWindow(window_, neverShown ? SW_SHOWNORMAL : SW_RESTORE);
     SetForegroundWindow(window_);
     focus_.giveBack();
-}
-
-core::TrayPlacement::Icon MinimizeToTray::icon() const {
-    return tray_.isIconShown() ? core::TrayPlacement::Icon::Shown
-                               : core::TrayPlacement::Icon::Absent;
 }
 
 LRESULT CALLBACK MinimizeToTray::subclassProcedure(HWND window, UINT message, WPARAM wParam,
@@ -85,10 +71,10 @@ LRESULT CALLBACK MinimizeToTray::subclassProcedure(HWND window, UINT message, WP
 
 void MinimizeToTray::watch(UINT message, WPARAM wParam) {
     if (message == WM_SIZE && wParam == SIZE_MINIMIZED) {
-        placement_.minimizedByWindowSystem();
+        policy_.minimizedByWindowSystem();
         PostMessageW(window_, hideMessage(), 0, 0);
     } else if (message == WM_SIZE && IsWindowVisible(window_)) {
-        placement_.normalByWindowSystem();
+        policy_.normalByWindowSystem();
     } else if (message == hideMessage()) {
         settleMinimize();
     }
@@ -97,11 +83,9 @@ void MinimizeToTray::watch(UINT message, WPARAM wParam) {
 void MinimizeToTray::settleMinimize() {
     // Restored in the meantime, or no icon to come back by: stays as it is.
     if (!IsIconic(window_)) {
-        placement_.normalByWindowSystem();
+        policy_.normalByWindowSystem();
     }
-    if (placement_.settleMinimize(icon()) == core::TrayPlacement::Action::Hide) {
-        ShowWindow(window_, SW_HIDE);
-    }
+    policy_.settleMinimize();
 }
 
 }  // namespace zelvar::win32::ui

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/tray_placement.h"
+#include "frontend/minimize_to_tray.h"
 #include "win32/ui/icon_presence.h"
 #include "win32/ui/kept_focus.h"
 
@@ -8,64 +8,52 @@
 
 namespace zelvar::win32::ui {
 
-// How the main window goes into the tray and comes back: core::TrayPlacement
-// decides, this carries it out on the Win32 window.
-//
-// A minimize (the title bar's button, the system menu, the taskbar) hides the
-// window, and with it its taskbar button, so that only the tray icon
-// remains; but only while the icon is in the tray: without it the window
-// stays minimized on the taskbar, where it can be found again.
-//
-// "Minimized" is the program's state: hidden in the tray, minimized on the
-// taskbar, or not shown yet after a start in the tray.
+// The minimize into the tray carried out on a Win32 window: what the shared
+// policy (frontend::MinimizeToTray) decides, this does to the window, and it
+// tells the policy what the window's messages report. A minimize (the title
+// bar's button, the system menu, the taskbar) is settled from a message of
+// its own, after the minimize: hiding from inside it would race the window
+// manager, which is still iconifying the window.
 //
 // It subclasses the window (SetWindowSubclass), so the window's own
 // procedure needs to do nothing for it: it sees the window's messages first
-// and hands every one on. Wiring it into the main window:
-//     MinimizeToTray minimize(mainWindow, tray, focus);   // after the TTrayIcon
-//     if (startInTray) minimize.startMinimized();  // while the settings load
-//     minimize.showAtStart(showCommand);            // instead of ShowWindow
-//     void TrayIcon1DblClick() { minimize.restore(); }
-class MinimizeToTray {
+// and hands every one on. A restore gives the focus back where the window's
+// KeptFocus keeps it.
+class MinimizeToTray : public frontend::WindowInTray {
 public:
-    // All must outlive this; focus is the window's, which a restore gives
-    // back.
-    MinimizeToTray(HWND window, const IconPresence& tray, KeptFocus& focus);
-    ~MinimizeToTray();
+    // Attaches itself to the policy; the window, the tray, its focus and the
+    // policy must outlive this.
+    MinimizeToTray(HWND window, const IconPresence& tray, KeptFocus& focus,
+                   frontend::MinimizeToTray& policy);
+    ~MinimizeToTray() override;
     MinimizeToTray(const MinimizeToTray&) = delete;
     MinimizeToTray& operator=(const MinimizeToTray&) = delete;
 
-    // A start in the tray: the window counts as minimized before it is
-    // ever shown.
-    void startMinimized();
+    // The show command the program was started with, for the first showing
+    // (SW_SHOWMAXIMIZED shows it maximized).
+    void setShowCommand(int showCommand) { showCommand_ = showCommand; }
+    // Whether a show command minimizes: SW_SHOWMINNOACTIVE, SW_SHOWMINIMIZED,
+    // SW_MINIMIZE, which make the window start in the tray.
+    static bool IsMinimizingCommand(int showCommand);
 
-    // The first showing, with the show command the program was started
-    // with. A minimized window (a start in the tray, or a command that
-    // minimizes: SW_SHOWMINNOACTIVE, SW_SHOWMINIMIZED, SW_MINIMIZE) stays out
-    // of sight with only the icon, or starts minimized on the taskbar when
-    // the icon is not in the tray; any other is shown with the command.
-    void showAtStart(int showCommand);
-
-    // Whether the program is minimized, as restore sees it.
-    bool isMinimized() const;
-
-    // Brings a minimized window back: the normal state at its position, in
-    // front, the focus on the control that had it (KeptFocus). Does nothing at all
-    // otherwise, not even bring the window to the front. "Obnoviť", the
-    // icon and a second start of the program all come here.
-    void restore();
+    // frontend::WindowInTray on the Win32 window.
+    frontend::TrayPlacement::Icon trayIcon() const override;
+    void ShowWindow() override;
+    void ShowMinimized() override;
+    void HideWindow() override;
+    void RestoreWindow(bool neverShown) override;
 
 private:
     static LRESULT CALLBACK subclassProcedure(HWND window, UINT message, WPARAM wParam,
                                               LPARAM lParam, UINT_PTR id, DWORD_PTR self);
     void watch(UINT message, WPARAM wParam);
     void settleMinimize();
-    core::TrayPlacement::Icon icon() const;
 
     HWND window_;
     const IconPresence& tray_;
     KeptFocus& focus_;
-    core::TrayPlacement placement_;
+    frontend::MinimizeToTray& policy_;
+    int showCommand_ = SW_SHOWNORMAL;
 };
 
 }  // namespace zelvar::win32::ui

@@ -7,6 +7,8 @@
 
 #include <commctrl.h>
 
+#include "frontend/modal_showing.h"
+
 namespace zelvar::win32::ui {
 
 namespace {
@@ -264,24 +266,32 @@ bool TranslateDialogKey(const MSG& message) {
 }
 
 void BringWaitingWindowsForward(HWND owner) {
-    HWND top = nullptr;
-    // A copy: showing a window runs its handlers, which may end a wait.
-    const std::vector<Waiting> running = waits();
-    for (const Waiting& wait : running) {
-        if (wait.owner != owner || !IsWindow(wait.dialog)) {
-            continue;
+    std::vector<HWND> waiting;
+    for (const Waiting& wait : waits()) {
+        if (wait.owner == owner) {
+            waiting.push_back(wait.dialog);
         }
-        if (IsIconic(wait.dialog)) {
-            ShowWindow(wait.dialog, SW_RESTORE);
-        } else if (!IsWindowVisible(wait.dialog)) {
-            ShowWindow(wait.dialog, SW_SHOWNA);
-        }
-        SetWindowPos(wait.dialog, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-        top = wait.dialog;
     }
-    if (top && GetForegroundWindow() != top) {
-        SetForegroundWindow(top);
-    }
+    frontend::BringWaitingWindowsForward<HWND>(
+        waiting,
+        [](HWND dialog) {
+            // Showing a window runs its handlers, which may end a wait.
+            if (!IsWindow(dialog)) {
+                return false;
+            }
+            if (IsIconic(dialog)) {
+                ShowWindow(dialog, SW_RESTORE);
+            } else if (!IsWindowVisible(dialog)) {
+                ShowWindow(dialog, SW_SHOWNA);
+            }
+            SetWindowPos(dialog, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+            return true;
+        },
+        [](HWND top) {
+            if (GetForegroundWindow() != top) {
+                SetForegroundWindow(top);
+            }
+        });
 }
 
 }  // namespace zelvar::win32::ui

@@ -80,9 +80,8 @@ private:
 // Messages for windows that are not waiting dialogs are not taken.
 bool TranslateDialogKey(const MSG& message);
 
-// Shows the windows that wait modally on owner, from the first to the last,
-// above it in the normal state, and activates the last. The wait calls it
-// when the owner comes back from the tray or the taskbar or is activated.
+// frontend::BringWaitingWindowsForward for the waits on owner; a hidden one
+// is shown again.
 void BringWaitingWindowsForward(HWND owner);
 
 }  // namespace zelvar::win32::ui

@@ -1,57 +1,42 @@
 #include "win32/ui/otazka.h"
 
+#include "form/events.h"
 #include "form/otazka_form.h"
 
 namespace zelvar::win32::ui {
 
 TOtazka::TOtazka(HWND owner) : FixedDialog(form::Otazka(), owner) {
-    FormCreate();
+    controller_.Handle(form::Otazka().name, form::Event::Create);
 }
 
-void TOtazka::ShowModal() {
+TOtazka::TOtazka(const TForm1Parts& /*parts*/, TForm1& owner) : TOtazka(owner.handle()) {}
+
+std::string TOtazka::text(std::string_view control) const {
+    return FixedDialog::text(control);
+}
+
+void TOtazka::setText(std::string_view control, const std::string& text) {
+    FixedDialog::setText(control, text);
+}
+
+void TOtazka::RunModal() {
     runModal();
 }
 
-std::string TOtazka::cancelCaption() const {
-    return text("cancel");
-}
-
-void TOtazka::FormCreate() {
-    Odpocet.restart();
-}
-
-void TOtazka::FormShow() {
-    setText("cancel", "false");
-    Odpocet.restart();
-    setText("casdo", std::to_string(core::Countdown::shownAtStart()));
-}
-
-void TOtazka::Timer1Timer() {
-    const bool reachedZero = Odpocet.tick();
-    setText("casdo", std::to_string(Odpocet.value()));
-    if (reachedZero) {
-        close();
-    }
-}
-
-void TOtazka::Button1Click() {
-    setText("cancel", "true");
+void TOtazka::CloseWindow() {
+    close();
 }
 
 void TOtazka::shown() {
-    FormShow();
+    controller_.Handle(form::Otazka().name, form::Event::Show);
 }
 
 void TOtazka::buttonPressed(const form::Control& button) {
-    if (button.name == "Button1") {
-        Button1Click();
-    }
+    controller_.Handle(button.name, form::Event::Click);
 }
 
 void TOtazka::timerTicked(const form::Control& timer) {
-    if (timer.name == "Timer1") {
-        Timer1Timer();
-    }
+    controller_.Handle(timer.name, form::Event::Timer);
 }
 
 }  // namespace zelvar::win32::ui

@@ -1,57 +1,48 @@
 #pragma once
 
-#include <cstdint>
 #include <string>
+#include <string_view>
 
-#include "core/confirmation_dialog.h"
-#include "core/countdown.h"
+#include "frontend/otazka_controller.h"
+#include "win32/ui/main_window.h"
+
+// After the headers of the program's seams, whose names the API's macros
+// would rename.
 #include "win32/ui/fixed_dialog.h"
 
 #include "win32/platform/windows_api.h"
 
 namespace zelvar::win32::ui {
 
-// The confirmation before the shutdown, "Vypína sa...": counts ten seconds
-// down in `casdo` and offers Zrušiť. Its answer is the caption of the
-// hidden label `cancel`: "true" after Zrušiť (a click, or Enter or Space on
-// it), "false" however else the wait ended (the countdown, the close box or
-// Alt+F4, the program ending). Escape does nothing.
+// The confirmation before the shutdown on Win32, "Vypína sa...": the child
+// windows of its form, modal to the main window, centred on the screen at
+// each showing, with the focus on Zrušiť (a click, or Enter or Space on it,
+// ends the wait with its modal result). Its controller
+// (frontend::OtazkaController) counts down and gives the shutdown sequence
+// its answer; the dialog hands its messages there, as the form wires them.
+// Escape does nothing.
 //
 // It lives for the whole run, hidden between showings. Its Timer1 ticks
 // every second from its creation on, shown or hidden, and a showing does
-// not restart it; the ticks lower Odpocet and write it into casdo, and the
-// one that reaches 0 closes the dialog, which ends a wait and changes
-// nothing while it is hidden.
-//
-// Wiring it in: made once the main window exists (the schedule needs a
-// confirmation dialog before: core::DeferredConfirmationDialog stands in for
-// it and counts a shutdown before it as cancelled):
-//     TOtazka Otazka(mainWindow);     // the owner it disables while it waits
-//     core::Scheduler ...(Otazka)     // ShowModal and cancelCaption
-// Its wait ends when the program ends (WM_QUIT, or the main window's
-// destruction, which takes the dialog with it): ShowModal returns with the
-// answer "false", so that the shutdown sequence launches its command, and
-// the program's loop then ends.
-class TOtazka : public FixedDialog, public core::ConfirmationDialog {
+// not restart it. Its wait ends when the program ends (WM_QUIT, or the main
+// window's destruction, which takes the dialog with it) with the answer
+// "false", so that the shutdown sequence launches its command, and the
+// program's loop then ends.
+class TOtazka : public FixedDialog, public frontend::OtazkaView {
 public:
     explicit TOtazka(HWND owner);
+    // As the program's start-up makes it, after the main window.
+    TOtazka(const TForm1Parts& parts, TForm1& owner);
 
-    // Shows the dialog modally, its frame centred on the screen, with the
-    // focus on Zrušiť, and returns when the wait has ended. Once the owner
-    // has been destroyed it shows nothing and returns at once.
-    void ShowModal() override;
-    std::string cancelCaption() const override;
+    frontend::OtazkaController& controller() { return controller_; }
+    const frontend::OtazkaController& controller() const { return controller_; }
 
-    void FormCreate();
-    // Every showing starts again with the answer "false" and the counter at
-    // 11; casdo shows the 10 that the first tick writes at once.
-    void FormShow();
-    // One second of the countdown; at 0 a close request.
-    void Timer1Timer();
-    // Zrušiť.
-    void Button1Click();
-
-    std::int32_t OdpocetValue() const { return Odpocet.value(); }
+    // frontend::OtazkaView. Once the owner has been destroyed the wait shows
+    // nothing and returns at once.
+    std::string text(std::string_view control) const override;
+    void setText(std::string_view control, const std::string& text) override;
+    void RunModal() override;
+    void CloseWindow() override;
 
 protected:
     void shown() override;
@@ -59,7 +50,7 @@ protected:
     void timerTicked(const form::Control& timer) override;
 
 private:
-    core::Countdown Odpocet;
+    frontend::OtazkaController controller_{*this};
 };
 
 }  // namespace zelvar::win32::ui

@@ -2,18 +2,13 @@
 
 namespace zelvar::win32::ui {
 
-ZelvarWindows::ZelvarWindows(StartupParts parts)
-    : Form1(parts, confirmation_), AboutBox(parts.shell, Form1.handle()), Otazka(Form1.handle()) {
-    confirmation_.attach(&Otazka);
-    Form1.setAboutBox([this] { AboutBox.ShowModal(); });
-}
-
 void ZelvarWindows::EndProgramOnClose() {
     Form1.setClosedHandler([] { PostQuitMessage(0); });
 }
 
 void ZelvarWindows::ShowMainWindow(int showCommand) {
-    Form1.showAtStart(showCommand);
+    Form1.setShowCommand(showCommand);
+    Form1.controller().ShowAtStart(MinimizeToTray::IsMinimizingCommand(showCommand));
 }
 
 int RunMessageLoop(HWND mainWindow) {
@@ -33,14 +28,11 @@ int RunMessageLoop(HWND mainWindow) {
 
 int RunZelvar(StartupParts parts, int showCommand) {
     ZelvarWindows windows(parts);
-    // A close from a box of the creation (through the tray) came before
-    // there was a loop to end.
-    if (windows.Form1.wasClosed()) {
-        return 0;
-    }
-    windows.EndProgramOnClose();
-    windows.ShowMainWindow(showCommand);
-    return RunMessageLoop(windows.Form1.handle());
+    windows.Form1.setShowCommand(showCommand);
+    return frontend::RunWindows(
+        windows, [&windows] { windows.EndProgramOnClose(); },
+        MinimizeToTray::IsMinimizingCommand(showCommand),
+        [&windows] { return RunMessageLoop(windows.Form1.handle()); });
 }
 
 }  // namespace zelvar::win32::ui

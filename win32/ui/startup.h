@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/deferred_confirmation_dialog.h"
+#include "frontend/startup.h"
 #include "win32/ui/main_window.h"
 
 // After the headers of the program's seams, whose names the API's macros
@@ -13,19 +13,11 @@ namespace zelvar::win32::ui {
 // What the program's windows work with, from the platform or from a test.
 using StartupParts = TForm1Parts;
 
-// The program's windows, made in the order of start-up: the main window
-// (which reads the system directory and then loads the settings while it is
-// made), the About box and the confirmation dialog. All live until
-// the program ends, hidden between showings; the two dialogs are owned by
-// the main window and modal to it alone.
-class ZelvarWindows {
-private:
-    // The main window's schedule needs the confirmation dialog, which is
-    // made after it; declared first, this stands in for it until then.
-    core::DeferredConfirmationDialog confirmation_;
-
+// The program's three windows on Win32, made in the order of start-up
+// (frontend/startup.h).
+class ZelvarWindows : public frontend::ZelvarWindows<TForm1, TAboutBox, TOtazka> {
 public:
-    explicit ZelvarWindows(StartupParts parts);
+    using frontend::ZelvarWindows<TForm1, TAboutBox, TOtazka>::ZelvarWindows;
 
     // Closing the main window, by any of its ways, ends the program: the
     // message loop that runs, a nested one included, is told to end.
@@ -37,10 +29,6 @@ public:
     // that minimizes (minimized on the taskbar while the icon is not in the
     // tray). SW_SHOWMAXIMIZED shows it maximized.
     void ShowMainWindow(int showCommand);
-
-    TForm1 Form1;
-    TAboutBox AboutBox;
-    TOtazka Otazka;
 };
 
 // The message loop, until WM_QUIT: every message of the main window and its

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <string>
 
+#include "form/tray_icon_form.h"
 #include "win32/platform/utf16.h"
 
 namespace zelvar::win32::ui {
@@ -12,24 +14,6 @@ namespace {
 constexpr wchar_t kWindowClass[] = L"ZelvarTrayIcon";
 constexpr UINT kIconId = 1;
 constexpr UINT_PTR kCycleTimer = 1;
-
-struct MenuItem {
-    UINT command;  // 0: a separator
-    const wchar_t* caption;
-};
-
-// PopupMenu1, top to bottom: Obnovi1, N3, Oprograme1, N2, Aktivova1,
-// Deaktivova1, N1, Koniec1.
-constexpr std::array<MenuItem, 8> kMenuItems{{
-    {TTrayIcon::kObnovi1, L"Obnoviť"},
-    {0, nullptr},
-    {TTrayIcon::kOprograme1, L"O programe..."},
-    {0, nullptr},
-    {TTrayIcon::kAktivova1, L"Aktivovať"},
-    {TTrayIcon::kDeaktivova1, L"Deaktivovať"},
-    {0, nullptr},
-    {TTrayIcon::kKoniec1, L"Koniec"},
-}};
 
 UINT taskbarCreatedMessage() {
     static const UINT message = RegisterWindowMessageW(L"TaskbarCreated");
@@ -56,11 +40,12 @@ HMENU makeMenu() {
     if (!menu) {
         throw std::runtime_error("the tray icon's menu cannot be made");
     }
-    for (const MenuItem& item : kMenuItems) {
-        if (item.command == 0) {
+    for (const form::MenuItem& item : form::TrayIcon1().menu) {
+        if (form::IsSeparator(item)) {
             AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
         } else {
-            AppendMenuW(menu, MF_STRING, item.command, item.caption);
+            AppendMenuW(menu, MF_STRING, TTrayIcon::CommandOf(item.name),
+                        platform::ToUtf16(item.caption).c_str());
         }
     }
     return menu;
@@ -72,6 +57,17 @@ POINT anchorOf(WPARAM wParam) {
 }
 
 }  // namespace
+
+UINT TTrayIcon::CommandOf(std::string_view item) {
+    const auto menu = form::TrayIcon1().menu;
+    const auto found = std::find_if(menu.begin(), menu.end(), [item](const form::MenuItem& entry) {
+        return entry.name == item;
+    });
+    if (found == menu.end()) {
+        throw std::out_of_range("no menu entry " + std::string(item));
+    }
+    return static_cast<UINT>(found - menu.begin()) + 1;
+}
 
 std::wstring TrayTip(std::string_view text) {
     std::wstring tip = platform::ToUtf16(text);
@@ -89,8 +85,8 @@ TTrayIcon::TTrayIcon(HWND owner, TrayIconEvents& events, const TrayImageList& im
     : owner_(owner),
       events_(events),
       images_(images),
-      hint_(platform::ToUtf8(kFirstHint)),
-      tip_(kFirstHint) {
+      hint_(form::TrayIcon1().hint),
+      tip_(TrayTip(hint_)) {
     HINSTANCE instance = GetModuleHandleW(nullptr);
     registerWindowClass(instance, &TTrayIcon::windowProcedure);
     menu_ = makeMenu();
@@ -105,7 +101,7 @@ TTrayIcon::TTrayIcon(HWND owner, TrayIconEvents& events, const TrayImageList& im
     // Also from an Explorer that runs with fewer rights than the program.
     ChangeWindowMessageFilterEx(window_, taskbarCreatedMessage(), MSGFLT_ALLOW, nullptr);
     addIcon();
-    SetTimer(window_, kCycleTimer, static_cast<UINT>(kCycleInterval.count()), nullptr);
+    SetTimer(window_, kCycleTimer, static_cast<UINT>(form::TrayIcon1().cycleInterval), nullptr);
 }
 
 TTrayIcon::~TTrayIcon() {
@@ -247,27 +243,13 @@ void TTrayIcon::openMenu(POINT anchor) {
 }
 
 void TTrayIcon::runCommand(UINT command) {
-    switch (command) {
-        case kObnovi1:
-            events_.Obnovi1Click();
-            break;
-        case kOprograme1:
-            events_.Oprograme1Click();
-            break;
-        case kAktivova1:
-            events_.Aktivova1Click();
-            break;
-        case kDeaktivova1:
-            events_.Deaktivova1Click();
-            break;
-        case kKoniec1:
-            events_.Koniec1Click();
-            break;
-        case kDblClick:
-            events_.OnDblClick();
-            break;
-        default:
-            break;
+    if (command == kDblClick) {
+        events_.OnDblClick();
+        return;
+    }
+    const auto menu = form::TrayIcon1().menu;
+    if (command >= 1 && command <= menu.size()) {
+        events_.MenuChosen(menu[command - 1].name);
     }
 }
 

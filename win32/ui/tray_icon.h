@@ -1,7 +1,6 @@
 #pragma once
 
 #include <array>
-#include <chrono>
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -13,11 +12,8 @@
 
 namespace zelvar::win32::ui {
 
-// What the tray icon hands on to the main window: the items of its menu and
-// the double click. The main window implements it and connects each to its
-// handler: Obnovi1Click and OnDblClick to the restore (TrayIcon1DblClick),
-// Oprograme1Click to the About box, Aktivova1Click to Button1Click,
-// Deaktivova1Click to Button3Click, Koniec1Click to Button2Click.
+// What the tray icon hands on to the main window: the entries of its menu
+// and the double click, which the window hands to its controller.
 //
 // Each call comes from a message of its own on the GUI thread, dispatched by
 // whatever message loop runs (a modal one too), after the menu has closed.
@@ -25,11 +21,8 @@ namespace zelvar::win32::ui {
 class TrayIconEvents {
 public:
     virtual ~TrayIconEvents() = default;
-    virtual void Obnovi1Click() = 0;
-    virtual void Oprograme1Click() = 0;
-    virtual void Aktivova1Click() = 0;
-    virtual void Deaktivova1Click() = 0;
-    virtual void Koniec1Click() = 0;
+    // An entry of the menu chosen, by its name (form/tray_icon_form.h).
+    virtual void MenuChosen(std::string_view item) = 0;
     // A double click with the left button. A single click, the middle
     // button and mouse movement give nothing.
     virtual void OnDblClick() = 0;
@@ -39,7 +32,8 @@ public:
 // tray when this is made and leaves it when this is destroyed, blinks
 // between the two pictures of ImageList1 every 800 ms (picture 0 first) for
 // its whole life, shows the hint as its tooltip and opens PopupMenu1 when
-// the right button is pressed over it.
+// the right button is pressed over it. Its first tooltip, its period and
+// its menu are the form's (form/tray_icon_form.h).
 //
 // It keeps a hidden top-level window of its own, which takes the icon's
 // messages, its timer and the "TaskbarCreated" broadcast: when Explorer
@@ -53,20 +47,14 @@ public:
 // and MinimizeToTray (win32/ui/minimize_to_tray.h) for the minimize.
 class TTrayIcon : public IconPresence {
 public:
-    static constexpr std::chrono::milliseconds kCycleInterval{800};
     // The tray keeps this many characters of the tooltip.
     static constexpr std::size_t kTipLength = 63;
-    static constexpr std::wstring_view kFirstHint = L"Zelvar";
 
-    // The commands of the menu's items, as TrackPopupMenu answers them.
-    enum Command : UINT {
-        kObnovi1 = 1,
-        kOprograme1,
-        kAktivova1,
-        kDeaktivova1,
-        kKoniec1,
-        kDblClick,  // the double click, which takes the same way
-    };
+    // The command of a menu's entry, as TrackPopupMenu answers it: its
+    // place in the menu, counted from 1.
+    static UINT CommandOf(std::string_view item);
+    // The double click takes the same way, with a command of its own.
+    static constexpr UINT kDblClick = 0x100;
 
     // owner: the main window, made already; it is brought to the foreground
     // when the menu opens, so that a click elsewhere closes the menu, and

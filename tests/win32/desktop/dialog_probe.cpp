@@ -16,13 +16,15 @@
 #include <cstdio>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "core/shell.h"
 #include "win32/ui/about_box.h"
 #include "win32/ui/guarded.h"
-#include "win32/ui/minimize_to_tray.h"
 #include "win32/ui/otazka.h"
 #include "win32/ui/tray_icon.h"
+
+#include "tests/win32/ui/carried_to_tray.h"
 
 #include "win32/platform/windows_api.h"
 
@@ -53,34 +55,30 @@ struct Probe : TrayIconEvents {
     std::optional<TTrayIcon> tray;
     // The stand-in's focus, as the main window keeps it.
     std::optional<zelvar::win32::ui::KeptFocus> focus;
-    std::optional<MinimizeToTray> minimize;
+    std::optional<zelvar::win32::testing::CarriedToTray> minimize;
     std::optional<TOtazka> confirmation;
     std::optional<TAboutBox> about;
 
     void showDialog() {
         say("waiting");
         if (otazka) {
-            confirmation->ShowModal();
-            say("answer " + confirmation->cancelCaption());
+            confirmation->controller().ShowModal();
+            say("answer " + confirmation->controller().cancelCaption());
         } else {
-            say("result " + std::to_string(static_cast<int>(about->ShowModal())));
+            say("result " + std::to_string(static_cast<int>(about->controller().ShowModal())));
         }
         say(std::string("main ") + (IsWindowEnabled(window) ? "enabled" : "disabled"));
     }
 
-    void Obnovi1Click() override {
-        say("Obnovi1Click");
-        minimize->restore();
-    }
-    void Oprograme1Click() override {
-        say("Oprograme1Click");
-        RunGuarded(window, [this] { about->ShowModal(); });
-    }
-    void Aktivova1Click() override { say("Aktivova1Click"); }
-    void Deaktivova1Click() override { say("Deaktivova1Click"); }
-    void Koniec1Click() override {
-        say("Koniec1Click");
-        DestroyWindow(window);
+    void MenuChosen(std::string_view item) override {
+        say(std::string(item) + "Click");
+        if (item == "Obnovi1") {
+            minimize->restore();
+        } else if (item == "Oprograme1") {
+            RunGuarded(window, [this] { about->controller().ShowModal(); });
+        } else if (item == "Koniec1") {
+            DestroyWindow(window);
+        }
     }
     void OnDblClick() override {
         say("OnDblClick");

@@ -10,9 +10,10 @@
 #include <cstdio>
 #include <optional>
 #include <string>
+#include <string_view>
 
+#include "tests/win32/ui/carried_to_tray.h"
 #include "win32/platform/utf16.h"
-#include "win32/ui/minimize_to_tray.h"
 #include "win32/ui/tray_icon.h"
 
 #include "win32/platform/windows_api.h"
@@ -20,7 +21,7 @@
 namespace {
 
 using zelvar::win32::platform::ToUtf8;
-using zelvar::win32::ui::MinimizeToTray;
+using zelvar::win32::testing::CarriedToTray;
 using zelvar::win32::ui::TTrayIcon;
 
 void say(const std::string& line) {
@@ -50,19 +51,16 @@ public:
     std::optional<TTrayIcon> tray;
     // The stand-in's focus, as the main window keeps it.
     std::optional<zelvar::win32::ui::KeptFocus> focus;
-    std::optional<MinimizeToTray> minimize;
+    std::optional<CarriedToTray> minimize;
     bool focusedOnce = false;
 
-    void Obnovi1Click() override {
-        say("Obnovi1Click");
-        minimize->restore();
-    }
-    void Oprograme1Click() override { say("Oprograme1Click"); }
-    void Aktivova1Click() override { say("Aktivova1Click"); }
-    void Deaktivova1Click() override { say("Deaktivova1Click"); }
-    void Koniec1Click() override {
-        say("Koniec1Click");
-        DestroyWindow(window);
+    void MenuChosen(std::string_view item) override {
+        say(std::string(item) + "Click");
+        if (item == "Obnovi1") {
+            minimize->restore();
+        } else if (item == "Koniec1") {
+            DestroyWindow(window);
+        }
     }
     void OnDblClick() override {
         say("OnDblClick");

@@ -9,7 +9,8 @@
 #include "settings/settings_store.h"
 #include "tests/fakes/event_log.h"
 #include "tests/fakes/fake_desktop.h"
-#include "tests/fakes/recording_settings_window.h"
+#include "tests/fakes/recording_form_view.h"
+#include "tests/fakes/recording_load_actions.h"
 #include "tests/win32/platform/raw_registry.h"
 #include "win32/platform/current_user_registry.h"
 
@@ -42,10 +43,11 @@ protected:
     }
 
     fakes::EventLog log;
-    fakes::RecordingSettingsWindow window{log};
+    fakes::RecordingFormView window{log};
+    fakes::RecordingLoadActions actions{log, window};
     fakes::FakeDesktop desktop;
     CurrentUserRegistry registry;
-    settings::SettingsStore store{window, desktop, registry};
+    settings::SettingsStore store{window, actions, desktop, registry};
 };
 
 struct Stored {
@@ -83,7 +85,7 @@ TEST_F(SettingsOnRegistryTest, ANumberValueStopsTheLoadAndTheNextSaveStoresAStri
     plantValue(kKey, L"Minuta", REG_DWORD, {5, 0, 0, 0});
     plantValue(kKey, L"Hodina", REG_SZ, utf16Data(L"$A"));
     EXPECT_EQ(errorOf(&settings::SettingsStore::FormCreate), "Invalid data type for 'Minuta'");
-    EXPECT_EQ(window.spinValue(settings::Spin::hodina), 10);
+    EXPECT_EQ(window.value("hodina"), 10);
 
     store.UlozNastavenia();
     const auto minuta = rawValue(kKey, L"Minuta");

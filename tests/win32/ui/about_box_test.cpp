@@ -15,6 +15,7 @@
 #include "tests/fakes/recording_platform.h"
 #include "win32/platform/utf16.h"
 #include "win32/resources/resource_ids.h"
+#include "win32/ui/about_box.h"
 
 // With the API, which they include (after the fakes, whose constants bear
 // the API's names).
@@ -22,7 +23,6 @@
 #include "tests/win32/ui/dialog_driver.h"
 #include "tests/win32/ui/win32_test_support.h"
 #include "win32/platform/windows_api.h"
-#include "win32/ui/about_box.h"
 #include "win32/ui/form_font.h"
 #include "win32/ui/guarded.h"
 #include "win32/ui/maker_data.h"
@@ -249,13 +249,13 @@ TEST_F(AboutBoxTest, ShowingItWhileItIsOpenIsRefusedAndLeavesItOpen) {
     std::vector<SeenBox> shownErrors;
     showAndAct([&] {
         try {
-            box.ShowModal();
+            box.controller().ShowModal();
         } catch (const std::runtime_error& error) {
             refusal = error.what();
         }
         // As the main window's handler runs it: the application's box.
         BoxWatch watch;
-        RunGuarded(main.get(), [&] { box.ShowModal(); });
+        RunGuarded(main.get(), [&] { box.controller().ShowModal(); });
         shownErrors = watch.seen();
         openAfter = IsWindowVisible(box.window()) != FALSE;
         support::postClick(ok());
@@ -295,7 +295,7 @@ TEST_F(AboutBoxTest, AFailedLinkShowsTheErrorBoxAndTheBoxStaysOpen) {
         bool openAfterLink = false;
         showAndAct([&] {
             BoxWatch watch;
-            box.Label4Click();
+            box.controller().Label4Click();
             seen = watch.seen();
             openAfterLink = IsWindowVisible(box.window()) != FALSE;
             support::postClick(ok());
@@ -324,7 +324,7 @@ TEST_F(AboutBoxTest, TheProgramEndingWhileTheErrorBoxIsOpenEndsBothWaits) {
     std::vector<SeenBox> seen;
     const form::ModalResult result = showAndAct([&] {
         BoxWatch watch([](const SeenBox&) { PostQuitMessage(0); });
-        box.Label4Click();
+        box.controller().Label4Click();
         seen = watch.seen();
     });
     EXPECT_EQ(seen.size(), 1U);
@@ -353,7 +353,7 @@ TEST(AboutBox, AnErrorOpeningTheMailLinkIsShownAndTheBoxStaysOpen) {
         openAfterClick = IsWindowVisible(box.window()) != FALSE;
         support::postClick(box.control("Button1"));
     });
-    box.ShowModal();
+    box.controller().ShowModal();
     ASSERT_EQ(seen.size(), 1U);
     EXPECT_EQ(seen[0].caption, "Zelvar");
     EXPECT_EQ(seen[0].texts, std::vector<std::string>{"No mail program."});
@@ -410,7 +410,7 @@ TEST_F(AboutBoxTest, TheLinkIsPaintedInItsColourUnderlined) {
         return found;
     };
     const auto blue = testing::PaintedPicture(size, paint).pixels;
-    box.Label4MouseMove();
+    box.controller().Label4MouseMove();
     const auto black = testing::PaintedPicture(size, paint).pixels;
     EXPECT_GT(count(blue, 0x0000FF), size.cx) << "the text and its underline, in blue";
     EXPECT_EQ(count(blue, 0x000000), 0);

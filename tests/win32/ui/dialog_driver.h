@@ -85,11 +85,11 @@ auto showAndAct(Dialog& dialog, InsideTheWait& inside, std::function<void()> whi
     const auto ranInside = [&] {
         EXPECT_GT(inside.ran(), before) << "the action ran inside the wait";
     };
-    if constexpr (std::is_void_v<decltype(dialog.ShowModal())>) {
-        dialog.ShowModal();
+    if constexpr (std::is_void_v<decltype(dialog.controller().ShowModal())>) {
+        dialog.controller().ShowModal();
         ranInside();
     } else {
-        const auto result = dialog.ShowModal();
+        const auto result = dialog.controller().ShowModal();
         ranInside();
         return result;
     }

@@ -1,5 +1,7 @@
 // The link of the main window, `web`, as the main window makes it: on a
-// stand-in window in the test run's Wine session, with a recording shell.
+// stand-in window in the test run's Wine session. What its click opens is
+// the controller's (tests/frontend); the main window's tests see the click
+// reach it.
 #include <string>
 #include <vector>
 
@@ -8,12 +10,10 @@
 #include "form/lookup.h"
 #include "form/main_window_form.h"
 #include "generated/maker_data.h"
-#include "tests/fakes/recording_platform.h"
 #include "win32/platform/utf16.h"
 
 // With the API, which they include (after the fakes, whose constants bear
 // the API's names).
-#include "tests/win32/support/box_watch.h"
 #include "tests/win32/ui/dialog_driver.h"
 #include "win32/platform/windows_api.h"
 #include "win32/ui/bare_surface.h"
@@ -23,15 +23,12 @@
 namespace zelvar::win32::ui {
 namespace {
 
-using support::BoxWatch;
 using support::MainStandIn;
 
 class WebLinkTest : public ::testing::Test {
 protected:
-    fakes::EventLog log;
-    fakes::RecordingShell shell{log};
     MainStandIn main;
-    LinkLabel web{main.get(), form::Form1(), "web", shell, zelvar::ui::maker::kWebAddress, 96};
+    LinkLabel web{main.get(), form::Form1(), "web", 96};
 };
 
 TEST_F(WebLinkTest, IsTheFormsLinkInArialUnderlinedBlueWithTheHandAndTheAddressAsTooltip) {
@@ -56,45 +53,21 @@ TEST_F(WebLinkTest, IsTheFormsLinkInArialUnderlinedBlueWithTheHandAndTheAddressA
     EXPECT_EQ(web.colour(), form::clBlue);
     EXPECT_EQ(reinterpret_cast<HCURSOR>(GetClassLongPtrW(link, GCLP_HCURSOR)),
               LoadCursorW(nullptr, IDC_HAND));
-    EXPECT_EQ(web.address(), zelvar::ui::maker::kWebAddress);
-}
-
-TEST_F(WebLinkTest, AClickOpensTheAddressAndAFailureShowsTheErrorBox) {
-    struct Case {
-        std::uintptr_t result;
-        bool errorBox;
-    };
-    for (const Case& row : {Case{32, true}, Case{34, true}, Case{35, false}}) {
-        SCOPED_TRACE(row.result);
-        shell.requests.clear();
-        shell.result = row.result;
-        BoxWatch watch;
-        support::postClick(web.window());
-        support::dispatchPending();
-        const core::ShellRequest expected{.owner = 0,
-                                          .operation = "open",
-                                          .file = zelvar::ui::maker::kWebAddress,
-                                          .parameters = "",
-                                          .directory = "",
-                                          .showCommand = SW_SHOWNORMAL};
-        EXPECT_EQ(shell.requests, std::vector<core::ShellRequest>{expected});
-        ASSERT_EQ(watch.seen().size(), row.errorBox ? 1U : 0U);
-        if (row.errorBox) {
-            EXPECT_EQ(watch.seen()[0].caption, "Error");
-            EXPECT_EQ(watch.seen()[0].texts, std::vector<std::string>{"Nastala chyba "});
-            EXPECT_EQ(watch.seen()[0].owner, main.get());
-        }
-    }
 }
 
 TEST_F(WebLinkTest, APressOrAReleaseElsewhereIsNoClick) {
+    int clicks = 0;
+    web.onClick = [&clicks] { ++clicks; };
     HWND link = web.window();
     // Pressed elsewhere, released on the link; pressed on it, released off it.
     PostMessageW(link, WM_LBUTTONUP, 0, MAKELPARAM(2, 2));
     PostMessageW(link, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(2, 2));
     PostMessageW(link, WM_LBUTTONUP, 0, MAKELPARAM(-5, 2));
     support::dispatchPending();
-    EXPECT_TRUE(shell.requests.empty());
+    EXPECT_EQ(clicks, 0);
+    support::postClick(link);
+    support::dispatchPending();
+    EXPECT_EQ(clicks, 1);
 }
 
 TEST_F(WebLinkTest, ItsWindowsHandlersTakeItsEvents) {
@@ -105,13 +78,12 @@ TEST_F(WebLinkTest, ItsWindowsHandlersTakeItsEvents) {
     support::postClick(web.window());
     support::dispatchPending();
     EXPECT_EQ(calls, (std::vector<std::string>{"webMouseMove", "webClick"}));
-    EXPECT_TRUE(shell.requests.empty());
-    EXPECT_EQ(web.colour(), form::clBlue);
+    EXPECT_EQ(web.colour(), form::clBlue) << "its colour is its window's to set";
 }
 
-TEST_F(WebLinkTest, WithoutHandlersThePointerTurnsItBlackAndTheSameColourChangesNothing) {
+TEST_F(WebLinkTest, ANewColourRepaintsItAndTheSameColourChangesNothing) {
     UpdateWindow(main.get());
-    support::sendMouseMove(web.window(), POINT{2, 2});
+    web.setColour(form::clBlack);
     EXPECT_EQ(web.colour(), form::clBlack);
     EXPECT_TRUE(GetUpdateRect(web.window(), nullptr, FALSE)) << "repainted in black";
     ValidateRect(web.window(), nullptr);

@@ -24,6 +24,7 @@
 #include "tests/fakes/fake_confirmation_dialog.h"
 #include "tests/fakes/fake_desktop.h"
 #include "tests/fakes/in_memory_registry.h"
+#include "tests/fakes/recording_dialog_views.h"
 #include "tests/fakes/recording_platform.h"
 #include "tests/support/overlapping_controls.h"
 #include "tests/win32/support/box_watch.h"
@@ -71,16 +72,16 @@ protected:
 
     void start() {
         form_ = std::make_unique<TForm1>(
-            TForm1Parts{clock_, beeper_, messageBox_, shell_, directory_, desktop_, registry_},
-            confirmation_);
+            TForm1Parts{clock_, beeper_, messageBox_, shell_, directory_, desktop_, registry_});
         form_->setClosedHandler([this] { ++closes_; });
-        form_->setAboutBox([this] { log_.add("AboutBox"); });
+        form_->controller().attachDialogs(aboutBoxController_, confirmation_);
     }
 
     // Shown as the program shows it at start: the showing activates the
     // window, and the window puts the first focus on a control.
     void showActive() {
-        form_->showAtStart(SW_SHOWNORMAL);
+        form_->setShowCommand(SW_SHOWNORMAL);
+        form_->controller().ShowAtStart();
         ASSERT_EQ(GetActiveWindow(), form().handle()) << "the window active after its showing";
         ASSERT_TRUE(IsChild(form().handle(), GetFocus())) << "the first focus on a control";
     }
@@ -161,6 +162,9 @@ protected:
     fakes::FakeDesktop desktop_;
     fakes::InMemoryRegistry registry_{log_};
     fakes::FakeConfirmationDialog confirmation_{log_};
+    // The About box's own view, which only records that it was shown.
+    fakes::RecordingAboutBoxView aboutBox_{log_};
+    frontend::AboutBoxController aboutBoxController_{aboutBox_, shell_, BuildMakerData()};
     std::unique_ptr<TForm1> form_;
     int closes_ = 0;
 };
@@ -185,33 +189,6 @@ TEST_F(MainWindowTest, TheWindowIsTForm1CaptionedZelvarFixedWithMinimizeAndClose
     EXPECT_FALSE(IsWindowVisible(form().handle())) << "made hidden";
 }
 
-TEST_F(MainWindowTest, AFirstRunWritesEveryValueAndShowsTheClockTimeModeInactive) {
-    desktop_.size = {1024, 768};
-    start();
-    for (const auto& [name, value] : {std::pair{"Vyp", "1"},
-                                      {"Hodina", "0"},
-                                      {"Minuta", "0"},
-                                      {"PoHod", "0"},
-                                      {"PoMin", "0"},
-                                      {"Zvuk", "0"},
-                                      {"Tray", "0"},
-                                      {"Enter", "0"},
-                                      {"Aktivovat", "0"},
-                                      {"X", "285"},
-                                      {"Y", "227"}}) {
-        EXPECT_EQ(registry_.text(name), value) << name;
-    }
-    EXPECT_TRUE(checked("Vyp1"));
-    expectRule(form::EnablingRule::Vyp1Click);
-    EXPECT_FALSE(enabled("Label12"));
-    EXPECT_FALSE(enabled("OKolko"));
-    EXPECT_TRUE(enabled("Button1"));
-    EXPECT_TRUE(enabled("Button3"));
-    EXPECT_EQ(text("Stav"), "Neaktívne");
-    EXPECT_EQ(form().Left(), 285);
-    EXPECT_EQ(form().Top(), 227);
-}
-
 TEST_F(MainWindowTest, SavedSettingsAreApplied) {
     plantSavedSettings();
     registry_.plantString("Vyp", "2");
@@ -223,9 +200,9 @@ TEST_F(MainWindowTest, SavedSettingsAreApplied) {
     EXPECT_TRUE(checked("Vyp2"));
     EXPECT_FALSE(checked("Vyp1"));
     expectRule(form::EnablingRule::Vyp2Click);
-    EXPECT_EQ(form().hodinaValue(), 23);
+    EXPECT_EQ(form().value("hodina"), 23);
     EXPECT_EQ(text("hodina"), "23");
-    EXPECT_EQ(form().PoHodValue(), 99);
+    EXPECT_EQ(form().value("PoHod"), 99);
     EXPECT_TRUE(checked("Enter"));
     EXPECT_EQ(form().Left(), -500);
     EXPECT_EQ(form().Top(), 80);
@@ -235,7 +212,7 @@ TEST_F(MainWindowTest, AnArmedStartLocksTheModeAndPutsTheFirstFocusOnKoniec) {
     plantSavedSettings();
     registry_.plantString("Aktivovat", "1");
     start();
-    EXPECT_TRUE(form().scheduleState().Aktivne);
+    EXPECT_TRUE(form().controller().scheduleState().Aktivne);
     expectRule(form::EnablingRule::ZamkniVolby);
     EXPECT_FALSE(enabled("Button1"));
     EXPECT_EQ(text("Stav"), "Aktívne");
@@ -270,12 +247,9 @@ TEST_F(MainWindowTest, AnArmedStartBehindABoxOfTheLoadPowersOffAtItsTime) {
                 SendMessageW(window, WM_TIMER,
                              static_cast<WPARAM>(form::ControlId(form::Form1(), "Timer")), 0);
             });
-            form_ = std::make_unique<TForm1>(
-                TForm1Parts{clock_, beeper_, messageBox_, shell_, directory_, desktop_, registry_,
-                            [&window](core::WindowHandle handle) {
-                                window = reinterpret_cast<HWND>(handle);
-                            }},
-                confirmation_);
+            form_ = std::make_unique<TForm1>(TForm1Parts{
+                clock_, beeper_, messageBox_, shell_, directory_, desktop_, registry_,
+                [&window](core::WindowHandle handle) { window = reinterpret_cast<HWND>(handle); }});
             expectTheBox(boxes, bad.shown);
         }
         ASSERT_EQ(shell_.requests.size(), 1U) << "the power-off, while the box waits";
@@ -304,28 +278,6 @@ TEST_F(MainWindowTest, ARadioHandlerRunsWhenItsButtonBecomesSelectedAndOnlyThen)
     // Only the selected one is a tab stop.
     EXPECT_TRUE(GetWindowLongPtrW(control("Vyp1"), GWL_STYLE) & WS_TABSTOP);
     EXPECT_FALSE(GetWindowLongPtrW(control("Vyp2"), GWL_STYLE) & WS_TABSTOP);
-}
-
-TEST_F(MainWindowTest, ActivationLocksTheChoicesAndDeactivationGivesBackTheSelectedMode) {
-    plantSavedSettings();
-    start();
-    click("Vyp2");
-    clock_.tickCount = 1000;
-    form().controls().spin("PoHod").setValue(2);
-    click("Button1");
-    EXPECT_TRUE(form().scheduleState().Aktivne);
-    expectRule(form::EnablingRule::ZamkniVolby);
-    EXPECT_TRUE(enabled("GroupBox2")) << "the selected mode's frame stays";
-    EXPECT_FALSE(enabled("GroupBox1"));
-    for (const char* option : {"Zvuk", "Tray", "Enter", "Aktivovat"}) {
-        EXPECT_TRUE(enabled(option)) << option;
-    }
-    EXPECT_TRUE(enabled("Label12"));
-    EXPECT_TRUE(enabled("OKolko"));
-    click("Button3");
-    EXPECT_FALSE(form().scheduleState().Aktivne);
-    expectRule(form::EnablingRule::Vyp2Click);
-    EXPECT_EQ(text("Stav"), "Neaktívne");
 }
 
 TEST_F(MainWindowTest, TabGoesRoundTheWholeWindowInItsOrderSkippingDisabledControls) {
@@ -373,15 +325,15 @@ TEST_F(MainWindowTest, EnterAndSpacePressTheFocusedButtonOnceAndNoButtonIsTheDef
         showActive();
         focus(control("Button1"));
         type(key);
-        EXPECT_TRUE(form().scheduleState().Aktivne);
+        EXPECT_TRUE(form().controller().scheduleState().Aktivne);
         focus(control("Button3"));
         type(key);
-        EXPECT_FALSE(form().scheduleState().Aktivne);
+        EXPECT_FALSE(form().controller().scheduleState().Aktivne);
         // Away from the buttons neither presses one.
         for (const char* elsewhere : {"Zvuk", "hodina"}) {
             focus(control(elsewhere));
             type(VK_RETURN);
-            EXPECT_FALSE(form().scheduleState().Aktivne) << elsewhere;
+            EXPECT_FALSE(form().controller().scheduleState().Aktivne) << elsewhere;
             EXPECT_EQ(closes_, 0) << elsewhere;
         }
         for (const char* button : {"Button1", "Button2", "Button3"}) {
@@ -450,9 +402,9 @@ TEST_F(MainWindowTest, AHeldEnterPressesTheButtonOnce) {
     showActive();
     focus(control("Button1"));
     type(VK_RETURN, true);
-    EXPECT_FALSE(form().scheduleState().Aktivne) << "a repeat alone presses nothing";
+    EXPECT_FALSE(form().controller().scheduleState().Aktivne) << "a repeat alone presses nothing";
     type(VK_RETURN);
-    EXPECT_TRUE(form().scheduleState().Aktivne);
+    EXPECT_TRUE(form().controller().scheduleState().Aktivne);
     // Pressed, Aktivovať gives the focus on; Enter still held goes no further.
     EXPECT_EQ(focusName(), "Button2");
     type(VK_RETURN, true);
@@ -473,7 +425,7 @@ TEST_F(MainWindowTest, EveryCloseSavesHidesTheWindowAndEndsTheProgram) {
             SendMessageW(form().handle(), WM_CLOSE, 0, 0);
         }
         EXPECT_EQ(closes_, 1);
-        EXPECT_TRUE(form().wasClosed());
+        EXPECT_TRUE(form().controller().wasClosed());
         EXPECT_FALSE(IsWindowVisible(form().handle()));
         EXPECT_EQ(registry_.text("Zvuk"), "1");
         EXPECT_EQ(registry_.text("Minuta"), "45");
@@ -494,29 +446,8 @@ TEST_F(MainWindowTest, AFailingSaveKeepsTheWindowOpenWithItsMessage) {
         expectTheBox(boxes, "Failed to set data for 'Vyp'");
     }
     EXPECT_EQ(closes_, 0);
-    EXPECT_FALSE(form().wasClosed());
+    EXPECT_FALSE(form().controller().wasClosed());
     EXPECT_TRUE(IsWindowVisible(form().handle()));
-}
-
-TEST_F(MainWindowTest, AnErrorOfAHandlerIsShownAndTheProgramGoesOn) {
-    plantSavedSettings();
-    start();
-    // An armed schedule whose trigger tick cannot save.
-    clock_.setTime(22, 30, 0);
-    click("Button1");
-    registry_.refusedWrites = {"Vyp"};
-    {
-        const BoxWatch boxes;
-        tick();
-        expectTheBox(boxes, "Failed to set data for 'Vyp'");
-    }
-    EXPECT_TRUE(shell_.requests.empty()) << "the sequence ended at the save";
-    // Past the target minute the ticks go on as ever.
-    clock_.setTime(22, 31, 0);
-    clock_.tickCount = 3'723'000;
-    tick();
-    tick();
-    EXPECT_EQ(text("cas"), core::FormatCas(3723));
 }
 
 TEST_F(MainWindowTest, TheEndOfTheSessionEndsTheProgramWithoutTheClose) {
@@ -563,19 +494,20 @@ TEST_F(MainWindowTest, TheTimerTicksTheScheduleAndItsTooltipFollowsAClockTimeSch
 TEST_F(MainWindowTest, TheTrayMenuRunsTheHandlersAlsoWithTheButtonsDisabledAndTheWindowHidden) {
     plantSavedSettings();
     start();
-    const auto command = [&](TTrayIcon::Command which) {
-        PostMessageW(form().TrayIcon1().window(), TTrayIcon::kCommandMessage, which, 0);
+    const auto command = [&](const char* entry) {
+        PostMessageW(form().TrayIcon1().window(), TTrayIcon::kCommandMessage,
+                     TTrayIcon::CommandOf(entry), 0);
         dispatchPending();
     };
-    command(TTrayIcon::kAktivova1);
-    EXPECT_TRUE(form().scheduleState().Aktivne);
-    command(TTrayIcon::kAktivova1);
-    EXPECT_TRUE(form().scheduleState().Aktivne) << "again, with its button disabled";
-    command(TTrayIcon::kDeaktivova1);
-    EXPECT_FALSE(form().scheduleState().Aktivne);
-    command(TTrayIcon::kOprograme1);
+    command("Aktivova1");
+    EXPECT_TRUE(form().controller().scheduleState().Aktivne);
+    command("Aktivova1");
+    EXPECT_TRUE(form().controller().scheduleState().Aktivne) << "again, with its button disabled";
+    command("Deaktivova1");
+    EXPECT_FALSE(form().controller().scheduleState().Aktivne);
+    command("Oprograme1");
     EXPECT_EQ(log_.events().back(), "AboutBox");
-    command(TTrayIcon::kKoniec1);
+    command("Koniec1");
     EXPECT_EQ(closes_, 1);
     EXPECT_EQ(registry_.text("X"), "100") << "the position it was loaded with";
 }
@@ -585,7 +517,7 @@ TEST_F(MainWindowTest, TheLinkTurnsBlackUnderThePointerAndBlueOnlyOverTheBareWin
     start();
     showActive();
     EXPECT_EQ(form().web().colour(), form::clBlue);
-    form().webMouseMove();
+    SendMessageW(form().web().window(), WM_MOUSEMOVE, 0, MAKELPARAM(2, 2));
     EXPECT_EQ(form().web().colour(), form::clBlack);
     // Over a label, over a frame: it stays black.
     for (const char* over : {"Label12", "GroupBox"}) {
@@ -598,6 +530,29 @@ TEST_F(MainWindowTest, TheLinkTurnsBlackUnderThePointerAndBlueOnlyOverTheBareWin
     }
     SendMessageW(form().handle(), WM_MOUSEMOVE, 0, MAKELPARAM(5, 300));
     EXPECT_EQ(form().web().colour(), form::clBlue);
+}
+
+TEST_F(MainWindowTest, AClickOnTheLinkOpensTheWebAddressAndAFailureShowsTheErrorBoxOnTheWindow) {
+    plantSavedSettings();
+    start();
+    showActive();
+    for (const std::uintptr_t result : {std::uintptr_t{34}, std::uintptr_t{35}}) {
+        SCOPED_TRACE(result);
+        shell_.requests.clear();
+        shell_.result = result;
+        const BoxWatch boxes;
+        PostMessageW(form().web().window(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(2, 2));
+        PostMessageW(form().web().window(), WM_LBUTTONUP, 0, MAKELPARAM(2, 2));
+        dispatchPending();
+        ASSERT_EQ(shell_.requests.size(), 1U);
+        EXPECT_EQ(shell_.requests[0].file, BuildMakerData().webAddress);
+        ASSERT_EQ(boxes.seen().size(), result < 35 ? 1U : 0U);
+        if (result < 35) {
+            EXPECT_EQ(boxes.seen()[0].caption, "Error");
+            EXPECT_EQ(boxes.seen()[0].texts, std::vector<std::string>{"Nastala chyba "});
+            EXPECT_EQ(boxes.seen()[0].owner, form().handle());
+        }
+    }
 }
 
 TEST_F(MainWindowTest, OnlyTheLinkAndEnterHaveTooltipsWithTheirTexts) {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/win32/support/dispatch.h"
+#include "tests/win32/ui/carried_to_tray.h"
 #include "win32/platform/windows_api.h"
 
 namespace zelvar::win32::ui {
@@ -32,7 +33,7 @@ HWND makeTopLevel(const wchar_t* caption) {
                            200, nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
 }
 
-class MinimizeToTrayTest : public testing::Test {
+class MinimizeToTrayTest : public ::testing::Test {
 protected:
     void SetUp() override {
         window_ = makeTopLevel(L"minimize to tray");
@@ -43,7 +44,7 @@ protected:
                                   40, 80, 24, window_, nullptr, nullptr, nullptr);
         // The focus as the main window keeps it.
         focus_ = std::make_unique<KeptFocus>(window_);
-        minimize_ = std::make_unique<MinimizeToTray>(window_, presence_, *focus_);
+        minimize_ = std::make_unique<testing::CarriedToTray>(window_, presence_, *focus_);
     }
     void TearDown() override {
         minimize_.reset();
@@ -81,7 +82,7 @@ protected:
     HWND first_ = nullptr;
     HWND second_ = nullptr;
     std::unique_ptr<KeptFocus> focus_;
-    std::unique_ptr<MinimizeToTray> minimize_;
+    std::unique_ptr<testing::CarriedToTray> minimize_;
 };
 
 TEST_F(MinimizeToTrayTest, AMinimizeHidesTheWindowAndARestoreBringsItBackWithItsFocus) {

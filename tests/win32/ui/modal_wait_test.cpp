@@ -4,13 +4,13 @@
 #include <gtest/gtest.h>
 
 #include "tests/fakes/recording_platform.h"
+#include "win32/ui/about_box.h"
+#include "win32/ui/otazka.h"
 
 // With the API, which they include (after the fakes, whose constants bear
 // the API's names).
 #include "tests/win32/ui/dialog_driver.h"
 #include "win32/platform/windows_api.h"
-#include "win32/ui/about_box.h"
-#include "win32/ui/otazka.h"
 
 namespace zelvar::win32::ui {
 namespace {
@@ -43,17 +43,17 @@ TEST_F(NestedWaits, TheConfirmationInsideTheAboutBoxGivesTheOwnerBackOnlyWithThe
             aboutUsable = visible(about) && IsWindowEnabled(about.window());
             PostMessageW(otazka.window(), WM_CLOSE, 0, 0);
         });
-        otazka.ShowModal();
+        otazka.controller().ShowModal();
         ownerEnabledAfterConfirmation = ownerEnabled();
         aboutOpenAfterConfirmation = visible(about);
         support::postClick(about.control("Button1"));
     });
-    EXPECT_EQ(about.ShowModal(), form::ModalResult::Ok);
+    EXPECT_EQ(about.controller().ShowModal(), form::ModalResult::Ok);
     EXPECT_EQ(inside.ran(), 2);
     EXPECT_TRUE(aboutUsable);
     EXPECT_FALSE(ownerEnabledAfterConfirmation) << "the About box still waits";
     EXPECT_TRUE(aboutOpenAfterConfirmation);
-    EXPECT_EQ(otazka.cancelCaption(), "false");
+    EXPECT_EQ(otazka.controller().cancelCaption(), "false");
     EXPECT_TRUE(ownerEnabled());
 }
 
@@ -65,35 +65,35 @@ TEST_F(NestedWaits, AWaitThatEndsUnderAnotherHidesAtOnceAndReturnsAfterIt) {
         // "O programe..." from the tray menu while the confirmation waits.
         inside.post([&] {
             for (int i = 0; i < 11; ++i) {
-                otazka.Timer1Timer();
+                otazka.controller().Timer1Timer();
             }
             confirmationHidden = !visible(otazka);
             ownerEnabledMeanwhile = ownerEnabled();
             aboutWasOpen = visible(about);
             support::postClick(about.control("Button1"));
         });
-        about.ShowModal();
+        about.controller().ShowModal();
     });
-    otazka.ShowModal();
+    otazka.controller().ShowModal();
     EXPECT_EQ(inside.ran(), 2);
     EXPECT_TRUE(confirmationHidden);
     EXPECT_FALSE(ownerEnabledMeanwhile);
     EXPECT_TRUE(aboutWasOpen);
     EXPECT_FALSE(visible(about));
-    EXPECT_EQ(otazka.cancelCaption(), "false");
+    EXPECT_EQ(otazka.controller().cancelCaption(), "false");
     EXPECT_TRUE(ownerEnabled());
 }
 
 TEST_F(NestedWaits, TheProgramEndingEndsEveryWait) {
     inside.post([&] {
         inside.post([] { PostQuitMessage(0); });
-        about.ShowModal();
+        about.controller().ShowModal();
     });
-    otazka.ShowModal();
+    otazka.controller().ShowModal();
     EXPECT_EQ(inside.ran(), 2);
     EXPECT_FALSE(visible(about));
     EXPECT_FALSE(visible(otazka));
-    EXPECT_EQ(otazka.cancelCaption(), "false");
+    EXPECT_EQ(otazka.controller().cancelCaption(), "false");
     EXPECT_TRUE(ownerEnabled());
     EXPECT_TRUE(support::takeQuit()) << "for the program's own loop";
 }
@@ -104,10 +104,10 @@ TEST_F(NestedWaits, TheKeysOfTheDialogUnderneathStillWork) {
             support::postKey(otazka.control("Button1"), support::Key{VK_RETURN});
             inside.post([&] { support::postClick(about.control("Button1")); });
         });
-        about.ShowModal();
+        about.controller().ShowModal();
     });
-    otazka.ShowModal();
-    EXPECT_EQ(otazka.cancelCaption(), "true");
+    otazka.controller().ShowModal();
+    EXPECT_EQ(otazka.controller().cancelCaption(), "true");
 }
 
 }  // namespace

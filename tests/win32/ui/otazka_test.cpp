@@ -34,7 +34,7 @@ protected:
     std::string casdo() const { return dialog.text("casdo"); }
     void tick(int times) {
         for (int i = 0; i < times; ++i) {
-            dialog.Timer1Timer();
+            dialog.controller().Timer1Timer();
         }
     }
     void showAndAct(std::function<void()> whileShown) {
@@ -96,7 +96,7 @@ TEST_F(OtazkaTest, IsLaidOutAsTheConfirmation) {
     EXPECT_LT(support::rectInParent(dialog.control("Label2")).right,
               support::rectInParent(dialog.control("casdo")).left);
     EXPECT_FALSE(GetWindowLongW(dialog.control("cancel"), GWL_STYLE) & WS_VISIBLE);
-    EXPECT_EQ(dialog.cancelCaption(), "false");
+    EXPECT_EQ(dialog.controller().cancelCaption(), "false");
 
     EXPECT_EQ(dialog.text("Button1"), "Zrušiť");
     const RECT button = support::rectInParent(zrusit());
@@ -113,7 +113,7 @@ TEST_F(OtazkaTest, IsLaidOutAsTheConfirmation) {
     const auto timer = static_cast<UINT_PTR>(form::ControlId(layout, "Timer1"));
     EXPECT_TRUE(KillTimer(window, timer));
     SetTimer(window, timer, 1000, nullptr);
-    EXPECT_EQ(dialog.OdpocetValue(), 11);
+    EXPECT_EQ(dialog.controller().OdpocetValue(), 11);
 }
 
 TEST(DialogFrame, HasTheCloseBoxOnlyAndUnderWineTheBoxThatMakesMinimizesKnown) {
@@ -128,11 +128,11 @@ TEST_F(OtazkaTest, CountsTenSecondsDownAndClosesAtZero) {
     showAndAct([&] {
         seen.push_back(casdo());  // before the first tick
         for (int i = 0; i < 10; ++i) {
-            dialog.Timer1Timer();
+            dialog.controller().Timer1Timer();
             seen.push_back(casdo());
         }
         openAfterTen = IsWindowVisible(dialog.window()) != FALSE;
-        dialog.Timer1Timer();
+        dialog.controller().Timer1Timer();
         seen.push_back(casdo());
         openAfterEleven = IsWindowVisible(dialog.window()) != FALSE;
     });
@@ -141,7 +141,7 @@ TEST_F(OtazkaTest, CountsTenSecondsDownAndClosesAtZero) {
     EXPECT_TRUE(openAfterTen);
     EXPECT_FALSE(openAfterEleven);
     EXPECT_FALSE(IsWindowVisible(dialog.window()));
-    EXPECT_EQ(dialog.cancelCaption(), "false");
+    EXPECT_EQ(dialog.controller().cancelCaption(), "false");
 }
 
 TEST_F(OtazkaTest, AnswersHowTheWaitEnded) {
@@ -167,7 +167,7 @@ TEST_F(OtazkaTest, AnswersHowTheWaitEnded) {
         {"countdown run out",
          [](TOtazka& open) {
              for (int i = 0; i < 11; ++i) {
-                 open.Timer1Timer();
+                 open.controller().Timer1Timer();
              }
          },
          "false"},
@@ -177,7 +177,7 @@ TEST_F(OtazkaTest, AnswersHowTheWaitEnded) {
         {"Zrušiť clicked, then the countdown run out",
          [](TOtazka& open) {
              support::postClick(open.control("Button1"));
-             open.Timer1Timer();
+             open.controller().Timer1Timer();
          },
          "true"},
     };
@@ -187,10 +187,10 @@ TEST_F(OtazkaTest, AnswersHowTheWaitEnded) {
         TOtazka open(owner.get());
         InsideTheWait act;
         act.post([&] { way.end(open); });
-        open.ShowModal();
+        open.controller().ShowModal();
         EXPECT_EQ(act.ran(), 1);
         EXPECT_FALSE(IsWindowVisible(open.window()));
-        EXPECT_EQ(open.cancelCaption(), way.answer);
+        EXPECT_EQ(open.controller().cancelCaption(), way.answer);
         EXPECT_TRUE(IsWindowEnabled(owner.get())) << "the owner is given back";
         EXPECT_FALSE(support::takeQuit()) << "ending the wait never ends the program";
     }
@@ -210,7 +210,7 @@ TEST_F(OtazkaTest, TheProgramEndingEndsTheWaitWithFalseAndEndsTheLoopsAroundIt) 
     // WM_QUIT, as the main window's close posts it, and the main window's
     // destruction, which takes its owned windows with it.
     showAndAct([] { PostQuitMessage(3); });
-    EXPECT_EQ(dialog.cancelCaption(), "false");
+    EXPECT_EQ(dialog.controller().cancelCaption(), "false");
     EXPECT_FALSE(IsWindowVisible(dialog.window()));
     MSG quit{};
     ASSERT_TRUE(PeekMessageW(&quit, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE))
@@ -221,13 +221,13 @@ TEST_F(OtazkaTest, TheProgramEndingEndsTheWaitWithFalseAndEndsTheLoopsAroundIt) 
     TOtazka gone(owner.get());
     InsideTheWait act;
     act.post([&] { DestroyWindow(owner.get()); });
-    gone.ShowModal();
+    gone.controller().ShowModal();
     EXPECT_EQ(act.ran(), 1);
     EXPECT_EQ(gone.window(), nullptr);
-    EXPECT_EQ(gone.cancelCaption(), "false");
+    EXPECT_EQ(gone.controller().cancelCaption(), "false");
     // Shown again with no window left, it waits for nothing.
-    gone.ShowModal();
-    EXPECT_EQ(gone.cancelCaption(), "false");
+    gone.controller().ShowModal();
+    EXPECT_EQ(gone.controller().cancelCaption(), "false");
 }
 
 TEST_F(OtazkaTest, HeldEnterPressesZrusitOncePerPress) {
@@ -243,7 +243,7 @@ TEST_F(OtazkaTest, HeldEnterPressesZrusitOncePerPress) {
     });
     EXPECT_TRUE(openAfterRepeat);
     EXPECT_EQ(inside.ran(), 2);
-    EXPECT_EQ(dialog.cancelCaption(), "true");
+    EXPECT_EQ(dialog.controller().cancelCaption(), "true");
 }
 
 TEST_F(OtazkaTest, EscapeAndTabDoNothing) {
@@ -251,14 +251,14 @@ TEST_F(OtazkaTest, EscapeAndTabDoNothing) {
     HWND focusAfterKeys = nullptr;
     std::string afterNextTick;
     showAndAct([&] {
-        dialog.Timer1Timer();
+        dialog.controller().Timer1Timer();
         support::postKey(zrusit(), Key{VK_ESCAPE});
         support::postKey(dialog.window(), Key{VK_ESCAPE});
         support::postKey(zrusit(), Key{VK_TAB});
         inside.post([&] {
             openAfterKeys = IsWindowVisible(dialog.window()) != FALSE;
             focusAfterKeys = GetFocus();
-            dialog.Timer1Timer();
+            dialog.controller().Timer1Timer();
             afterNextTick = casdo();
             PostMessageW(dialog.window(), WM_CLOSE, 0, 0);
         });
@@ -266,7 +266,7 @@ TEST_F(OtazkaTest, EscapeAndTabDoNothing) {
     EXPECT_TRUE(openAfterKeys);
     EXPECT_EQ(focusAfterKeys, zrusit());
     EXPECT_EQ(afterNextTick, "9");
-    EXPECT_EQ(dialog.cancelCaption(), "false");
+    EXPECT_EQ(dialog.controller().cancelCaption(), "false");
 }
 
 TEST_F(OtazkaTest, BlocksItsOwnerButNoOtherWindowWhileItWaits) {
@@ -277,25 +277,25 @@ TEST_F(OtazkaTest, BlocksItsOwnerButNoOtherWindowWhileItWaits) {
     showAndAct([&] {
         ownerEnabled = IsWindowEnabled(main.get()) != FALSE;
         otherEnabled = IsWindowEnabled(trayStandIn.get()) != FALSE;
-        dialog.Button1Click();
-        dialog.Timer1Timer();
+        dialog.controller().Button1Click();
+        dialog.controller().Timer1Timer();
         PostMessageW(dialog.window(), WM_CLOSE, 0, 0);
     });
     EXPECT_FALSE(ownerEnabled);
     EXPECT_TRUE(otherEnabled);
     EXPECT_TRUE(IsWindowEnabled(main.get()));
-    EXPECT_EQ(dialog.cancelCaption(), "true");
+    EXPECT_EQ(dialog.controller().cancelCaption(), "true");
 }
 
 TEST_F(OtazkaTest, CountsOnWhileHiddenWithoutClosingAnything) {
     std::vector<std::string> seen;
     for (int i = 0; i < 13; ++i) {
-        dialog.Timer1Timer();
+        dialog.controller().Timer1Timer();
         seen.push_back(casdo());
     }
     EXPECT_EQ(seen, (std::vector<std::string>{"10", "9", "8", "7", "6", "5", "4", "3", "2", "1",
                                               "0", "-1", "-2"}));
-    EXPECT_EQ(dialog.OdpocetValue(), -2);
+    EXPECT_EQ(dialog.controller().OdpocetValue(), -2);
     EXPECT_FALSE(IsWindowVisible(dialog.window()));
     EXPECT_TRUE(IsWindow(dialog.window()));
     EXPECT_FALSE(support::takeQuit());
@@ -308,7 +308,7 @@ TEST_F(OtazkaTest, CountsOnWhileHiddenWithoutClosingAnything) {
 
 TEST_F(OtazkaTest, EveryShowingStartsAgainWhateverTheHiddenTicksDid) {
     showAndAct([&] { support::postClick(zrusit()); });
-    ASSERT_EQ(dialog.cancelCaption(), "true");
+    ASSERT_EQ(dialog.controller().cancelCaption(), "true");
 
     tick(30);
     ASSERT_EQ(casdo(), "-19");
@@ -321,14 +321,14 @@ TEST_F(OtazkaTest, EveryShowingStartsAgainWhateverTheHiddenTicksDid) {
     HWND focus = nullptr;
     std::vector<std::string> countdown;
     showAndAct([&] {
-        answerAtShow = dialog.cancelCaption();
-        odpocetAtShow = dialog.OdpocetValue();
+        answerAtShow = dialog.controller().cancelCaption();
+        odpocetAtShow = dialog.controller().OdpocetValue();
         // Before the first tick of a showing the label reads the counter.
         casdoAtShow = casdo();
         GetWindowRect(dialog.window(), &frame);
         focus = GetFocus();
         for (int i = 0; i < 11; ++i) {
-            dialog.Timer1Timer();
+            dialog.controller().Timer1Timer();
             countdown.push_back(casdo());
         }
     });
@@ -341,7 +341,7 @@ TEST_F(OtazkaTest, EveryShowingStartsAgainWhateverTheHiddenTicksDid) {
     EXPECT_LE(std::abs(frame.top + frame.bottom - GetSystemMetrics(SM_CYSCREEN)), 1);
     EXPECT_EQ(countdown.front(), "10");
     EXPECT_EQ(countdown.back(), "0");
-    EXPECT_EQ(dialog.cancelCaption(), "false");
+    EXPECT_EQ(dialog.controller().cancelCaption(), "false");
 }
 
 TEST_F(OtazkaTest, AMinimizeWhileItWaitsIsUndone) {

@@ -2,10 +2,12 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "form/tray_icon_form.h"
 #include "tests/win32/support/dispatch.h"
 #include "win32/platform/utf16.h"
 
@@ -20,11 +22,7 @@ using platform::ToUtf8;
 class RecordingEvents : public TrayIconEvents {
 public:
     std::vector<std::string> calls;
-    void Obnovi1Click() override { calls.push_back("Obnovi1Click"); }
-    void Oprograme1Click() override { calls.push_back("Oprograme1Click"); }
-    void Aktivova1Click() override { calls.push_back("Aktivova1Click"); }
-    void Deaktivova1Click() override { calls.push_back("Deaktivova1Click"); }
-    void Koniec1Click() override { calls.push_back("Koniec1Click"); }
+    void MenuChosen(std::string_view item) override { calls.emplace_back(item); }
     void OnDblClick() override { calls.push_back("OnDblClick"); }
 };
 
@@ -86,12 +84,11 @@ TEST_F(TrayIconTest, CyclesThroughBothPicturesAndBackToTheFirst) {
     EXPECT_EQ(seen, expected);
 }
 
-TEST_F(TrayIconTest, MenuHasTheEightItemsInOrder) {
+TEST_F(TrayIconTest, TheMenuIsTheFormsEntriesInOrder) {
     const HMENU menu = tray_->PopupMenu1();
-    ASSERT_EQ(GetMenuItemCount(menu), 8);
-    const std::vector<std::string> expected{"Obnoviť",     "-", "O programe...", "-", "Aktivovať",
-                                            "Deaktivovať", "-", "Koniec"};
-    for (int position = 0; position < 8; ++position) {
+    const auto entries = form::TrayIcon1().menu;
+    ASSERT_EQ(GetMenuItemCount(menu), static_cast<int>(entries.size()));
+    for (int position = 0; position < GetMenuItemCount(menu); ++position) {
         MENUITEMINFOW item{};
         item.cbSize = sizeof(item);
         wchar_t caption[64] = {};
@@ -100,7 +97,7 @@ TEST_F(TrayIconTest, MenuHasTheEightItemsInOrder) {
         item.cch = 64;
         ASSERT_TRUE(GetMenuItemInfoW(menu, static_cast<UINT>(position), TRUE, &item));
         const std::string text = (item.fType & MFT_SEPARATOR) ? "-" : ToUtf8(caption);
-        EXPECT_EQ(text, expected[static_cast<std::size_t>(position)]) << position;
+        EXPECT_EQ(text, entries[static_cast<std::size_t>(position)].caption) << position;
         // Enabled, unchecked, and none is the default item.
         if (text != "-") {
             EXPECT_EQ(item.fState & (MFS_DISABLED | MFS_CHECKED | MFS_DEFAULT), 0u) << position;
@@ -109,21 +106,18 @@ TEST_F(TrayIconTest, MenuHasTheEightItemsInOrder) {
 }
 
 TEST_F(TrayIconTest, EachCommandReachesItsHandlerFromAMessageOfItsOwn) {
-    struct Case {
-        UINT command;
-        const char* handler;
-    };
-    for (const Case& row : {Case{TTrayIcon::kObnovi1, "Obnovi1Click"},
-                            Case{TTrayIcon::kOprograme1, "Oprograme1Click"},
-                            Case{TTrayIcon::kAktivova1, "Aktivova1Click"},
-                            Case{TTrayIcon::kDeaktivova1, "Deaktivova1Click"},
-                            Case{TTrayIcon::kKoniec1, "Koniec1Click"}}) {
+    for (const char* entry : {"Obnovi1", "Oprograme1", "Aktivova1", "Deaktivova1", "Koniec1"}) {
+        SCOPED_TRACE(entry);
         events_.calls.clear();
-        // As the menu hands a chosen item on once it has closed.
-        PostMessageW(tray_->window(), TTrayIcon::kCommandMessage, row.command, 0);
+        // As the menu hands a chosen item on once it has closed: the command
+        // TrackPopupMenu answers, the entry's place in the menu.
+        const UINT command = TTrayIcon::CommandOf(entry);
+        wchar_t caption[64] = {};
+        ASSERT_GT(GetMenuStringW(tray_->PopupMenu1(), command, caption, 64, MF_BYCOMMAND), 0);
+        PostMessageW(tray_->window(), TTrayIcon::kCommandMessage, command, 0);
         EXPECT_TRUE(events_.calls.empty());
         dispatchPending();
-        EXPECT_EQ(events_.calls, std::vector<std::string>{row.handler});
+        EXPECT_EQ(events_.calls, std::vector<std::string>{entry});
     }
 }
 
@@ -142,12 +136,12 @@ TEST_F(TrayIconTest, AHandlerMayDestroyTheIcon) {
     class Ending : public RecordingEvents {
     public:
         std::unique_ptr<TTrayIcon>* tray = nullptr;
-        void Koniec1Click() override { tray->reset(); }
+        void MenuChosen(std::string_view) override { tray->reset(); }
     } ending;
     tray_ = std::make_unique<TTrayIcon>(owner_, ending, loadTrayImages());
     ending.tray = &tray_;
     const HWND window = tray_->window();
-    PostMessageW(window, TTrayIcon::kCommandMessage, TTrayIcon::kKoniec1, 0);
+    PostMessageW(window, TTrayIcon::kCommandMessage, TTrayIcon::CommandOf("Koniec1"), 0);
     dispatchPending();
     EXPECT_EQ(tray_, nullptr);
     EXPECT_FALSE(IsWindow(window));

@@ -1,10 +1,10 @@
-#include "ui/menu_entry_boxes.h"
+#include "frontend/menu_entry_boxes.h"
 
 #include <map>
 #include <string>
 #include <utility>
 
-namespace zelvar::ui {
+namespace zelvar::frontend {
 namespace {
 
 // The entry whose choice is being handled, outside the loops it opened.
@@ -47,4 +47,4 @@ OutsideMenuEntries::~OutsideMenuEntries() {
     currentEntry = outer_;
 }
 
-}  // namespace zelvar::ui
+}  // namespace zelvar::frontend

@@ -1,6 +1,6 @@
 // Where the main window is, as the program knows it: from each place, what
 // each event of the window system, the user and the tray does.
-#include "core/tray_placement.h"
+#include "frontend/tray_placement.h"
 
 #include <ostream>
 #include <string>
@@ -9,7 +9,7 @@
 
 #include "tests/support/case_names.h"
 
-namespace zelvar::core {
+namespace zelvar::frontend {
 namespace {
 
 using Place = TrayPlacement::Place;
@@ -180,4 +180,4 @@ TEST(TrayPlacement, AWindowBackFromTheTrayGoesIntoItAgainOnTheNextMinimize) {
 }
 
 }  // namespace
-}  // namespace zelvar::core
+}  // namespace zelvar::frontend

@@ -1,6 +1,6 @@
-#include "core/tray_placement.h"
+#include "frontend/tray_placement.h"
 
-namespace zelvar::core {
+namespace zelvar::frontend {
 
 TrayPlacement::Action TrayPlacement::atStart(Icon icon) {
     if (place_ != Place::NotShownYet) {
@@ -66,4 +66,4 @@ TrayPlacement::Action TrayPlacement::trayChanged(Icon icon) {
     return Action::Nothing;
 }
 
-}  // namespace zelvar::core
+}  // namespace zelvar::frontend

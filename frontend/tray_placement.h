@@ -1,6 +1,6 @@
 #pragma once
 
-namespace zelvar::core {
+namespace zelvar::frontend {
 
 // Where the main window is, as the program itself knows it. Both editions
 // decide with this what a minimize, a restore and a tray that comes or goes
@@ -81,4 +81,4 @@ private:
     Place place_ = Place::Shown;
 };
 
-}  // namespace zelvar::core
+}  // namespace zelvar::frontend

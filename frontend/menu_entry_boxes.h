@@ -3,7 +3,7 @@
 #include <functional>
 #include <string_view>
 
-namespace zelvar::ui {
+namespace zelvar::frontend {
 
 // One box at a time for each entry of the tray menu.
 //
@@ -47,4 +47,4 @@ private:
     std::string_view outer_;
 };
 
-}  // namespace zelvar::ui
+}  // namespace zelvar::frontend
