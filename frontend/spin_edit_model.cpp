@@ -22,7 +22,7 @@ void SpinEditModel::TextChanged(std::string_view text) {
     text_ = text;
     const char* end = text.data() + text.size();
     const auto [last, error] = std::from_chars(text.data(), end, value_);
-    if (text.empty() || error != std::errc() || last != end) {
+    if (error != std::errc() || last != end) {
         value_ = settings_.minimum;
     }
 }

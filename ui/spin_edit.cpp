@@ -134,10 +134,7 @@ void TSpinEdit::stepBy(int steps) {
     model_.Step(steps);
 }
 
-QString TSpinEdit::textFromValue(int value) const {
-    return QString::fromStdString(frontend::SpinEditModel::TextOf(value));
-}
-
+// QSpinBox writes the number in the user's locale, as Qt's boxes do.
 void TSpinEdit::ShowValue(int value, std::string_view) {
     QSpinBox::setValue(value);
 }

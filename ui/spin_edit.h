@@ -36,7 +36,6 @@ protected:
     void initStyleOption(QStyleOptionSpinBox* option) const override;
     // The context menu's Step up and Step down.
     void stepBy(int steps) override;
-    QString textFromValue(int value) const override;
 
 private:
     void ShowValue(int value, std::string_view text) override;
