@@ -3,8 +3,8 @@
 
 #include "app/windows_platform.h"
 #include "core/start_decision.h"
-#include "win32/platform/exception_box.h"
 #include "win32/platform/windows_session_instance.h"
+#include "win32/ui/exception_box.h"
 #include "win32/ui/startup.h"
 
 #include "win32/platform/windows_api.h"
@@ -48,7 +48,7 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int showCommand) {
         }
     } catch (const std::exception& error) {
         // The windows could not even be made.
-        zelvar::win32::platform::ShowExceptionBox(error.what(), 0);
+        zelvar::win32::ui::ShowExceptionBox(error.what(), 0);
     }
     if (SUCCEEDED(com)) {
         CoUninitialize();

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "win32/platform/application_message_box.h"
 #include "win32/platform/current_user_registry.h"
 #include "win32/platform/exit_windows_power_off.h"
 #include "win32/platform/message_beeper.h"
@@ -8,6 +7,7 @@
 #include "win32/platform/virtual_screen_desktop.h"
 #include "win32/platform/windows_directory.h"
 #include "win32/platform/windows_shell.h"
+#include "win32/ui/application_message_box.h"
 #include "win32/ui/startup.h"
 
 namespace zelvar::app {
@@ -25,7 +25,7 @@ private:
     win32::platform::ExitWindowsPowerOff powerOff_;
     win32::platform::WindowsShell shell_{powerOff_, systemDirectory_};
     win32::platform::VirtualScreenDesktop desktop_;
-    win32::platform::ApplicationMessageBox messageBox_;
+    win32::ui::ApplicationMessageBox messageBox_;
     win32::platform::CurrentUserRegistry registry_;
 };
 

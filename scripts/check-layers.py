@@ -46,7 +46,6 @@ FRONT_END_HEADERS = {
     "platform/tray.h",
     "platform/x11_initial_state.h",
     "platform/x11_map_guard.h",
-    "win32/platform/exception_box.h",
     "win32/platform/power_off.h",
     "win32/platform/second_start_message.h",
     "win32/platform/utf16.h",

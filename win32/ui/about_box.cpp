@@ -2,8 +2,8 @@
 
 #include "form/about_box_form.h"
 #include "form/events.h"
-#include "win32/platform/exception_box.h"
 #include "win32/ui/error_box.h"
+#include "win32/ui/exception_box.h"
 #include "win32/ui/maker_data.h"
 
 namespace zelvar::win32::ui {
@@ -38,7 +38,7 @@ void TAboutBox::ShowErrorBox() {
 }
 
 void TAboutBox::ShowException(const std::exception& error) {
-    platform::ShowExceptionBox(error.what(), reinterpret_cast<core::WindowHandle>(window()));
+    ShowExceptionBox(error.what(), reinterpret_cast<core::WindowHandle>(window()));
 }
 
 void TAboutBox::bareSurfaceMouseMove() {

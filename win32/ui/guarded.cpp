@@ -1,6 +1,6 @@
 // The program's headers come before the API's, whose macros bear the names
 // of some of the program's constants.
-#include "win32/platform/exception_box.h"
+#include "win32/ui/exception_box.h"
 
 #include "win32/ui/guarded.h"
 
@@ -13,7 +13,7 @@ bool RunGuarded(HWND owner, const std::function<void()>& handler) {
         handler();
         return true;
     } catch (const std::exception& error) {
-        platform::ShowExceptionBox(error.what(), reinterpret_cast<core::WindowHandle>(owner));
+        ShowExceptionBox(error.what(), reinterpret_cast<core::WindowHandle>(owner));
         return false;
     }
 }

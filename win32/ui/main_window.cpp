@@ -8,13 +8,13 @@
 #include "form/main_window_form.h"
 #include "form/tray_icon_form.h"
 #include "generated/maker_data.h"
-#include "win32/platform/exception_box.h"
 #include "win32/platform/second_start_message.h"
 #include "win32/platform/utf16.h"
 #include "win32/resources/resource_ids.h"
 #include "win32/ui/bare_surface.h"
 #include "win32/ui/dpi.h"
 #include "win32/ui/error_box.h"
+#include "win32/ui/exception_box.h"
 #include "win32/ui/guarded.h"
 #include "win32/ui/maker_data.h"
 #include "win32/ui/modal_owner.h"
@@ -407,7 +407,7 @@ void TForm1::ShowErrorBox() {
 }
 
 void TForm1::ShowException(const std::exception& error) {
-    platform::ShowExceptionBox(error.what(), reinterpret_cast<core::WindowHandle>(modalOwner()));
+    ShowExceptionBox(error.what(), reinterpret_cast<core::WindowHandle>(modalOwner()));
 }
 
 }  // namespace zelvar::win32::ui

@@ -6,15 +6,15 @@
 #include <string>
 #include <vector>
 
-#include "win32/platform/application_message_box.h"
-#include "win32/platform/exception_box.h"
 #include "win32/platform/utf16.h"
+#include "win32/ui/application_message_box.h"
+#include "win32/ui/exception_box.h"
 
 // With the API, which it includes.
 #include "tests/win32/support/box_watch.h"
 #include "win32/platform/windows_api.h"
 
-namespace zelvar::win32::platform {
+namespace zelvar::win32::ui {
 namespace {
 
 using support::BoxWatch;
@@ -78,4 +78,4 @@ TEST(ApplicationMessageBox, ShowsTheTextCaptionedZelvarWithoutIconAndWithOk) {
 }
 
 }  // namespace
-}  // namespace zelvar::win32::platform
+}  // namespace zelvar::win32::ui

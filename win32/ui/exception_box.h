@@ -4,7 +4,7 @@
 
 #include "core/shell.h"
 
-namespace zelvar::win32::platform {
+namespace zelvar::win32::ui {
 
 // The box of the application's default exception handler: the error's
 // message (UTF-8) with a full stop added by the usual rule, captioned
@@ -12,4 +12,4 @@ namespace zelvar::win32::platform {
 // Returns once the user has closed it.
 void ShowExceptionBox(const std::string& message, core::WindowHandle owner);
 
-}  // namespace zelvar::win32::platform
+}  // namespace zelvar::win32::ui

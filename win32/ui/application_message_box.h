@@ -5,7 +5,7 @@
 #include "core/message_box.h"
 #include "core/shell.h"
 
-namespace zelvar::win32::platform {
+namespace zelvar::win32::ui {
 
 // The plain message box: no icon, the one button OK, captioned with the
 // application title, modal to the owner window once there is one.
@@ -18,4 +18,4 @@ private:
     core::WindowHandle owner_ = 0;
 };
 
-}  // namespace zelvar::win32::platform
+}  // namespace zelvar::win32::ui
