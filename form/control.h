@@ -94,6 +94,9 @@ struct SpinSettings {
     int maxLength = 0;
     // Off: the text cannot be typed, pasted or cut; a refused key beeps.
     bool editorEnabled = true;
+    // A held arrow steps after the first period, then at every further one.
+    int firstRepeatMs = 400;
+    int repeatMs = 100;
 };
 
 // One control of a window as the layout gives it. A field that does not

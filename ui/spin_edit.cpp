@@ -1,5 +1,7 @@
 #include "ui/spin_edit.h"
 
+#include <optional>
+
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -9,164 +11,137 @@ namespace zelvar::ui {
 
 namespace {
 
-using Arrow = form::SpinArrows::Arrow;
+using frontend::SpinArrow;
+using frontend::SpinKey;
 
-// Whether a key would change the text if the box let it through.
-bool editsText(const QKeyEvent* event) {
-    if (event->key() == Qt::Key_Backspace || event->key() == Qt::Key_Delete) {
-        return true;
+// The key as the model knows it, where it is one of those it decides on.
+std::optional<SpinKey> spinKeyOf(const QKeyEvent* event) {
+    const std::pair<int, SpinKey> keys[] = {{Qt::Key_Up, SpinKey::Up},
+                                            {Qt::Key_Down, SpinKey::Down},
+                                            {Qt::Key_PageUp, SpinKey::Page},
+                                            {Qt::Key_PageDown, SpinKey::Page},
+                                            {Qt::Key_Backspace, SpinKey::Backspace},
+                                            {Qt::Key_Delete, SpinKey::Delete}};
+    const std::pair<QKeySequence::StandardKey, SpinKey> commands[] = {
+        {QKeySequence::Paste, SpinKey::Paste},
+        {QKeySequence::Cut, SpinKey::Cut},
+        {QKeySequence::Undo, SpinKey::Undo},
+        {QKeySequence::Redo, SpinKey::Redo}};
+    for (const auto& [key, spinKey] : keys) {
+        if (event->key() == key) {
+            return spinKey;
+        }
     }
-    if (event->matches(QKeySequence::Paste) || event->matches(QKeySequence::Cut) ||
-        event->matches(QKeySequence::Undo) || event->matches(QKeySequence::Redo)) {
-        return true;
+    for (const auto& [sequence, spinKey] : commands) {
+        if (event->matches(sequence)) {
+            return spinKey;
+        }
     }
-    const QString text = event->text();
-    return !text.isEmpty() && text.front().isPrint();
-}
-
-QStyle::SubControl subControlOf(Arrow arrow) {
-    switch (arrow) {
-        case Arrow::Up:
-            return QStyle::SC_SpinBoxUp;
-        case Arrow::Down:
-            return QStyle::SC_SpinBoxDown;
-        case Arrow::None:
-            break;
-    }
-    return QStyle::SC_None;
+    return std::nullopt;
 }
 
 }  // namespace
 
 TSpinEdit::TSpinEdit(core::Beeper& beeper, const form::SpinSettings& settings, QWidget* parent)
-    : QSpinBox(parent), beeper_(beeper), repeat_(new QTimer(this)) {
+    : QSpinBox(parent), repeat_(new QTimer(this)), model_(*this, beeper, settings) {
     setRange(settings.minimum, settings.maximum);
     setValue(settings.value);
     // Read-only text also refuses what comes without a key: the context
     // menu's paste, the middle button's selection and dropped text.
     lineEdit()->setReadOnly(!settings.editorEnabled);
     lineEdit()->setMaxLength(settings.maxLength);
+    connect(lineEdit(), &QLineEdit::textEdited, this,
+            [this](const QString& text) { model_.TextChanged(text.toStdString()); });
     // The wheel does not step the box, so it takes no focus from it either.
     setFocusPolicy(Qt::StrongFocus);
 
     repeat_->setObjectName(QStringLiteral("repeat"));
     repeat_->setTimerType(Qt::PreciseTimer);
-    connect(repeat_, &QTimer::timeout, this, &TSpinEdit::repeatTick);
+    connect(repeat_, &QTimer::timeout, this, [this] { model_.RepeatTimer(); });
 }
 
 void TSpinEdit::keyPressEvent(QKeyEvent* event) {
-    switch (event->key()) {
-        case Qt::Key_Up:
-            event->accept();
-            stepBy(1);
-            return;
-        case Qt::Key_Down:
-            event->accept();
-            stepBy(-1);
-            return;
-        case Qt::Key_PageUp:
-        case Qt::Key_PageDown:
-            // Steps of 1 only.
-            event->accept();
-            return;
-        default:
-            break;
+    const std::optional<SpinKey> key = spinKeyOf(event);
+    const bool taken =
+        key ? model_.Key(*key)
+            : !event->text().isEmpty() && model_.Character(event->text().toUcs4().front());
+    if (!taken) {
+        QSpinBox::keyPressEvent(event);
     }
-    if (lineEdit()->isReadOnly() && editsText(event)) {
-        event->accept();
-        beeper_.MessageBeep(form::kRefusedKeyBeep);
-        return;
-    }
-    QSpinBox::keyPressEvent(event);
 }
 
-Arrow TSpinEdit::arrowAt(const QPoint& point) const {
+SpinArrow TSpinEdit::arrowAt(const QPoint& point) const {
     QStyleOptionSpinBox option;
     initStyleOption(&option);
     switch (style()->hitTestComplexControl(QStyle::CC_SpinBox, &option, point, this)) {
         case QStyle::SC_SpinBoxUp:
-            return Arrow::Up;
+            return SpinArrow::Up;
         case QStyle::SC_SpinBoxDown:
-            return Arrow::Down;
+            return SpinArrow::Down;
         default:
-            return Arrow::None;
+            return SpinArrow::None;
     }
 }
 
 void TSpinEdit::mousePressEvent(QMouseEvent* event) {
-    if (event->button() != Qt::LeftButton || !arrows_.press(arrowAt(event->position().toPoint()))) {
+    if (event->button() != Qt::LeftButton ||
+        !model_.PressArrow(arrowAt(event->position().toPoint()))) {
         QSpinBox::mousePressEvent(event);
-        return;
     }
-    event->accept();
-    setFocus(Qt::MouseFocusReason);
-    repeat_->start(form::SpinArrows::kFirstRepeatMs);
-    update();
 }
 
 void TSpinEdit::mouseMoveEvent(QMouseEvent* event) {
-    if (!arrows_.held()) {
+    if (!model_.PointerMoved(arrowAt(event->position().toPoint()))) {
         QSpinBox::mouseMoveEvent(event);
-        return;
-    }
-    event->accept();
-    if (arrows_.moved(arrowAt(event->position().toPoint()) == arrows_.pressed())) {
-        update();
     }
 }
 
 void TSpinEdit::mouseReleaseEvent(QMouseEvent* event) {
-    if (!arrows_.held() || event->button() != Qt::LeftButton) {
+    if (event->button() != Qt::LeftButton ||
+        !model_.ReleaseArrow(arrowAt(event->position().toPoint()))) {
         QSpinBox::mouseReleaseEvent(event);
-        return;
-    }
-    event->accept();
-    repeat_->stop();
-    const int step = arrows_.release(arrowAt(event->position().toPoint()) == arrows_.pressed());
-    update();
-    if (step != 0) {
-        stepBy(step);
-    }
-}
-
-void TSpinEdit::letGo() {
-    repeat_->stop();
-    arrows_.letGo();
-    update();
-}
-
-void TSpinEdit::repeatTick() {
-    repeat_->setInterval(form::SpinArrows::kRepeatMs);
-    if (const int step = arrows_.repeat(); step != 0) {
-        stepBy(step);
     }
 }
 
 void TSpinEdit::wheelEvent(QWheelEvent* event) {
-    event->ignore();
+    // A refused wheel goes on to the window around, as Qt hands on what a
+    // widget has no use for.
+    model_.Wheel() ? event->ignore() : QSpinBox::wheelEvent(event);
 }
 
-// A box that is disabled or hidden while an arrow is held gets no release:
-// the arrow lets go by itself, or it would go on stepping.
 void TSpinEdit::changeEvent(QEvent* event) {
     QSpinBox::changeEvent(event);
-    if (event->type() == QEvent::EnabledChange && !isEnabled() && arrows_.held()) {
-        letGo();
+    if (event->type() == QEvent::EnabledChange) {
+        model_.EnabledChanged(isEnabled());
     }
 }
 
 void TSpinEdit::hideEvent(QHideEvent* event) {
     QSpinBox::hideEvent(event);
-    if (arrows_.held()) {
-        letGo();
-    }
+    model_.LetGo();
 }
 
 void TSpinEdit::initStyleOption(QStyleOptionSpinBox* option) const {
     QSpinBox::initStyleOption(option);
-    if (arrows_.pointerOnArrow()) {
-        option->activeSubControls = subControlOf(arrows_.pressed());
+    if (model_.ArrowDrawnPressed()) {
+        option->activeSubControls =
+            model_.Pressed() == SpinArrow::Up ? QStyle::SC_SpinBoxUp : QStyle::SC_SpinBoxDown;
         option->state |= QStyle::State_Sunken;
+    }
+}
+
+void TSpinEdit::stepBy(int steps) {
+    model_.Step(steps);
+}
+
+// QSpinBox writes the number in the user's locale, as Qt's boxes do.
+void TSpinEdit::ShowValue(int value, std::string_view) {
+    QSpinBox::setValue(value);
+}
+
+void TSpinEdit::StepShown() {
+    if (style()->styleHint(QStyle::SH_SpinBox_SelectOnStep, nullptr, this, nullptr) != 0) {
+        selectAll();
     }
 }
 

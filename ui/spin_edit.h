@@ -6,31 +6,24 @@
 
 #include "core/beeper.h"
 #include "form/control.h"
-#include "form/spin_arrows.h"
+#include "frontend/spin_edit_model.h"
 
 namespace zelvar::ui {
 
-// A numeric box whose text cannot be typed, pasted or cut into: a key that
-// would change the text is refused with the default beep
-// (form::kRefusedKeyBeep). The value changes only by 1 at a time, through the
-// arrow buttons and the Up and Down keys, and every value set is clamped
-// into the range.
-//
-// The arrow buttons are handled here rather than by QAbstractSpinBox, which
-// steps on the press and repeats at the style's rates: they follow
-// form::SpinArrows, stepping when they are released with the pointer still
-// over them and, held down, also after 400 ms and then every 100 ms while
-// the pointer stays on them.
-class TSpinEdit : public QSpinBox {
+// A numeric box whose behaviour is frontend::SpinEditModel's, to which this
+// QSpinBox hands its keys, clicks and ticks; QAbstractSpinBox's own arrows
+// would step on the press and repeat at the style's rates.
+class TSpinEdit : public QSpinBox, private frontend::SpinEditHooks {
     Q_OBJECT
 
 public:
-    // The range, the design value and the text's length of the form's spin
-    // edit.
+    // The form's spin edit: its range, design value and text's length.
     TSpinEdit(core::Beeper& beeper, const form::SpinSettings& settings, QWidget* parent);
 
-    static constexpr int kFirstRepeatMs = form::SpinArrows::kFirstRepeatMs;
-    static constexpr int kRepeatMs = form::SpinArrows::kRepeatMs;
+    // The model's value, which every write goes through: these hide
+    // QSpinBox's own.
+    int value() const { return model_.Value(); }
+    void setValue(int value) { model_.SetValue(value); }
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -41,16 +34,22 @@ protected:
     void changeEvent(QEvent* event) override;
     void hideEvent(QHideEvent* event) override;
     void initStyleOption(QStyleOptionSpinBox* option) const override;
+    // The context menu's Step up and Step down.
+    void stepBy(int steps) override;
 
 private:
-    // The arrow button under a point of the box, or None.
-    form::SpinArrows::Arrow arrowAt(const QPoint& point) const;
-    void repeatTick();
-    void letGo();
+    void ShowValue(int value, std::string_view text) override;
+    void StepShown() override;
+    void ArrowDrawingChanged() override { update(); }
+    void TakeFocus() override { setFocus(Qt::MouseFocusReason); }
+    void StartRepeat(int period) override { repeat_->start(period); }
+    void StopRepeat() override { repeat_->stop(); }
 
-    core::Beeper& beeper_;
+    // The arrow button under a point of the box, or None.
+    frontend::SpinArrow arrowAt(const QPoint& point) const;
+
     QTimer* repeat_;
-    form::SpinArrows arrows_;
+    frontend::SpinEditModel model_;
 };
 
 }  // namespace zelvar::ui

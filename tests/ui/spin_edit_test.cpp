@@ -43,10 +43,16 @@ protected:
         QMetaObject::invokeMethod(repeatTimer(), "timeout", Qt::DirectConnection);
     }
 
+    // The box as it draws itself.
+    struct DrawnSpinEdit : TSpinEdit {
+        using TSpinEdit::initStyleOption;
+        using TSpinEdit::TSpinEdit;
+    };
+
     fakes::EventLog log;
     fakes::RecordingBeeper beeper{log};
     QWidget window;
-    TSpinEdit spin{
+    DrawnSpinEdit spin{
         beeper,
         form::SpinSettings{
             .minimum = 0, .maximum = 23, .value = 0, .maxLength = 2, .editorEnabled = false},
@@ -105,30 +111,25 @@ TEST_F(SpinEditTest, TheContextMenuOffersNoWayToChangeTheText) {
     }
 }
 
-TEST_F(SpinEditTest, UpAndDownKeysStepByOneAndStopAtTheEnds) {
-    struct Case {
-        int from;
-        Qt::Key key;
-        int to;
-    };
-    const Case cases[] = {
-        {5, Qt::Key_Up, 6},   {5, Qt::Key_Down, 4},   {23, Qt::Key_Up, 23},
-        {0, Qt::Key_Down, 0}, {5, Qt::Key_PageUp, 5}, {5, Qt::Key_PageDown, 5},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(::testing::Message() << c.from << " key " << c.key);
-        spin.setValue(c.from);
-        QTest::keyClick(&spin, c.key);
-        EXPECT_EQ(spin.value(), c.to);
-    }
+// The steps, the ends and the refusals are the model's (tests/frontend):
+// here, that the keys reach it and the box shows what it says, the text
+// selected after a step as Qt's spin boxes have it.
+TEST_F(SpinEditTest, TheKeysAndTheValuesSetReachTheModelAndTheBoxShowsThem) {
+    spin.setValue(5);
+    spin.setFocus();
+    QTest::keyClick(&spin, Qt::Key_Up);
+    EXPECT_EQ(spin.value(), 6);
+    EXPECT_EQ(spin.text(), QStringLiteral("6"));
+    ASSERT_TRUE(spin.style()->styleHint(QStyle::SH_SpinBox_SelectOnStep, nullptr, &spin));
+    EXPECT_EQ(spin.findChild<QLineEdit*>()->selectedText(), QStringLiteral("6"));
+    QTest::keyClick(&spin, Qt::Key_Down);
+    QTest::keyClick(&spin, Qt::Key_PageDown);
+    EXPECT_EQ(spin.text(), QStringLiteral("5"));
     EXPECT_TRUE(beeper.types.empty());
-}
 
-TEST_F(SpinEditTest, EveryValueSetIsClamped) {
     spin.setValue(30);
-    EXPECT_EQ(spin.value(), 23);
-    spin.setValue(-4);
-    EXPECT_EQ(spin.value(), 0);
+    EXPECT_EQ(spin.text(), QStringLiteral("23"));
+    EXPECT_EQ(spin.QSpinBox::value(), 23);
 }
 
 TEST_F(SpinEditTest, AnArrowStepsOnReleaseOverItAndTakesTheFocus) {
@@ -143,15 +144,6 @@ TEST_F(SpinEditTest, AnArrowStepsOnReleaseOverItAndTakesTheFocus) {
 
     const QPoint down = arrowCentre(QStyle::SC_SpinBoxDown);
     QTest::mouseClick(&spin, Qt::LeftButton, Qt::NoModifier, down);
-    EXPECT_EQ(spin.value(), 5);
-}
-
-TEST_F(SpinEditTest, AReleaseAwayFromTheArrowDoesNotStep) {
-    spin.setValue(5);
-    const QPoint up = arrowCentre(QStyle::SC_SpinBoxUp);
-    QTest::mousePress(&spin, Qt::LeftButton, Qt::NoModifier, up);
-    QTest::mouseMove(&spin, QPoint(5, 5));
-    QTest::mouseRelease(&spin, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
     EXPECT_EQ(spin.value(), 5);
 }
 
@@ -174,6 +166,23 @@ TEST_F(SpinEditTest, HeldDownItRepeatsAfter400ThenEvery100Milliseconds) {
     QTest::mouseRelease(&spin, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
     EXPECT_FALSE(repeatTimer()->isActive());
     EXPECT_EQ(spin.value(), 7);
+}
+
+TEST_F(SpinEditTest, TheHeldArrowIsDrawnSunkenWhileThePointerIsOnIt) {
+    const auto drawn = [this] {
+        QStyleOptionSpinBox option;
+        spin.initStyleOption(&option);
+        return std::pair{option.activeSubControls, (option.state & QStyle::State_Sunken) != 0};
+    };
+    const QPoint down = arrowCentre(QStyle::SC_SpinBoxDown);
+    QTest::mousePress(&spin, Qt::LeftButton, Qt::NoModifier, down);
+    EXPECT_EQ(drawn(), std::pair(QStyle::SubControls(QStyle::SC_SpinBoxDown), true));
+    QTest::mouseMove(&spin, QPoint(5, 5));
+    EXPECT_FALSE(drawn().second);
+    QTest::mouseMove(&spin, down);
+    EXPECT_TRUE(drawn().second);
+    QTest::mouseRelease(&spin, Qt::LeftButton, Qt::NoModifier, down);
+    EXPECT_FALSE(drawn().second);
 }
 
 TEST_F(SpinEditTest, AnArrowHeldWhileTheBoxIsDisabledLetsGo) {

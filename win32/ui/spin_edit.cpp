@@ -1,13 +1,9 @@
 #include "win32/ui/spin_edit.h"
 
-#include <algorithm>
-#include <charconv>
-#include <cstdint>
 #include <stdexcept>
 #include <string>
 
 #include "win32/platform/utf16.h"
-#include "win32/ui/class_query.h"
 #include "win32/ui/guarded.h"
 #include "win32/ui/modal_owner.h"
 
@@ -15,37 +11,54 @@ namespace zelvar::win32::ui {
 
 namespace {
 
+using frontend::SpinArrow;
+using frontend::SpinKey;
+
 constexpr UINT_PTR kSubclassId = 0x5A53;  // one subclass of this kind per window
 
-// Characters that would change the text: everything printable, and the
-// control characters of Backspace, Ctrl+V, Ctrl+X, Ctrl+Y and Ctrl+Z.
-// Ctrl+A and Ctrl+C only select and copy.
-bool editsText(WPARAM character) {
-    return character >= 0x20 || character == 0x08 || character == 0x16 || character == 0x18 ||
-           character == 0x19 || character == 0x1A;
-}
+// The messages with which the EDIT would change its text or step, as the
+// model knows them: keys, the control characters of Backspace, Ctrl+V,
+// Ctrl+X, Ctrl+Y and Ctrl+Z (Ctrl+A and Ctrl+C only select and copy), and the
+// editing commands of its context menu and of other programs.
+struct KeyMessage {
+    UINT message;
+    WPARAM wParam;
+    SpinKey key;
+};
+constexpr KeyMessage kKeyMessages[] = {{WM_KEYDOWN, VK_UP, SpinKey::Up},
+                                       {WM_KEYDOWN, VK_DOWN, SpinKey::Down},
+                                       {WM_KEYDOWN, VK_PRIOR, SpinKey::Page},
+                                       {WM_KEYDOWN, VK_NEXT, SpinKey::Page},
+                                       {WM_KEYDOWN, VK_DELETE, SpinKey::Delete},
+                                       {WM_CHAR, 0x08, SpinKey::Backspace},
+                                       {WM_CHAR, 0x16, SpinKey::Paste},
+                                       {WM_CHAR, 0x18, SpinKey::Cut},
+                                       {WM_CHAR, 0x19, SpinKey::Redo},
+                                       {WM_CHAR, 0x1A, SpinKey::Undo},
+                                       {WM_PASTE, 0, SpinKey::Paste},
+                                       {WM_CUT, 0, SpinKey::Cut},
+                                       {WM_CLEAR, 0, SpinKey::Delete},
+                                       {WM_UNDO, 0, SpinKey::Undo},
+                                       {EM_UNDO, 0, SpinKey::Undo}};
 
-bool shiftDown() {
-    return (GetKeyState(VK_SHIFT) & 0x8000) != 0;
-}
-
-// A message of the box or its arrows, handled guarded: when the handler
-// fails (the beep), the failure is shown and the control's own handling
-// takes the message.
-template <typename Body>
-LRESULT guardedOr(Body body, HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    LRESULT result = 0;
-    if (RunGuarded(modalOwner(), [&] { result = body(); })) {
-        return result;
+std::optional<SpinKey> keyOf(UINT message, WPARAM wParam) {
+    // Shift+Insert pastes without a character.
+    if (message == WM_KEYDOWN && wParam == VK_INSERT && (GetKeyState(VK_SHIFT) & 0x8000) != 0) {
+        return SpinKey::Paste;
     }
-    return DefSubclassProc(window, message, wParam, lParam);
+    for (const KeyMessage& known : kKeyMessages) {
+        if (known.message == message && known.wParam == wParam) {
+            return known.key;
+        }
+    }
+    return std::nullopt;
 }
 
 }  // namespace
 
 TSpinEdit::TSpinEdit(HWND parent, int id, core::Beeper& beeper, const form::SpinSettings& settings,
                      const RECT& bounds)
-    : beeper_(beeper), settings_(settings) {
+    : model_(*this, beeper, settings) {
     HINSTANCE instance = GetModuleHandleW(nullptr);
     edit_ = CreateWindowExW(WS_EX_CLIENTEDGE, L"EDIT", L"",
                             WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_TABSTOP | WS_GROUP |
@@ -58,61 +71,38 @@ TSpinEdit::TSpinEdit(HWND parent, int id, core::Beeper& beeper, const form::Spin
     }
     SendMessageW(edit_, EM_LIMITTEXT, static_cast<WPARAM>(settings.maxLength), 0);
     // UDS_ALIGNRIGHT puts the arrows inside the box's bounds, at its right.
-    arrows_ = CreateWindowExW(0, UPDOWN_CLASSW, L"",
-                              WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | UDS_ALIGNRIGHT |
-                                  UDS_SETBUDDYINT | UDS_ARROWKEYS | UDS_NOTHOUSANDS,
-                              0, 0, 0, 0, parent, nullptr, instance, nullptr);
+    // The box's text is the model's: the up-down writes none of its own.
+    arrows_ =
+        CreateWindowExW(0, UPDOWN_CLASSW, L"",
+                        WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | UDS_ALIGNRIGHT | UDS_ARROWKEYS, 0,
+                        0, 0, 0, parent, nullptr, instance, nullptr);
     if (!arrows_) {
         DestroyWindow(edit_);
         throw std::runtime_error("a spin box cannot be made");
     }
     SendMessageW(arrows_, UDM_SETBUDDY, reinterpret_cast<WPARAM>(edit_), 0);
-    SendMessageW(arrows_, UDM_SETRANGE32, static_cast<WPARAM>(settings_.minimum),
-                 static_cast<LPARAM>(settings_.maximum));
+    SendMessageW(arrows_, UDM_SETRANGE32, static_cast<WPARAM>(settings.minimum),
+                 static_cast<LPARAM>(settings.maximum));
     setValue(settings.value);
     // After the up-down's own subclass of the box, so that this one sees the
     // box's messages first.
-    SetWindowSubclass(edit_, &TSpinEdit::editProcedure, kSubclassId,
-                      reinterpret_cast<DWORD_PTR>(this));
-    SetWindowSubclass(arrows_, &TSpinEdit::arrowsProcedure, kSubclassId,
+    SetWindowSubclass(edit_, &TSpinEdit::procedure, kSubclassId, reinterpret_cast<DWORD_PTR>(this));
+    SetWindowSubclass(arrows_, &TSpinEdit::procedure, kSubclassId,
                       reinterpret_cast<DWORD_PTR>(this));
 }
 
 TSpinEdit::~TSpinEdit() {
     KillTimer(arrows_, kRepeatTimer);
-    RemoveWindowSubclass(arrows_, &TSpinEdit::arrowsProcedure, kSubclassId);
-    RemoveWindowSubclass(edit_, &TSpinEdit::editProcedure, kSubclassId);
+    RemoveWindowSubclass(arrows_, &TSpinEdit::procedure, kSubclassId);
+    RemoveWindowSubclass(edit_, &TSpinEdit::procedure, kSubclassId);
     DestroyWindow(arrows_);
     DestroyWindow(edit_);
 }
 
-int TSpinEdit::Value() const {
-    wchar_t text[16] = {};
-    AskClassProcedure(edit_, WM_GETTEXT, std::size(text), reinterpret_cast<LPARAM>(text));
-    const std::string digits = platform::ToUtf8(text);
-    int value = 0;
-    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
-    if (error != std::errc() || end != digits.data() + digits.size() || digits.empty()) {
-        return settings_.minimum;
-    }
-    return value;
-}
-
-void TSpinEdit::setValue(int value) {
-    // UDS_SETBUDDYINT writes the number into the box.
-    SendMessageW(arrows_, UDM_SETPOS32, 0, form::Clamped(settings_, value));
-}
-
 void TSpinEdit::setEnabled(bool enabled) {
-    if (!enabled) {
-        releaseArrow();
-    }
+    model_.EnabledChanged(enabled);
     EnableWindow(edit_, enabled ? TRUE : FALSE);
     EnableWindow(arrows_, enabled ? TRUE : FALSE);
-}
-
-bool TSpinEdit::isEnabled() const {
-    return IsWindowEnabled(edit_) != FALSE;
 }
 
 void TSpinEdit::setBounds(const RECT& bounds) {
@@ -141,13 +131,13 @@ void TSpinEdit::setFont(HFONT font) {
     SendMessageW(edit_, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
 }
 
-std::optional<LRESULT> TSpinEdit::notify(const NMHDR& header) {
+std::optional<LRESULT> TSpinEdit::notify(const NMHDR& header) const {
     if (header.hwndFrom != arrows_ || header.code != static_cast<UINT>(UDN_DELTAPOS)) {
         return std::nullopt;
     }
-    // The up-down's own steps from the mouse are refused: the arrows step
-    // here, on the release. Its steps from the keys go through.
-    return held_.held() ? TRUE : FALSE;
+    // The up-down's own steps, from the mouse and from the keys, are
+    // refused: the model steps.
+    return TRUE;
 }
 
 std::optional<LRESULT> TSpinEdit::colour(HWND control, HDC dc) const {
@@ -159,127 +149,79 @@ std::optional<LRESULT> TSpinEdit::colour(HWND control, HDC dc) const {
     return reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_WINDOW));
 }
 
-void TSpinEdit::refuse() {
-    beeper_.MessageBeep(form::kRefusedKeyBeep);
-}
-
-LRESULT CALLBACK TSpinEdit::editProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam,
-                                          UINT_PTR, DWORD_PTR self) {
-    return guardedOr(
-        [&] { return reinterpret_cast<TSpinEdit*>(self)->editMessage(message, wParam, lParam); },
-        window, message, wParam, lParam);
+// A message of the box or of its arrows, handled guarded: when the handler
+// fails (the beep), the failure is shown and the control's own handling
+// takes the message.
+LRESULT CALLBACK TSpinEdit::procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam,
+                                      UINT_PTR, DWORD_PTR self) {
+    auto* spin = reinterpret_cast<TSpinEdit*>(self);
+    LRESULT result = 0;
+    if (RunGuarded(modalOwner(), [&] {
+            if (message == WM_MOUSEWHEEL && spin->model_.Wheel()) {
+                result = 0;
+            } else {
+                result = window == spin->edit_ ? spin->editMessage(message, wParam, lParam)
+                                               : spin->arrowsMessage(message, wParam, lParam);
+            }
+        })) {
+        return result;
+    }
+    return DefSubclassProc(window, message, wParam, lParam);
 }
 
 LRESULT TSpinEdit::editMessage(UINT message, WPARAM wParam, LPARAM lParam) {
-    switch (message) {
-        case WM_CHAR:
-            if (editsText(wParam)) {
-                refuse();
-                return 0;
-            }
-            break;
-        case WM_KEYDOWN:
-            // Delete and Shift+Delete (cut), Shift+Insert (paste), which the
-            // box would carry out without a character.
-            if (wParam == VK_DELETE || (wParam == VK_INSERT && shiftDown())) {
-                refuse();
-                return 0;
-            }
-            break;
-        case WM_PASTE:
-        case WM_CUT:
-        case WM_CLEAR:
-        case WM_UNDO:
-        case EM_UNDO:
-            refuse();
-            return 0;
-        case WM_MOUSEWHEEL:
-            return 0;
-        default:
-            break;
+    if (const std::optional<SpinKey> key = keyOf(message, wParam)) {
+        if (model_.Key(*key)) {
+            // The up-down still draws its arrow pressed for Up and Down.
+            const bool arrowKey = *key == SpinKey::Up || *key == SpinKey::Down;
+            return arrowKey ? DefSubclassProc(edit_, message, wParam, lParam) : 0;
+        }
+    } else if (message == WM_CHAR && model_.Character(static_cast<char32_t>(wParam))) {
+        return 0;
+    } else if (message == WM_SETTEXT) {
+        const LRESULT set = DefSubclassProc(edit_, message, wParam, lParam);
+        if (set != FALSE) {
+            const auto* text = reinterpret_cast<const wchar_t*>(lParam);
+            model_.TextChanged(platform::ToUtf8(text != nullptr ? text : L""));
+        }
+        return set;
     }
     return DefSubclassProc(edit_, message, wParam, lParam);
 }
 
-LRESULT CALLBACK TSpinEdit::arrowsProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam,
-                                            UINT_PTR, DWORD_PTR self) {
-    return guardedOr(
-        [&] { return reinterpret_cast<TSpinEdit*>(self)->arrowsMessage(message, wParam, lParam); },
-        window, message, wParam, lParam);
-}
-
 LRESULT TSpinEdit::arrowsMessage(UINT message, WPARAM wParam, LPARAM lParam) {
-    switch (message) {
-        case WM_LBUTTONDOWN:
-        case WM_LBUTTONDBLCLK:
-            // Set before the up-down sees the press, which it answers with a
-            // step of its own at once.
-            pressArrow(arrowAt(lParam));
-            break;
-        case WM_MOUSEMOVE:
-            held_.moved(held_.held() && arrowAt(lParam) == held_.pressed());
-            break;
-        case WM_LBUTTONUP: {
-            KillTimer(arrows_, kRepeatTimer);
-            const int by = held_.release(held_.held() && arrowAt(lParam) == held_.pressed());
-            const LRESULT result = DefSubclassProc(arrows_, message, wParam, lParam);
-            step(by);
-            return result;
-        }
-        case WM_TIMER:
-            if (wParam == kRepeatTimer) {
-                // A tick already on its way when the arrow was let go.
-                if (!held_.held()) {
-                    KillTimer(arrows_, kRepeatTimer);
-                    return 0;
-                }
-                SetTimer(arrows_, kRepeatTimer, form::SpinArrows::kRepeatMs, nullptr);
-                step(held_.repeat());
-                return 0;
-            }
-            break;
-        case WM_CAPTURECHANGED:
-        case WM_CANCELMODE:
-            // The press ends without a release over the arrow: a box disabled
-            // or hidden while it is held, a window that took the mouse.
-            releaseArrow();
-            break;
-        case WM_MOUSEWHEEL:
-            return 0;
-        default:
-            break;
+    if (message == WM_LBUTTONDOWN || message == WM_LBUTTONDBLCLK) {
+        model_.PressArrow(arrowAt(lParam));
+    } else if (message == WM_MOUSEMOVE) {
+        model_.PointerMoved(arrowAt(lParam));
+    } else if (message == WM_LBUTTONUP) {
+        model_.ReleaseArrow(arrowAt(lParam));
+    } else if (message == WM_CAPTURECHANGED || message == WM_CANCELMODE) {
+        // The press ends without a release over the arrow: a box disabled
+        // or hidden while it is held, a window that took the mouse.
+        model_.LetGo();
+    } else if (message == WM_TIMER && wParam == kRepeatTimer) {
+        model_.RepeatTimer();
+        return 0;
     }
     return DefSubclassProc(arrows_, message, wParam, lParam);
 }
 
-TSpinEdit::Arrow TSpinEdit::arrowAt(LPARAM point) const {
+SpinArrow TSpinEdit::arrowAt(LPARAM point) const {
     RECT area{};
     GetClientRect(arrows_, &area);
     const POINT at{static_cast<short>(LOWORD(point)), static_cast<short>(HIWORD(point))};
     if (!PtInRect(&area, at)) {
-        return Arrow::None;
+        return SpinArrow::None;
     }
     // The upper half steps up.
-    return at.y < (area.bottom - area.top) / 2 ? Arrow::Up : Arrow::Down;
+    return at.y < (area.bottom - area.top) / 2 ? SpinArrow::Up : SpinArrow::Down;
 }
 
-void TSpinEdit::pressArrow(Arrow arrow) {
-    if (!IsWindowEnabled(arrows_) || !held_.press(arrow)) {
-        return;
-    }
-    SetFocus(edit_);
-    SetTimer(arrows_, kRepeatTimer, form::SpinArrows::kFirstRepeatMs, nullptr);
-}
-
-void TSpinEdit::releaseArrow() {
-    KillTimer(arrows_, kRepeatTimer);
-    held_.letGo();
-}
-
-void TSpinEdit::step(int by) {
-    if (by != 0) {
-        setValue(Value() + by);
-    }
+void TSpinEdit::ShowValue(int value, std::string_view text) {
+    SetWindowTextW(edit_, platform::ToUtf16(text).c_str());
+    // The up-down's own position, for what asks it.
+    SendMessageW(arrows_, UDM_SETPOS32, 0, value);
 }
 
 }  // namespace zelvar::win32::ui

@@ -147,30 +147,24 @@ TEST_F(SpinEditTest, ItsContextMenuOffersNoWayToChangeTheText) {
     EXPECT_EQ(text(), "5");
 }
 
-TEST_F(SpinEditTest, UpAndDownKeysStepByOneAndStopAtTheEnds) {
-    spin_->setValue(22);
+// The steps, the ends and the refusals are the model's (tests/frontend):
+// here, that the keys and the texts set reach it and the box shows what it
+// says.
+TEST_F(SpinEditTest, TheKeysAndTheTextsSetReachTheModelAndTheBoxShowsThem) {
     key(VK_UP);
-    EXPECT_EQ(spin_->Value(), 23);
-    key(VK_UP);
-    EXPECT_EQ(spin_->Value(), 23) << "no wrap at the top";
-    spin_->setValue(1);
+    EXPECT_EQ(spin_->Value(), 6);
+    EXPECT_EQ(text(), "6");
     key(VK_DOWN);
-    EXPECT_EQ(spin_->Value(), 0);
-    key(VK_DOWN);
-    EXPECT_EQ(spin_->Value(), 0) << "no wrap at the bottom";
-    EXPECT_EQ(text(), "0");
+    key(VK_NEXT);
+    EXPECT_EQ(text(), "5");
     EXPECT_TRUE(beeper_.types.empty());
-}
 
-TEST_F(SpinEditTest, EveryValueSetIsClampedAndATextThatIsNoNumberReadsAsTheMinimum) {
-    const std::pair<int, int> cases[] = {{30, 23}, {-4, 0}, {7, 7}, {23, 23}, {0, 0}};
-    for (const auto& [set, shown] : cases) {
-        spin_->setValue(set);
-        EXPECT_EQ(spin_->Value(), shown) << set;
-        EXPECT_EQ(text(), std::to_string(shown)) << set;
-    }
+    spin_->setValue(30);
+    EXPECT_EQ(text(), "23");
     SetWindowTextW(spin_->edit(), L"x");
-    EXPECT_EQ(spin_->Value(), 0);
+    EXPECT_EQ(spin_->Value(), 0) << "a text that is no number reads as the minimum";
+    SetWindowTextW(spin_->edit(), L"17");
+    EXPECT_EQ(spin_->Value(), 17);
 }
 
 TEST_F(SpinEditTest, AnArrowStepsOnItsReleaseOverItAndTakesTheFocus) {
@@ -184,11 +178,6 @@ TEST_F(SpinEditTest, AnArrowStepsOnItsReleaseOverItAndTakesTheFocus) {
     mouse(WM_LBUTTONDOWN, downArrow());
     mouse(WM_LBUTTONUP, downArrow());
     EXPECT_EQ(spin_->Value(), 5);
-
-    spin_->setValue(23);
-    mouse(WM_LBUTTONDOWN, upArrow());
-    mouse(WM_LBUTTONUP, upArrow());
-    EXPECT_EQ(spin_->Value(), 23);
 }
 
 TEST_F(SpinEditTest, AReleaseAwayFromTheArrowDoesNotStep) {
