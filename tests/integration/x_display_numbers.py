@@ -40,6 +40,16 @@ def in_use(number):
         probe.close()
 
 
+def holder(number):
+    """The process id written in the display's lock file, or None when there
+    is no lock (or no number in it)."""
+    try:
+        with open("/tmp/.X%d-lock" % number) as lock:
+            return int(lock.read().strip())
+    except (OSError, ValueError):
+        return None
+
+
 def _number_written(stream, process, timeout):
     """What the server writes to -displayfd once it listens: its number, or
     None when it ends first."""

@@ -128,7 +128,10 @@ class TheTestRunsSession(unittest.TestCase):
         self.assertEqual(ended.returncode, 0, ended.stderr)
         self.assertEqual([pid for pid in running if not _is_gone(pid)], [])
         self.assertEqual(processes_with("XDG_RUNTIME_DIR", runtime), {})
-        self.assertFalse(x_display_numbers.in_use(display))
+        # The session's X server let its display go. Another test's server may
+        # take the number at once, so what counts is that the lock is not the
+        # session's server's.
+        self.assertNotIn(x_display_numbers.holder(display), running)
         self.assertFalse(os.path.exists(FOLDER))
         self.assertFalse(os.path.exists(temporary))
 
