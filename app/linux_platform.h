@@ -1,17 +1,17 @@
 #pragma once
 
-#include "platform/desktop_beeper.h"
-#include "platform/desktop_shell.h"
-#include "platform/linux_system_directory.h"
-#include "platform/local_file_system.h"
-#include "platform/logind_power_off.h"
-#include "platform/registry_file.h"
-#include "platform/screen_desktop.h"
-#include "platform/system_clock.h"
-#include "platform/system_tray.h"
-#include "platform/tray_notices.h"
-#include "ui/application_message_box.h"
-#include "ui/startup.h"
+#include "qt/platform/desktop_beeper.h"
+#include "qt/platform/desktop_shell.h"
+#include "qt/platform/linux_system_directory.h"
+#include "qt/platform/local_file_system.h"
+#include "qt/platform/logind_power_off.h"
+#include "qt/platform/registry_file.h"
+#include "qt/platform/screen_desktop.h"
+#include "qt/platform/system_clock.h"
+#include "qt/platform/system_tray.h"
+#include "qt/platform/tray_notices.h"
+#include "qt/ui/application_message_box.h"
+#include "qt/ui/startup.h"
 
 namespace zelvar::app {
 

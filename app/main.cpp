@@ -1,12 +1,12 @@
 #include "app/linux_platform.h"
 #include "core/start_decision.h"
-#include "platform/activation_token.h"
-#include "platform/display_servers.h"
-#include "platform/linux_session_instance.h"
-#include "ui/application.h"
-#include "ui/command_line.h"
-#include "ui/display_platform.h"
-#include "ui/startup.h"
+#include "qt/platform/activation_token.h"
+#include "qt/platform/display_servers.h"
+#include "qt/platform/linux_session_instance.h"
+#include "qt/ui/application.h"
+#include "qt/ui/command_line.h"
+#include "qt/ui/display_platform.h"
+#include "qt/ui/startup.h"
 
 int main(int argc, char** argv) {
     if (const std::optional<int> exitCode = zelvar::ui::HandleCommandLine(argc, argv)) {

@@ -11,9 +11,9 @@
 #include <memory>
 #include <string>
 
-#include "controls/scrolling_text.h"
-#include "controls/stav.h"
-#include "ui/fonts.h"
+#include "qt/controls/scrolling_text.h"
+#include "qt/controls/stav.h"
+#include "qt/ui/fonts.h"
 
 namespace {
 

@@ -48,5 +48,5 @@ zelvar_cxx_string_literal(ZELVAR_EMAIL_LITERAL "${ZELVAR_EMAIL}")
 
 # Included as "generated/maker_data.h" with the build tree on the include path.
 set(ZELVAR_GENERATED_DIR "${PROJECT_BINARY_DIR}/generated")
-configure_file("${PROJECT_SOURCE_DIR}/ui/maker_data.h.in"
+configure_file("${PROJECT_SOURCE_DIR}/qt/ui/maker_data.h.in"
                "${ZELVAR_GENERATED_DIR}/generated/maker_data.h" @ONLY)

@@ -4,7 +4,7 @@ set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 cd "$root"
 folders=()
-for folder in app bench controls core form packaging platform settings tests ui win32; do
+for folder in app bench core form frontend packaging qt settings tests win32; do
     [ -d "$folder" ] && folders+=("$folder")
 done
 mapfile -t files < <(find "${folders[@]}" -name '*.h' -o -name '*.cpp' | sort)

@@ -9,14 +9,14 @@ repository by default) must keep to these rules:
 
 - core/, settings/, form/ and frontend/ are shared by both editions: they
   include the C++ standard library and each other, nothing else (no Qt, no
-  Win32, no platform/), and each other only one way: frontend/ (what the
+  Win32, no qt/ or win32/), and each other only one way: frontend/ (what the
   front ends share above their toolkits) may include core/, settings/ and
   form/, settings/ may include core/ and form/, form/ may include core/,
   core/ includes none of the others;
-- the Linux edition (controls/, ui/, platform/, bench/) includes nothing of
-  the Windows edition (win32/) nor of Win32; the Windows edition (win32/)
-  includes nothing of the Linux edition nor of Qt; both may include the
-  shared folders, frontend/ among them;
+- the Linux edition (qt/: qt/controls/, qt/ui/, qt/platform/; and bench/)
+  includes nothing of the Windows edition (win32/) nor of Win32; the Windows
+  edition (win32/) includes nothing of the Linux edition nor of Qt; both may
+  include the shared folders, frontend/ among them;
 - only app/ (one main per edition) wires the concrete platform classes in:
   outside app/, tests/ and the platform folder itself, a platform folder's
   headers may be included only where they are seams or helpers of the front
@@ -33,19 +33,19 @@ SHARED = ("core", "settings", "form", "frontend")
 # Which shared folders each shared folder may include besides itself.
 SHARED_USES = {"core": (), "form": ("core",), "settings": ("core", "form"),
                "frontend": ("core", "form", "settings")}
-LINUX = ("controls", "ui", "platform", "bench")
+LINUX = ("qt", "bench")
 WINDOWS = ("win32",)
 APP = "app"
-PLATFORM_FOLDERS = ("platform", "win32/platform")
+PLATFORM_FOLDERS = ("qt/platform", "win32/platform")
 
 # The headers of a platform folder that its front end may include: the seams
 # it implements against and helpers that are no platform classes.
 FRONT_END_HEADERS = {
-    "platform/power_off.h",
-    "platform/restore_requests.h",
-    "platform/tray.h",
-    "platform/x11_initial_state.h",
-    "platform/x11_map_guard.h",
+    "qt/platform/power_off.h",
+    "qt/platform/restore_requests.h",
+    "qt/platform/tray.h",
+    "qt/platform/x11_initial_state.h",
+    "qt/platform/x11_map_guard.h",
     "win32/platform/power_off.h",
     "win32/platform/second_start_message.h",
     "win32/platform/utf16.h",
@@ -101,7 +101,7 @@ def edition_of(include, angle):
             return "windows"
         return None
     top = top_of(include)
-    if top in ("controls", "ui", "platform"):
+    if top == "qt":
         return "linux"
     if top == "win32":
         return "windows"
@@ -133,8 +133,7 @@ def problems_of(path, includes):
         if top in LINUX and edition == "windows":
             found.append(where + ": the Linux edition includes nothing of Win32 or win32/")
         if top in WINDOWS and edition == "linux":
-            found.append(where + ": the Windows edition includes nothing of Qt, controls/, "
-                         "ui/ or platform/")
+            found.append(where + ": the Windows edition includes nothing of Qt or qt/")
         if not angle and top != APP:
             platform = next((p for p in PLATFORM_FOLDERS if include.startswith(p + "/")), None)
             if (platform and not path.startswith(platform + "/") and

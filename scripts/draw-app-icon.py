@@ -6,7 +6,7 @@ The drawing is a list of pixel-aligned rectangles per size, painted in order.
 From it the script writes the 16 x 16 and 32 x 32 PNGs of the program's
 resources and an SVG of the 32 x 32 drawing for the desktop packaging. The
 output depends on nothing but this file, so running it again gives the same
-bytes:  python3 scripts/draw-app-icon.py [output folder, ui/resources by default]
+bytes:  python3 scripts/draw-app-icon.py [output folder, qt/ui/resources by default]
 """
 import pathlib
 import struct

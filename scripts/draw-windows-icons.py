@@ -10,7 +10,7 @@
                         exclamation mark.
 
 The tray pictures are 16 x 16, 24-bit colour with a one-bit mask, drawn from
-the same shapes as the Linux edition's (ui/tray_images.cpp): each pixel is
+the same shapes as the Linux edition's (qt/ui/tray_images.cpp): each pixel is
 sampled 16 x 16 times, takes the colour of the shapes that cover it and is
 opaque when they cover at least half of it. The output depends on nothing but
 this file and draw-app-icon.py, so running it again gives the same bytes:

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds the registry file parser's fuzz target with clang's libFuzzer (and
 # AddressSanitizer, UndefinedBehaviorSanitizer) and runs it from the seed
-# files of the repository (tests/platform/fuzz/corpus).
+# files of the repository (tests/qt/platform/fuzz/corpus).
 #
 #   scripts/fuzz-registry-text.sh [seconds] [build folder]
 #       A randomised run for that many seconds (60 unless given). The inputs
@@ -23,7 +23,7 @@ else
     [ $# -gt 0 ] && shift
 fi
 build=${1:-"$root/build/fuzz"}
-fuzz="$root/tests/platform/fuzz"
+fuzz="$root/tests/qt/platform/fuzz"
 
 if ! command -v clang++ >/dev/null; then
     echo "clang++ is not installed; scripts/ensure-packages.sh installs it" >&2
@@ -34,8 +34,8 @@ mkdir -p "$build/corpus" "$build/crashes"
 clang++ -std=c++20 -g -O1 -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=undefined \
     -I"$root" \
     "$fuzz/registry_text_fuzzer.cpp" \
-    "$root/platform/registry_text.cpp" \
-    "$root/platform/text_encoding.cpp" \
+    "$root/qt/platform/registry_text.cpp" \
+    "$root/qt/platform/text_encoding.cpp" \
     "$root/settings/registry_value.cpp" \
     "$root/settings/registry_exception.cpp" \
     -o "$build/registry_text_fuzzer"

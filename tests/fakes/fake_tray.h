@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/tray.h"
+#include "qt/platform/tray.h"
 
 namespace zelvar::fakes {
 

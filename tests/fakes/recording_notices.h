@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/notices.h"
+#include "qt/platform/notices.h"
 #include "tests/fakes/event_log.h"
 
 namespace zelvar::fakes {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/power_off.h"
+#include "qt/platform/power_off.h"
 
 namespace zelvar::fakes {
 

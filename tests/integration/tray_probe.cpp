@@ -14,9 +14,9 @@
 #include <QVBoxLayout>
 #include <QWidget>
 
-#include "platform/system_tray.h"
-#include "tests/ui/carried_to_tray.h"
-#include "ui/tray_icon.h"
+#include "qt/platform/system_tray.h"
+#include "qt/ui/tray_icon.h"
+#include "tests/qt/ui/carried_to_tray.h"
 
 namespace {
 

@@ -19,19 +19,19 @@ GOOD_TREE = {
     "form/window.h": ['<vector>', '"core/texts.h"', '"form/color.h"'],
     "frontend/marquee.cpp": ['<string>', '"frontend/hooks.h"', '"form/color.h"', '"core/clock.h"',
                              '"settings/store.h"'],
-    "controls/text.cpp": ['<QWidget>', '"core/texts.h"', '"form/color.h"', '"frontend/marquee.h"'],
-    "ui/window.cpp": ['<QtWidgets/QLabel>', '"controls/text.h"', '"platform/tray.h"',
+    "qt/controls/text.cpp": ['<QWidget>', '"core/texts.h"', '"form/color.h"', '"frontend/marquee.h"'],
+    "qt/ui/window.cpp": ['<QtWidgets/QLabel>', '"qt/controls/text.h"', '"qt/platform/tray.h"',
                       '"form/window.h"'],
-    "platform/registry_file.cpp": ['<QFile>', '<unistd.h>', '"platform/registry_text.h"'],
-    "bench/bench.cpp": ['<benchmark/benchmark.h>', '"controls/text.h"'],
+    "qt/platform/registry_file.cpp": ['<QFile>', '<unistd.h>', '"qt/platform/registry_text.h"'],
+    "bench/bench.cpp": ['<benchmark/benchmark.h>', '"qt/controls/text.h"'],
     "win32/platform/registry.cpp": ['"win32/platform/utf16.h"', '"win32/platform/windows_api.h"',
                                     '<sddl.h>'],
     "win32/ui/window.cpp": ['<windows.h>', '<commctrl.h>', '"win32/platform/power_off.h"',
                             '"form/window.h"', '"frontend/marquee.h"'],
-    "app/main.cpp": ['"platform/registry_file.h"', '"ui/startup.h"', '<QApplication>'],
+    "app/main.cpp": ['"qt/platform/registry_file.h"', '"qt/ui/startup.h"', '<QApplication>'],
     "app/windows/main.cpp": ['"win32/platform/current_user_registry.h"', '<windows.h>'],
     "tests/anything_test.cpp": ['<QString>', '<windows.h>', '"win32/platform/windows_shell.h"',
-                                '"platform/registry_file.h"'],
+                                '"qt/platform/registry_file.h"'],
 }
 
 # One file added to the good tree, and the include the checker must name.
@@ -40,32 +40,32 @@ BROKEN = [
     ("Qt in core, spaced", "core/bad.cpp", '<QtCore/QString>'),
     ("Win32 in settings", "settings/bad.cpp", '<windows.h>'),
     ("a POSIX header in core", "core/bad.cpp", '<unistd.h>'),
-    ("the Linux platform in form", "form/bad.h", '"platform/registry_file.h"'),
+    ("the Linux platform in form", "form/bad.h", '"qt/platform/registry_file.h"'),
     ("settings in form, against the arrow", "form/bad.h", '"settings/desktop.h"'),
     ("form in core, against the arrow", "core/bad.h", '"form/window.h"'),
     ("settings in core, against the arrow", "core/bad.cpp", '"settings/registry.h"'),
     ("the Win32 platform in settings", "settings/bad.h", '"win32/platform/utf16.h"'),
-    ("a front end in core", "core/bad.h", '"ui/main_window.h"'),
+    ("a front end in core", "core/bad.h", '"qt/ui/main_window.h"'),
     ("Qt in frontend", "frontend/bad.cpp", '<QWidget>'),
     ("Qt in frontend, by its folder", "frontend/bad.h", '<QtGui/QImage>'),
     ("Win32 in frontend", "frontend/bad.cpp", '<windows.h>'),
     ("a Win32 api header in frontend", "frontend/bad.h", '<processthreadsapi.h>'),
-    ("the Qt controls in frontend", "frontend/bad.h", '"controls/scrolling_text.h"'),
-    ("the Qt front end in frontend", "frontend/bad.cpp", '"ui/main_window.h"'),
+    ("the Qt controls in frontend", "frontend/bad.h", '"qt/controls/scrolling_text.h"'),
+    ("the Qt front end in frontend", "frontend/bad.cpp", '"qt/ui/main_window.h"'),
     ("the Win32 front end in frontend", "frontend/bad.cpp", '"win32/ui/scrolling_text.h"'),
     ("the Win32 platform's API in frontend", "frontend/bad.h", '"win32/platform/windows_api.h"'),
-    ("the Linux platform in frontend", "frontend/bad.cpp", '"platform/tray.h"'),
+    ("the Linux platform in frontend", "frontend/bad.cpp", '"qt/platform/tray.h"'),
     ("frontend in core, against the arrow", "core/bad.h", '"frontend/marquee.h"'),
     ("frontend in form, against the arrow", "form/bad.h", '"frontend/marquee.h"'),
     ("frontend in settings, against the arrow", "settings/bad.cpp", '"frontend/marquee.h"'),
-    ("win32 in the Qt front end", "ui/bad.cpp", '"win32/platform/utf16.h"'),
-    ("Win32 in the Linux platform", "platform/bad.cpp", '<shellapi.h>'),
-    ("a Win32 api header in controls", "controls/bad.cpp", '<processthreadsapi.h>'),
+    ("win32 in the Qt front end", "qt/ui/bad.cpp", '"win32/platform/utf16.h"'),
+    ("Win32 in the Linux platform", "qt/platform/bad.cpp", '<shellapi.h>'),
+    ("a Win32 api header in controls", "qt/controls/bad.cpp", '<processthreadsapi.h>'),
     ("Qt in the Win32 front end", "win32/ui/bad.cpp", '<QWidget>'),
     ("the Linux platform in the Win32 platform", "win32/platform/bad.cpp",
-     '"platform/power_off.h"'),
-    ("the Qt front end in the Win32 front end", "win32/ui/bad.cpp", '"ui/startup.h"'),
-    ("a concrete Linux platform class in ui", "ui/bad.cpp", '"platform/registry_file.h"'),
+     '"qt/platform/power_off.h"'),
+    ("the Qt front end in the Win32 front end", "win32/ui/bad.cpp", '"qt/ui/startup.h"'),
+    ("a concrete Linux platform class in ui", "qt/ui/bad.cpp", '"qt/platform/registry_file.h"'),
     ("a concrete Win32 platform class in win32/ui", "win32/ui/bad.cpp",
      '"win32/platform/current_user_registry.h"'),
 ]
@@ -120,7 +120,7 @@ class CheckLayers(unittest.TestCase):
     def test_a_file_of_app_with_both_editions_fails(self):
         with tempfile.TemporaryDirectory() as root:
             write_tree(root, GOOD_TREE)
-            write_tree(root, {"app/both.cpp": ['"ui/startup.h"', '"win32/platform/utf16.h"']})
+            write_tree(root, {"app/both.cpp": ['"qt/ui/startup.h"', '"win32/platform/utf16.h"']})
             code, output = check(root)
         self.assertEqual(code, 1, output)
         self.assertIn("app/both.cpp: includes both editions", output)

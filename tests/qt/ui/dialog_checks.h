@@ -1,0 +1,57 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include <QDialog>
+#include <QLabel>
+#include <QString>
+
+#include <gtest/gtest.h>
+
+#include "form/window.h"
+#include "qt/ui/form_widgets.h"
+
+namespace zelvar::ui {
+
+// A dialog frame: the exact title, a fixed client size, and no title-bar
+// button but the close box.
+inline void expectDialogFrame(const QDialog& dialog, const char* title, QSize clientSize) {
+    EXPECT_EQ(dialog.windowTitle(), QString::fromUtf8(title));
+    EXPECT_EQ(dialog.size(), clientSize);
+    EXPECT_EQ(dialog.minimumSize(), dialog.maximumSize());
+    EXPECT_TRUE(dialog.windowFlags() & Qt::WindowCloseButtonHint);
+    EXPECT_FALSE(dialog.windowFlags() & Qt::WindowMinimizeButtonHint);
+    EXPECT_FALSE(dialog.windowFlags() & Qt::WindowMaximizeButtonHint);
+    EXPECT_FALSE(dialog.windowFlags() & Qt::WindowContextHelpButtonHint);
+}
+
+// Each label of a dialog shown as its form lays it out: its caption, with the
+// maker's data of the build, at its place, sized to its text, inside the box.
+inline void expectLabelsAsLaidOut(const QWidget& dialog, const form::Window& layout) {
+    for (const form::Control& item : layout.controls) {
+        if (item.kind != form::Kind::Label || !item.visible) {
+            continue;
+        }
+        SCOPED_TRACE(std::string(item.name));
+        const auto* label = dialog.findChild<const QLabel*>(TextOf(item.name));
+        ASSERT_NE(label, nullptr);
+        EXPECT_EQ(label->text(), TextOf(item.caption));
+        EXPECT_EQ(label->pos(), QPoint(item.bounds.left, item.bounds.top));
+        EXPECT_EQ(label->size(), label->sizeHint());
+        EXPECT_TRUE(dialog.rect().contains(label->geometry()));
+    }
+}
+
+// The objectNames of the controls that can take the keyboard focus.
+inline std::vector<QString> focusableControls(const QWidget& window) {
+    std::vector<QString> names;
+    for (const QWidget* child : window.findChildren<QWidget*>()) {
+        if (child->focusPolicy() != Qt::NoFocus) {
+            names.push_back(child->objectName());
+        }
+    }
+    return names;
+}
+
+}  // namespace zelvar::ui

@@ -1,0 +1,461 @@
+// The main window as laid out: every control, the tab order, the window's
+// own settings, and the frame's caption as the screen shows it.
+#include <gmock/gmock.h>
+#include <QAbstractButton>
+#include <QAccessible>
+#include <QCheckBox>
+#include <QFontInfo>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyleOptionButton>
+#include <QTimer>
+#include <QToolButton>
+
+#include <string>
+#include <vector>
+
+#include "form/caption_width.h"
+#include "form/lookup.h"
+#include "form/main_window_form.h"
+#include "generated/maker_data.h"
+#include "qt/controls/scrolling_text.h"
+#include "qt/ui/form_widgets.h"
+#include "qt/ui/link_label.h"
+#include "qt/ui/spin_edit.h"
+#include "tests/qt/ui/program_fixture.h"
+#include "tests/support/overlapping_controls.h"
+
+namespace zelvar::ui {
+namespace {
+
+using zelvar::testing::ProgramTest;
+
+// The widgets on the main window itself, not those of the dialogs and the
+// tray menu, which belong to it as windows of their own.
+template <class Widget>
+QList<Widget*> onTheWindow(QWidget& window) {
+    QList<Widget*> found;
+    for (Widget* widget : window.findChildren<Widget*>()) {
+        if (widget->window() == &window) {
+            found << widget;
+        }
+    }
+    return found;
+}
+
+// The Qt class each kind of the form's controls is made as.
+const char* ClassOf(const form::Control& control) {
+    switch (control.kind) {
+        case form::Kind::Label:
+            return form::IsLink(control) ? "zelvar::ui::LinkLabel" : "QLabel";
+        case form::Kind::Button:
+            return "QPushButton";
+        case form::Kind::SpeedButton:
+            return "QToolButton";
+        case form::Kind::GroupBox:
+            return "QGroupBox";
+        case form::Kind::RadioButton:
+            return "QRadioButton";
+        case form::Kind::CheckBox:
+            return "QCheckBox";
+        case form::Kind::SpinEdit:
+            return "zelvar::ui::TSpinEdit";
+        case form::Kind::Bevel:
+            return "QFrame";
+        case form::Kind::ScrollingText:
+            return "zelvar::controls::TScrollingText";
+        case form::Kind::Image:
+            return "QLabel";
+        case form::Kind::Timer:
+            return "QTimer";
+    }
+    return "";
+}
+
+// The controls of the main window's form that have an area on it.
+std::vector<const form::Control*> visualControls() {
+    std::vector<const form::Control*> controls;
+    for (const form::Control& control : form::Form1().controls) {
+        if (form::IsVisual(control.kind)) {
+            controls.push_back(&control);
+        }
+    }
+    return controls;
+}
+
+QString captionOf(const QWidget* widget) {
+    if (const auto* label = qobject_cast<const QLabel*>(widget)) {
+        return label->text();
+    }
+    if (const auto* button = qobject_cast<const QAbstractButton*>(widget)) {
+        return button->text();
+    }
+    if (const auto* frame = qobject_cast<const QGroupBox*>(widget)) {
+        return frame->title();
+    }
+    if (const auto* spin = qobject_cast<const QAbstractSpinBox*>(widget)) {
+        return spin->text();
+    }
+    if (const auto* status = qobject_cast<const controls::TScrollingText*>(widget)) {
+        return status->Text();
+    }
+    return {};
+}
+
+// The room a control leaves for its caption, beside its own drawing.
+int captionRoom(const QWidget* widget) {
+    if (qobject_cast<const QCheckBox*>(widget) != nullptr ||
+        qobject_cast<const QRadioButton*>(widget) != nullptr) {
+        QStyleOptionButton option;
+        option.initFrom(widget);
+        const bool radio = qobject_cast<const QRadioButton*>(widget) != nullptr;
+        return widget->style()
+            ->subElementRect(radio ? QStyle::SE_RadioButtonContents : QStyle::SE_CheckBoxContents,
+                             &option, widget)
+            .width();
+    }
+    return widget->width();
+}
+
+class MainWindowLayout : public ProgramTest {
+protected:
+    void SetUp() override { start(); }
+    QWidget* find(std::string_view name) { return form().findChild<QWidget*>(TextOf(name)); }
+};
+
+TEST_F(MainWindowLayout, EveryControlHasItsKindParentPlaceAndCaption) {
+    for (const form::Control* control : visualControls()) {
+        SCOPED_TRACE(std::string(control->name));
+        QWidget* widget = find(control->name);
+        ASSERT_NE(widget, nullptr);
+        EXPECT_TRUE(widget->inherits(ClassOf(*control))) << widget->metaObject()->className();
+        ASSERT_NE(widget->parentWidget(), nullptr);
+        EXPECT_EQ(widget->parentWidget()->objectName(), TextOf(control->parent));
+        const form::Bounds& bounds = control->bounds;
+        EXPECT_EQ(widget->pos(), QPoint(bounds.left, bounds.top));
+        if (form::HasMark(control->kind)) {
+            // As wide as the style asks for the caption beside its mark, where
+            // that is wider than the layout, never narrower.
+            const int caption = widget->fontMetrics().horizontalAdvance(captionOf(widget));
+            EXPECT_EQ(widget->width(), form::WidthForCaption(*control, caption, form::kDesignDpi,
+                                                             widget->sizeHint().width() - caption));
+            EXPECT_GE(widget->width(), bounds.width);
+            EXPECT_EQ(widget->height(), bounds.height);
+        } else if (form::SizesToItsText(*control)) {
+            EXPECT_EQ(widget->size(), widget->sizeHint());
+        } else {
+            EXPECT_EQ(widget->size(), QSize(bounds.width, bounds.height));
+        }
+        EXPECT_EQ(captionOf(widget), TextOf(control->caption));
+    }
+}
+
+TEST_F(MainWindowLayout, EveryTextFitsItsBox) {
+    for (const form::Control* control : visualControls()) {
+        QWidget* widget = find(control->name);
+        ASSERT_NE(widget, nullptr) << control->name;
+        const QString caption = captionOf(widget);
+        if (caption.isEmpty() || qobject_cast<QAbstractSpinBox*>(widget) != nullptr ||
+            qobject_cast<controls::TScrollingText*>(widget) != nullptr) {
+            continue;
+        }
+        const QFontMetrics metrics(widget->font());
+        EXPECT_LE(metrics.horizontalAdvance(caption), captionRoom(widget)) << control->name;
+        EXPECT_LE(metrics.height(), widget->height()) << control->name;
+    }
+    // The longest times the two displays show still fit in their frames. A
+    // hidden window's displays are measured when it is shown.
+    form().setText("cas", "1193h 2m 47s");
+    form().setText("OKolko", "1193h 2m 47s");
+    showActive();
+    ASSERT_TRUE(form().cas->isVisible());
+    EXPECT_LE(form().cas->geometry().right(), form().GroupBox2->contentsRect().right());
+    EXPECT_LE(form().OKolko->geometry().right(), form().Label4->x());
+    const auto fitsItsText = [](const QLabel* label) -> ::testing::AssertionResult {
+        const int advance = label->fontMetrics().horizontalAdvance(label->text());
+        // Fractional letter spacing rounds the advance; the label's own
+        // measure rounds up.
+        if (label->width() >= advance && label->width() <= advance + 1) {
+            return ::testing::AssertionSuccess();
+        }
+        return ::testing::AssertionFailure() << label->objectName().toStdString() << " is "
+                                             << label->width() << " wide for a text of " << advance;
+    };
+    EXPECT_TRUE(fitsItsText(form().cas));
+    EXPECT_TRUE(fitsItsText(form().OKolko));
+    // On the screen a display follows its text at once.
+    form().setText("cas", "0h 0m 1s");
+    form().setText("OKolko", "99h 59m 59s");
+    EXPECT_TRUE(fitsItsText(form().cas));
+    EXPECT_TRUE(fitsItsText(form().OKolko));
+}
+
+TEST_F(MainWindowLayout, TheWindowIsFixedWithMinimizeAndCloseOnly) {
+    EXPECT_EQ(form().objectName(), QStringLiteral("Form1"));
+    EXPECT_EQ(form().windowTitle(), QStringLiteral("Zelvar"));
+    EXPECT_EQ(form().minimumSize(), QSize(446, 307));
+    EXPECT_EQ(form().maximumSize(), QSize(446, 307));
+    const Qt::WindowFlags flags = form().windowFlags();
+    EXPECT_TRUE(flags.testFlag(Qt::WindowMinimizeButtonHint));
+    EXPECT_TRUE(flags.testFlag(Qt::WindowCloseButtonHint));
+    EXPECT_TRUE(flags.testFlag(Qt::WindowSystemMenuHint));
+    EXPECT_FALSE(flags.testFlag(Qt::WindowMaximizeButtonHint));
+    EXPECT_FALSE(flags.testFlag(Qt::WindowContextHelpButtonHint));
+    EXPECT_FALSE(form().isVisible()) << "created hidden";
+    EXPECT_EQ(QFontInfo(form().font()).family(), QStringLiteral("Liberation Sans"));
+    EXPECT_EQ(form().font().pixelSize(), 11);
+}
+
+TEST_F(MainWindowLayout, FontsOfTheTimeTheLinkAndTheFlatButton) {
+    EXPECT_TRUE(form().OKolko->font().bold());
+    EXPECT_TRUE(form().web->font().underline());
+    EXPECT_EQ(form().web->palette().color(QPalette::WindowText), QColor(Qt::blue));
+    EXPECT_EQ(form().web->cursor().shape(), Qt::PointingHandCursor);
+    EXPECT_TRUE(form().SpeedButton1->autoRaise());
+    EXPECT_EQ(form().SpeedButton1->focusPolicy(), Qt::NoFocus);
+    EXPECT_EQ(form().Bevel1->frameShape(), QFrame::HLine);
+    EXPECT_EQ(form().Bevel1->frameShadow(), QFrame::Sunken);
+}
+
+TEST_F(MainWindowLayout, OnlyTheLinkAndEnterHaveTooltips) {
+    for (QWidget* widget : onTheWindow<QWidget>(form())) {
+        if (widget == form().web) {
+            EXPECT_EQ(widget->toolTip(), QString::fromUtf8(maker::kWebAddress));
+        } else if (widget == form().Enter) {
+            EXPECT_EQ(widget->toolTip(),
+                      QString::fromUtf8("Počká 10s na stlačenie Zružiť a potom vypne."));
+        } else {
+            EXPECT_TRUE(widget->toolTip().isEmpty()) << widget->objectName().toStdString();
+        }
+    }
+}
+
+// No button is a default button: see main_window_keys_test.cpp.
+TEST_F(MainWindowLayout, NoCaptionHasAnAccelerator) {
+    for (QWidget* widget : onTheWindow<QWidget>(form())) {
+        EXPECT_FALSE(captionOf(widget).contains(QLatin1Char('&')));
+    }
+}
+
+TEST_F(MainWindowLayout, TheSpinBoxesHaveTheirRangesAndTheNamesOfTheirLabels) {
+    struct Case {
+        const char* name;
+        int maximum;
+        const char* label;
+    };
+    const Case cases[] = {{"hodina", 23, "Hodina:"},
+                          {"Minuta", 59, "Minúta:"},
+                          {"PoHod", 99, "Vypnúť PC po"},
+                          {"PoMin", 59, "a"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto* spin = form().findChild<TSpinEdit*>(QString::fromLatin1(c.name));
+        ASSERT_NE(spin, nullptr);
+        EXPECT_EQ(spin->minimum(), 0);
+        EXPECT_EQ(spin->maximum(), c.maximum);
+        EXPECT_FALSE(spin->wrapping());
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(spin);
+        ASSERT_NE(accessible, nullptr);
+        EXPECT_EQ(accessible->text(QAccessible::Name), QString::fromUtf8(c.label));
+    }
+    // The other controls announce their own captions.
+    QAccessibleInterface* button = QAccessible::queryAccessibleInterface(form().Button1);
+    EXPECT_EQ(button->text(QAccessible::Name), QString::fromUtf8("Aktivovať"));
+}
+
+TEST_F(MainWindowLayout, TheStatusTextHasItsStoredValues) {
+    EXPECT_EQ(form().Stav->Speed(), 80);
+    EXPECT_EQ(form().Stav->EdgeFadeWidth(), 10);
+    EXPECT_EQ(form().Stav->PixelJump(), 4);
+}
+
+TEST_F(MainWindowLayout, TheTimerTicksEverySecondFromTheCreation) {
+    auto* timer = form().findChild<QTimer*>(QStringLiteral("Timer"));
+    ASSERT_NE(timer, nullptr);
+    EXPECT_EQ(timer->interval(), 1000);
+    EXPECT_EQ(timer->timerType(), Qt::PreciseTimer);
+    EXPECT_TRUE(timer->isActive());
+    EXPECT_FALSE(form().isVisible());
+
+    clock.tickCount = 3'723'000;
+    QMetaObject::invokeMethod(timer, "timeout", Qt::DirectConnection);
+    EXPECT_EQ(form().cas->text(), QStringLiteral("1h 2m 3s"));
+}
+
+// The focus as Tab moves it from Button1, once round the window.
+std::vector<std::string> tabRound(QWidget& window, QWidget* first) {
+    first->setFocus(Qt::TabFocusReason);
+    std::vector<std::string> order;
+    QWidget* widget = QApplication::focusWidget();
+    for (int step = 0; step < 20 && widget != nullptr; ++step) {
+        order.push_back(widget->objectName().toStdString());
+        QTest::keyClick(widget, Qt::Key_Tab);
+        widget = QApplication::focusWidget();
+        if (widget == first) {
+            break;
+        }
+    }
+    (void)window;
+    return order;
+}
+
+TEST_F(MainWindowLayout, TabGoesRoundTheWholeWindowSkippingDisabledControls) {
+    showActive();
+    using List = std::vector<std::string>;
+    EXPECT_EQ(tabRound(form(), form().Button1),
+              (List{"Button1", "Button2", "Button3", "Vyp1", "hodina", "Minuta", "Zvuk", "Tray",
+                    "Enter", "Aktivovat"}));
+    form().controller().select("Vyp2");
+    EXPECT_EQ(tabRound(form(), form().Button1),
+              (List{"Button1", "Button2", "Button3", "PoMin", "PoHod", "Vyp2", "Zvuk", "Tray",
+                    "Enter", "Aktivovat"}));
+}
+
+// What the screen shows of a widget of the shown window.
+QImage onTheScreen(QWidget& window, const QWidget& widget) {
+    const QRect area(widget.mapTo(&window, QPoint(0, 0)), widget.size());
+    return window.screen()
+        ->grabWindow(window.winId(), area.x(), area.y(), area.width(), area.height())
+        .toImage()
+        .convertToFormat(QImage::Format_RGB32);
+}
+
+// The first row from `from` down in which column x is not the background.
+int firstRowNotBackground(const QImage& image, int x, int from, QRgb background) {
+    for (int y = from; y < image.height(); ++y) {
+        if (image.pixel(x, y) != background) {
+            return y;
+        }
+    }
+    return -1;
+}
+
+// A colour no control of the window is drawn in.
+QColor fill(int index) {
+    return QColor::fromHsv((index * 97) % 360, 255, 200);
+}
+
+// Where two controls overlap, the one the form puts on top is drawn over the
+// other: each filled with a colour of its own, the screen shows the upper
+// one's colour in the rows they share and nothing of the lower one's.
+TEST_F(MainWindowLayout, WhereControlsOverlapTheUpperOneOfTheFormIsDrawnOverTheOther) {
+    showActive();
+    const auto areaOf = [&](const form::Control* control) {
+        const QWidget* widget = find(control->name);
+        return QRect(widget->mapTo(&form(), QPoint(0, 0)), widget->size());
+    };
+    const auto overlaps = test_overlaps::OverlappingControls(
+        form::Form1(), [&](const form::Control& lower, const form::Control& upper) {
+            return areaOf(&lower).intersects(areaOf(&upper));
+        });
+    const std::vector<std::string> names = test_overlaps::NamesOf(overlaps);
+    // The layout's overlap.
+    ASSERT_THAT(names, ::testing::IsSupersetOf({"Tray/Aktivovat", "GroupBox/Aktivovat"}));
+
+    for (std::size_t index = 0; index < overlaps.size(); ++index) {
+        const auto& overlap = overlaps[index];
+        SCOPED_TRACE(names[index]);
+        const QColor lowerColour = fill(2 * static_cast<int>(index));
+        const QColor upperColour = fill(2 * static_cast<int>(index) + 1);
+        std::vector<std::pair<QWidget*, QPalette>> painted;
+        for (const auto& [control, colour] :
+             {std::pair{overlap.lower, lowerColour}, {overlap.upper, upperColour}}) {
+            QWidget* widget = find(control->name);
+            painted.emplace_back(widget, widget->palette());
+            QPalette palette = widget->palette();
+            palette.setColor(QPalette::Window, colour);
+            palette.setColor(QPalette::Button, colour);
+            widget->setPalette(palette);
+            widget->setAutoFillBackground(true);
+        }
+        form().repaint();
+        const QRect shared = areaOf(overlap.lower).intersected(areaOf(overlap.upper));
+        const QImage shown = form()
+                                 .screen()
+                                 ->grabWindow(form().winId(), shared.x(), shared.y(),
+                                              shared.width(), shared.height())
+                                 .toImage()
+                                 .convertToFormat(QImage::Format_RGB32);
+        int upperPixels = 0;
+        int lowerPixels = 0;
+        for (int y = 0; y < shown.height(); ++y) {
+            for (int x = 0; x < shown.width(); ++x) {
+                upperPixels += shown.pixel(x, y) == upperColour.rgb() ? 1 : 0;
+                lowerPixels += shown.pixel(x, y) == lowerColour.rgb() ? 1 : 0;
+            }
+        }
+        EXPECT_GT(upperPixels, 0);
+        EXPECT_EQ(lowerPixels, 0) << "of " << shown.width() << " x " << shown.height();
+        for (auto& [widget, palette] : painted) {
+            widget->setAutoFillBackground(false);
+            widget->setPalette(palette);
+        }
+    }
+}
+
+TEST_F(MainWindowLayout, TheFramesCaptionSitsInItsTopBorder) {
+    showActive();
+    const QImage frame = onTheScreen(form(), *form().GroupBox);
+    const QRgb background = frame.pixel(2, 0);
+    ASSERT_EQ(background, frame.pixel(frame.width() - 10, 0));
+
+    // The top line, read where nothing else is drawn: right of the inner frames.
+    const int line = firstRowNotBackground(frame, frame.width() - 10, 0, background);
+    ASSERT_GT(line, 0);
+    const QRgb lineColour = frame.pixel(frame.width() - 10, line);
+
+    // The caption: whatever is drawn above the line, and the rows it spans.
+    int left = frame.width();
+    int right = -1;
+    for (int y = 0; y < line; ++y) {
+        for (int x = 0; x < frame.width(); ++x) {
+            if (frame.pixel(x, y) != background) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+            }
+        }
+    }
+    ASSERT_LT(left, right) << "the caption reaches above the line";
+    ASSERT_GE(left, 3);
+    ASSERT_LT(right + 3, frame.width());
+    const auto inked = [&](int y) {
+        for (int x = left; x <= right; ++x) {
+            if (frame.pixel(x, y) != background && frame.pixel(x, y) != lineColour) {
+                return true;
+            }
+        }
+        return false;
+    };
+    int top = line;
+    while (top > 0 && inked(top - 1)) {
+        --top;
+    }
+    int bottom = line;
+    while (bottom + 1 < frame.height() && inked(bottom + 1)) {
+        ++bottom;
+    }
+    EXPECT_GE(line - top, 2) << "the caption stands on the line, not below it";
+    EXPECT_GE(bottom - line, 2) << "the caption reaches below the line, not above it";
+
+    // The line runs up to the caption, stops under it and goes on after it.
+    EXPECT_EQ(frame.pixel(left - 3, line), lineColour);
+    EXPECT_EQ(frame.pixel(right + 3, line), lineColour);
+    int crossed = 0;
+    for (int x = left; x <= right; ++x) {
+        crossed += frame.pixel(x, line) == lineColour ? 1 : 0;
+    }
+    // A few of the letters' smoothed edges may have the line's grey.
+    EXPECT_LT(crossed, (right - left) / 8) << "the caption interrupts the line";
+
+    // The clock-time frame inside has a top line of its own, apart from it.
+    const int inner = form().GroupBox1->geometry().center().x();
+    const int innerLine = firstRowNotBackground(frame, inner, line + 2, background);
+    EXPECT_GE(innerLine - line, 4) << "the inner frame's line runs into the outer one's";
+    EXPECT_EQ(frame.pixel(inner, line), lineColour);
+}
+
+}  // namespace
+}  // namespace zelvar::ui

@@ -1,0 +1,239 @@
+#include "qt/ui/otazka.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+#include <QTimerEvent>
+
+#include <gtest/gtest.h>
+
+#include "form/lookup.h"
+#include "form/otazka_form.h"
+#include "tests/qt/ui/dialog_checks.h"
+#include "tests/support/modal_watch.h"
+
+namespace zelvar::ui {
+namespace {
+
+using testing::ModalWatch;
+
+QLabel& label(TOtazka& dialog, const char* name) {
+    auto* found = dialog.findChild<QLabel*>(QString::fromLatin1(name));
+    EXPECT_NE(found, nullptr) << name;
+    return *found;
+}
+
+QPushButton& zrusit(TOtazka& dialog) {
+    return *dialog.findChild<QPushButton*>("Button1");
+}
+
+std::string casdo(TOtazka& dialog) {
+    return label(dialog, "casdo").text().toStdString();
+}
+
+void tick(TOtazka& dialog, int times) {
+    for (int i = 0; i < times; ++i) {
+        dialog.controller().Timer1Timer();
+    }
+}
+
+// Shows the dialog modally, lets `whileShown` act inside its wait, and
+// answers how many times the dialog was seen open.
+int showAndAct(TOtazka& dialog, const std::function<void(TOtazka&)>& whileShown) {
+    ModalWatch<TOtazka> watch(whileShown);
+    dialog.controller().ShowModal();
+    return watch.timesSeen();
+}
+
+TEST(TOtazka, IsLaidOutAsTheConfirmation) {
+    TOtazka dialog;
+    EXPECT_EQ(dialog.objectName(), "Otazka");
+    expectDialogFrame(dialog, "Vypína sa...", QSize(297, 124));
+
+    expectLabelsAsLaidOut(dialog, form::Otazka());
+    EXPECT_LT(label(dialog, "Label2").geometry().right(), label(dialog, "casdo").x());
+    EXPECT_TRUE(label(dialog, "casdo").font().bold());
+    EXPECT_EQ(label(dialog, "casdo").font().pixelSize(), 12);
+
+    QLabel& cancel = label(dialog, "cancel");
+    EXPECT_EQ(cancel.text(), "false");
+    const form::Bounds& hidden = form::ControlNamed(form::Otazka(), "cancel").bounds;
+    EXPECT_EQ(cancel.geometry(), QRect(hidden.left, hidden.top, hidden.width, hidden.height));
+    EXPECT_TRUE(cancel.isHidden());
+    EXPECT_EQ(dialog.controller().cancelCaption(), "false");
+
+    EXPECT_EQ(zrusit(dialog).text(), "Zrušiť");
+    EXPECT_EQ(zrusit(dialog).geometry(), QRect(104, 80, 75, 25));
+
+    EXPECT_EQ(focusableControls(dialog), std::vector<QString>{"Button1"});
+
+    auto* timer = dialog.findChild<QTimer*>("Timer1");
+    ASSERT_NE(timer, nullptr);
+    EXPECT_TRUE(timer->isActive());
+    EXPECT_EQ(timer->interval(), 1000);
+    EXPECT_EQ(dialog.controller().OdpocetValue(), 11);
+}
+
+TEST(TOtazka, CountsTenSecondsDownAndClosesAtZero) {
+    TOtazka dialog;
+    std::vector<std::string> shown;
+    bool openAfterTen = false;
+    bool openAfterEleven = true;
+    const int seen = showAndAct(dialog, [&](TOtazka& open) {
+        shown.push_back(casdo(open));  // before the first tick
+        for (int i = 0; i < 10; ++i) {
+            open.controller().Timer1Timer();
+            shown.push_back(casdo(open));
+        }
+        openAfterTen = open.isVisible();
+        open.controller().Timer1Timer();
+        shown.push_back(casdo(open));
+        openAfterEleven = open.isVisible();
+    });
+    EXPECT_EQ(seen, 1);
+    EXPECT_EQ(shown, (std::vector<std::string>{"10", "10", "9", "8", "7", "6", "5", "4", "3", "2",
+                                               "1", "0"}));
+    EXPECT_TRUE(openAfterTen);
+    EXPECT_FALSE(openAfterEleven);
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_EQ(dialog.controller().cancelCaption(), "false");
+}
+
+TEST(TOtazka, AnswersHowTheWaitEnded) {
+    struct Way {
+        const char* name;
+        std::function<void(TOtazka&)> end;
+        const char* answer;
+    };
+    const auto pressFocused = [](Qt::Key key, Qt::KeyboardModifiers modifiers) {
+        return [key, modifiers](TOtazka& open) {
+            QWidget* focused = QApplication::focusWidget();
+            ASSERT_EQ(focused, &zrusit(open)) << "Zrušiť has the focus from the start";
+            EXPECT_FALSE(zrusit(open).isDefault()) << "focused, it is no default button";
+            QTest::keyClick(focused, key, modifiers);
+        };
+    };
+    const std::vector<Way> ways = {
+        {"Zrušiť clicked", [](TOtazka& open) { QTest::mouseClick(&zrusit(open), Qt::LeftButton); },
+         "true"},
+        {"Space on Zrušiť", pressFocused(Qt::Key_Space, Qt::NoModifier), "true"},
+        {"Enter on Zrušiť", pressFocused(Qt::Key_Return, Qt::NoModifier), "true"},
+        {"keypad Enter on Zrušiť", pressFocused(Qt::Key_Enter, Qt::KeypadModifier), "true"},
+        {"countdown run out", [](TOtazka& open) { tick(open, 11); }, "false"},
+        {"close box or Alt+F4", [](TOtazka& open) { open.close(); }, "false"},
+        {"application quits", [](TOtazka&) { QCoreApplication::quit(); }, "false"},
+        {"application loop ends at once", [](TOtazka&) { QCoreApplication::exit(0); }, "false"},
+    };
+    for (const Way& way : ways) {
+        SCOPED_TRACE(way.name);
+        TOtazka dialog;
+        int seen = 0;
+        bool openAfterWait = true;
+        testing::runInApplicationLoop([&] {
+            seen = showAndAct(dialog, way.end);
+            openAfterWait = dialog.isVisible();
+        });
+        EXPECT_EQ(seen, 1);
+        EXPECT_FALSE(openAfterWait);
+        EXPECT_EQ(dialog.controller().cancelCaption(), way.answer);
+    }
+}
+
+TEST(TOtazka, EndingTheWaitNeverEndsTheProgram) {
+    // Shown by the schedule while the main window is hidden in the tray.
+    TOtazka dialog;
+    QSignalSpy lastWindowClosed(qApp, &QGuiApplication::lastWindowClosed);
+    testing::runInApplicationLoop([&] {
+        showAndAct(dialog, [](TOtazka& open) { tick(open, 11); });
+        showAndAct(dialog, [](TOtazka& open) { open.close(); });
+        EXPECT_EQ(lastWindowClosed.count(), 0);
+    });
+}
+
+TEST(TOtazka, EscapeDoesNothing) {
+    TOtazka dialog;
+    bool openAfterEscape = false;
+    std::string afterNextTick;
+    showAndAct(dialog, [&](TOtazka& open) {
+        open.controller().Timer1Timer();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        QTest::keyClick(&open, Qt::Key_Escape);
+        openAfterEscape = open.isVisible();
+        open.controller().Timer1Timer();
+        afterNextTick = casdo(open);
+        open.close();
+    });
+    EXPECT_TRUE(openAfterEscape);
+    EXPECT_EQ(afterNextTick, "9");
+    EXPECT_EQ(dialog.controller().cancelCaption(), "false");
+}
+
+TEST(TOtazka, CountsOnWhileHiddenWithoutClosingAnything) {
+    TOtazka dialog;
+    // No other window is open, as when the main window sits in the tray.
+    QSignalSpy lastWindowClosed(qApp, &QGuiApplication::lastWindowClosed);
+    std::vector<std::string> shown;
+    testing::runInApplicationLoop([&] {
+        for (int i = 0; i < 13; ++i) {
+            dialog.controller().Timer1Timer();
+            shown.push_back(casdo(dialog));
+        }
+        EXPECT_FALSE(dialog.isVisible());
+        EXPECT_EQ(lastWindowClosed.count(), 0);
+    });
+    EXPECT_EQ(shown, (std::vector<std::string>{"10", "9", "8", "7", "6", "5", "4", "3", "2", "1",
+                                               "0", "-1", "-2"}));
+    EXPECT_EQ(dialog.controller().OdpocetValue(), -2);
+
+    // The tick is the real timer's: its event drives the handler.
+    auto* timer = dialog.findChild<QTimer*>("Timer1");
+    QTimerEvent event(timer->timerId());
+    QCoreApplication::sendEvent(timer, &event);
+    EXPECT_EQ(casdo(dialog), "-3");
+}
+
+TEST(TOtazka, EveryShowingStartsAgainWhateverTheHiddenTicksDid) {
+    TOtazka dialog;
+    showAndAct(dialog, [](TOtazka& open) { zrusit(open).click(); });
+    ASSERT_EQ(dialog.controller().cancelCaption(), "true");
+
+    tick(dialog, 30);
+    ASSERT_EQ(casdo(dialog), "-19");
+    dialog.move(0, 0);
+
+    std::string answerAtShow;
+    std::string casdoAtShow;
+    std::int32_t odpocetAtShow = 0;
+    QPoint centreOffset;
+    std::vector<std::string> countdown;
+    showAndAct(dialog, [&](TOtazka& open) {
+        answerAtShow = open.controller().cancelCaption();
+        odpocetAtShow = open.controller().OdpocetValue();
+        // Before the first tick of a showing the label reads the counter.
+        casdoAtShow = casdo(open);
+        centreOffset =
+            open.frameGeometry().center() - QGuiApplication::primaryScreen()->geometry().center();
+        for (int i = 0; i < 11; ++i) {
+            open.controller().Timer1Timer();
+            countdown.push_back(casdo(open));
+        }
+    });
+    EXPECT_EQ(answerAtShow, "false");
+    EXPECT_EQ(odpocetAtShow, 11);
+    EXPECT_EQ(casdoAtShow, "10");
+    EXPECT_LE(centreOffset.manhattanLength(), 1);
+    EXPECT_EQ(countdown.front(), "10");
+    EXPECT_EQ(countdown.back(), "0");
+    EXPECT_EQ(dialog.controller().cancelCaption(), "false");
+}
+
+}  // namespace
+}  // namespace zelvar::ui
