@@ -13,7 +13,6 @@ namespace {
 
 constexpr wchar_t kWindowClass[] = L"ZelvarTrayIcon";
 constexpr UINT kIconId = 1;
-constexpr UINT_PTR kCycleTimer = 1;
 
 UINT taskbarCreatedMessage() {
     static const UINT message = RegisterWindowMessageW(L"TaskbarCreated");

@@ -74,6 +74,8 @@ public:
     // Carries a command, the menu's or the double click's, to a message of
     // its own (wParam: the Command).
     static constexpr UINT kCommandMessage = WM_APP + 2;
+    // The id of the hidden window's timer that steps the animation.
+    static constexpr UINT_PTR kCycleTimer = 1;
 
 private:
     static LRESULT CALLBACK windowProcedure(HWND window, UINT message, WPARAM wParam,
