@@ -5,6 +5,14 @@
 
 namespace zelvar::form {
 
+// Whether a control's place depends on the size of its caption: a label
+// that sizes itself to its text, a check box or a radio button. A toolkit
+// measures no other control's caption.
+constexpr bool FitsItsCaption(const Control& control) {
+    return SizesToItsText(control) || control.kind == Kind::CheckBox ||
+           control.kind == Kind::RadioButton;
+}
+
 // Where a control stands once its caption is measured in the installed
 // font, the same in both editions. box is the layout's box of the control
 // at dpi (in its parent or in the window, as the toolkit places it) and

@@ -78,6 +78,14 @@ TEST(FittedBox, IsTheTextsSizeForALabelTheCaptionsWidthForAMarkAndElseTheBox) {
     }
 }
 
+TEST(FitsItsCaption, IsAShownLabelACheckBoxOrARadioButton) {
+    EXPECT_TRUE(FitsItsCaption(ControlNamed(Form1(), "cas")));
+    EXPECT_TRUE(FitsItsCaption(ControlNamed(Form1(), "Tray")));
+    EXPECT_TRUE(FitsItsCaption(ControlNamed(Form1(), "Vyp1")));
+    EXPECT_FALSE(FitsItsCaption(ControlNamed(Otazka(), "cancel")));
+    EXPECT_FALSE(FitsItsCaption(ControlNamed(Form1(), "Button1")));
+}
+
 TEST(FittedBox, GivesACheckBoxTheToolkitsWiderRoomForItsMark) {
     const Control& tray = ControlNamed(Form1(), "Tray");
     EXPECT_EQ(FittedBox(tray, tray.bounds, {110, 13}, kDesignDpi, 30).width, 140);
