@@ -57,8 +57,8 @@ TEST_F(AboutBoxTest, TheMailLinkOpensMailtoAndAnswersAFailureBelow35) {
         std::uintptr_t result;
         bool errorBox;
     };
-    for (const Case& c : {Case{2, true}, Case{32, true}, Case{33, true}, Case{34, true},
-                          Case{35, false}, Case{42, false}}) {
+    for (const Case& c : {Case{0, true}, Case{2, true}, Case{32, true}, Case{33, true},
+                          Case{34, true}, Case{35, false}, Case{42, false}}) {
         SCOPED_TRACE(c.result);
         shell.requests.clear();
         shell.result = c.result;

@@ -60,6 +60,10 @@ TEST_F(OtazkaTest, ZrusitAnswersTrueAndNothingElseDoes) {
     otazka.Handle("Button1", form::Event::Click);
     EXPECT_EQ(otazka.cancelCaption(), "true");
     EXPECT_EQ(view.closeRequests, 0) << "the button's modal result ends the wait";
+    // A tick that comes before the wait has ended keeps the answer.
+    tick(8);
+    EXPECT_EQ(view.closeRequests, 1);
+    EXPECT_EQ(otazka.cancelCaption(), "true");
 }
 
 TEST_F(OtazkaTest, CountsOnBelowZeroWhileHiddenAndAsksToCloseOnceOnTheWay) {

@@ -52,7 +52,8 @@ protected:
 
 TEST_F(AboutBoxTest, IsLaidOutAsTheAboutBox) {
     EXPECT_EQ(box.objectName(), "AboutBox");
-    expectDialogFrame(box, "O programe", QSize(270, 87));
+    const form::Window& layout = form::AboutBox();
+    expectDialogFrame(box, layout);
 
     const std::string email = maker::kEmail;
     expectLabelsAsLaidOut(box, form::AboutBox());
@@ -72,12 +73,12 @@ TEST_F(AboutBoxTest, IsLaidOutAsTheAboutBox) {
     EXPECT_EQ(link().toolTip().toStdString(), "mailto: " + email);
 
     QLabel& image = label("Image1");
-    EXPECT_EQ(image.geometry(), QRect(8, 8, 41, 41));
+    EXPECT_EQ(image.geometry(), BoundsOf(layout, "Image1"));
     EXPECT_EQ(image.pixmap().size(), QSize(32, 32));
     EXPECT_EQ(image.alignment(), Qt::AlignLeft | Qt::AlignTop);
 
     EXPECT_EQ(ok().text(), "&OK");
-    EXPECT_EQ(ok().geometry(), QRect(176, 8, 75, 25));
+    EXPECT_EQ(ok().geometry(), BoundsOf(layout, "Button1"));
     EXPECT_FALSE(ok().isDefault());
 
     EXPECT_EQ(focusableControls(box), std::vector<QString>{"Button1"});
@@ -91,7 +92,8 @@ TEST_F(AboutBoxTest, ShowsAtItsPlaceWithOkFocusedAndOkEndsTheWait) {
         focused = QApplication::focusWidget();
         QTest::mouseClick(&ok(), Qt::LeftButton);
     });
-    EXPECT_EQ(place, QPoint(310, 235));
+    const form::Point designed = form::AboutBox().designPosition.value();
+    EXPECT_EQ(place, QPoint(designed.x, designed.y));
     EXPECT_EQ(focused, &ok());
     EXPECT_EQ(result, form::ModalResult::Ok);
     EXPECT_FALSE(box.isVisible());
@@ -160,8 +162,9 @@ TEST_F(AboutBoxTest, AFailedLinkShowsTheErrorBoxAndTheBoxStaysOpen) {
         std::uintptr_t result;
         bool errorBox;
     };
-    for (const Case& row : {Case{0, true}, Case{2, true}, Case{32, true}, Case{33, true},
-                            Case{34, true}, Case{35, false}, Case{42, false}}) {
+    // Which results are failures is the controller's to tell (tests/frontend);
+    // here its answer reaches the real box, modal to the About box.
+    for (const Case& row : {Case{2, true}, Case{35, false}}) {
         SCOPED_TRACE(row.result);
         shell.result = row.result;
         int errorBoxes = 0;

@@ -1,24 +1,35 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <QDialog>
 #include <QLabel>
+#include <QRect>
 #include <QString>
 
 #include <gtest/gtest.h>
 
+#include "form/lookup.h"
 #include "form/window.h"
 #include "qt/ui/form_widgets.h"
 
 namespace zelvar::ui {
 
-// A dialog frame: the exact title, a fixed client size, and no title-bar
-// button but the close box.
-inline void expectDialogFrame(const QDialog& dialog, const char* title, QSize clientSize) {
-    EXPECT_EQ(dialog.windowTitle(), QString::fromUtf8(title));
-    EXPECT_EQ(dialog.size(), clientSize);
+// A control's bounds in its form, at 96 dpi, as Qt writes a geometry.
+inline QRect BoundsOf(const form::Window& layout, std::string_view control) {
+    const form::Bounds& bounds = form::ControlNamed(layout, control).bounds;
+    return {bounds.left, bounds.top, bounds.width, bounds.height};
+}
+
+// A dialog frame as its form has it: the exact title, the fixed client size,
+// and no title-bar button but the close box.
+inline void expectDialogFrame(const QDialog& dialog, const form::Window& layout) {
+    EXPECT_EQ(
+        dialog.windowTitle(),
+        QString::fromUtf8(layout.caption.data(), static_cast<qsizetype>(layout.caption.size())));
+    EXPECT_EQ(dialog.size(), QSize(layout.clientSize.width, layout.clientSize.height));
     EXPECT_EQ(dialog.minimumSize(), dialog.maximumSize());
     EXPECT_TRUE(dialog.windowFlags() & Qt::WindowCloseButtonHint);
     EXPECT_FALSE(dialog.windowFlags() & Qt::WindowMinimizeButtonHint);

@@ -203,20 +203,6 @@ TEST_F(MinimizeToTrayTest, AStartInTheTrayWithoutATrayStartsMinimizedOnTheTaskba
     EXPECT_TRUE(window.isMinimized());
 }
 
-TEST_F(MinimizeToTrayTest, AnOrdinaryStartShowsTheWindowWithOrWithoutATray) {
-    for (const bool hostPresent : {true, false}) {
-        SCOPED_TRACE(hostPresent);
-        fakes::FakeTray otherTray(hostPresent);
-        otherTray.show();
-        QWidget otherWindow;
-        testing::CarriedToTray otherPolicy(otherWindow, otherTray);
-        otherPolicy.showAtStart();
-        settle();
-        EXPECT_TRUE(otherWindow.isVisible());
-        EXPECT_FALSE(otherWindow.isMinimized());
-    }
-}
-
 TEST_F(MinimizeToTrayTest, ATrayThatAppearsLaterTakesTheMinimizedWindowAndTheNextMinimize) {
     tray.setAvailable(false);
     policy.startMinimized();

@@ -56,22 +56,23 @@ int showAndAct(TOtazka& dialog, const std::function<void(TOtazka&)>& whileShown)
 TEST(TOtazka, IsLaidOutAsTheConfirmation) {
     TOtazka dialog;
     EXPECT_EQ(dialog.objectName(), "Otazka");
-    expectDialogFrame(dialog, "Vypína sa...", QSize(297, 124));
+    const form::Window& layout = form::Otazka();
+    expectDialogFrame(dialog, layout);
 
     expectLabelsAsLaidOut(dialog, form::Otazka());
     EXPECT_LT(label(dialog, "Label2").geometry().right(), label(dialog, "casdo").x());
     EXPECT_TRUE(label(dialog, "casdo").font().bold());
-    EXPECT_EQ(label(dialog, "casdo").font().pixelSize(), 12);
+    EXPECT_EQ(label(dialog, "casdo").font().pixelSize(),
+              -form::FontOf(layout, form::ControlNamed(layout, "casdo")).height);
 
     QLabel& cancel = label(dialog, "cancel");
     EXPECT_EQ(cancel.text(), "false");
-    const form::Bounds& hidden = form::ControlNamed(form::Otazka(), "cancel").bounds;
-    EXPECT_EQ(cancel.geometry(), QRect(hidden.left, hidden.top, hidden.width, hidden.height));
+    EXPECT_EQ(cancel.geometry(), BoundsOf(layout, "cancel"));
     EXPECT_TRUE(cancel.isHidden());
     EXPECT_EQ(dialog.controller().cancelCaption(), "false");
 
     EXPECT_EQ(zrusit(dialog).text(), "Zrušiť");
-    EXPECT_EQ(zrusit(dialog).geometry(), QRect(104, 80, 75, 25));
+    EXPECT_EQ(zrusit(dialog).geometry(), BoundsOf(layout, "Button1"));
 
     EXPECT_EQ(focusableControls(dialog), std::vector<QString>{"Button1"});
 
@@ -82,29 +83,24 @@ TEST(TOtazka, IsLaidOutAsTheConfirmation) {
     EXPECT_EQ(dialog.controller().OdpocetValue(), 11);
 }
 
-TEST(TOtazka, CountsTenSecondsDownAndClosesAtZero) {
+// The countdown itself is the controller's (tests/frontend); here its
+// showing and its ticks reach the real label.
+TEST(TOtazka, ItsShowingAndItsTicksReachCasdo) {
     TOtazka dialog;
     std::vector<std::string> shown;
-    bool openAfterTen = false;
-    bool openAfterEleven = true;
+    bool openAfterTick = false;
     const int seen = showAndAct(dialog, [&](TOtazka& open) {
-        shown.push_back(casdo(open));  // before the first tick
-        for (int i = 0; i < 10; ++i) {
+        shown.push_back(casdo(open));  // the showing's, before the first tick
+        for (int i = 0; i < 2; ++i) {
             open.controller().Timer1Timer();
             shown.push_back(casdo(open));
         }
-        openAfterTen = open.isVisible();
-        open.controller().Timer1Timer();
-        shown.push_back(casdo(open));
-        openAfterEleven = open.isVisible();
+        openAfterTick = open.isVisible();
+        open.close();
     });
     EXPECT_EQ(seen, 1);
-    EXPECT_EQ(shown, (std::vector<std::string>{"10", "10", "9", "8", "7", "6", "5", "4", "3", "2",
-                                               "1", "0"}));
-    EXPECT_TRUE(openAfterTen);
-    EXPECT_FALSE(openAfterEleven);
-    EXPECT_FALSE(dialog.isVisible());
-    EXPECT_EQ(dialog.controller().cancelCaption(), "false");
+    EXPECT_EQ(shown, (std::vector<std::string>{"10", "10", "9"}));
+    EXPECT_TRUE(openAfterTick);
 }
 
 TEST(TOtazka, AnswersHowTheWaitEnded) {
@@ -180,18 +176,13 @@ TEST(TOtazka, CountsOnWhileHiddenWithoutClosingAnything) {
     TOtazka dialog;
     // No other window is open, as when the main window sits in the tray.
     QSignalSpy lastWindowClosed(qApp, &QGuiApplication::lastWindowClosed);
-    std::vector<std::string> shown;
     testing::runInApplicationLoop([&] {
-        for (int i = 0; i < 13; ++i) {
-            dialog.controller().Timer1Timer();
-            shown.push_back(casdo(dialog));
-        }
+        // Past the tick at 0, whose close request finds the dialog hidden.
+        tick(dialog, 13);
         EXPECT_FALSE(dialog.isVisible());
         EXPECT_EQ(lastWindowClosed.count(), 0);
     });
-    EXPECT_EQ(shown, (std::vector<std::string>{"10", "9", "8", "7", "6", "5", "4", "3", "2", "1",
-                                               "0", "-1", "-2"}));
-    EXPECT_EQ(dialog.controller().OdpocetValue(), -2);
+    EXPECT_EQ(casdo(dialog), "-2");
 
     // The tick is the real timer's: its event drives the handler.
     auto* timer = dialog.findChild<QTimer*>("Timer1");
@@ -200,7 +191,7 @@ TEST(TOtazka, CountsOnWhileHiddenWithoutClosingAnything) {
     EXPECT_EQ(casdo(dialog), "-3");
 }
 
-TEST(TOtazka, EveryShowingStartsAgainWhateverTheHiddenTicksDid) {
+TEST(TOtazka, EveryShowingIsCentredAndStartsAgainWhateverTheHiddenTicksDid) {
     TOtazka dialog;
     showAndAct(dialog, [](TOtazka& open) { zrusit(open).click(); });
     ASSERT_EQ(dialog.controller().cancelCaption(), "true");
@@ -211,28 +202,18 @@ TEST(TOtazka, EveryShowingStartsAgainWhateverTheHiddenTicksDid) {
 
     std::string answerAtShow;
     std::string casdoAtShow;
-    std::int32_t odpocetAtShow = 0;
     QPoint centreOffset;
-    std::vector<std::string> countdown;
     showAndAct(dialog, [&](TOtazka& open) {
+        // The showing reached FormShow, whose rules tests/frontend checks.
         answerAtShow = open.controller().cancelCaption();
-        odpocetAtShow = open.controller().OdpocetValue();
-        // Before the first tick of a showing the label reads the counter.
         casdoAtShow = casdo(open);
         centreOffset =
             open.frameGeometry().center() - QGuiApplication::primaryScreen()->geometry().center();
-        for (int i = 0; i < 11; ++i) {
-            open.controller().Timer1Timer();
-            countdown.push_back(casdo(open));
-        }
+        open.close();
     });
     EXPECT_EQ(answerAtShow, "false");
-    EXPECT_EQ(odpocetAtShow, 11);
     EXPECT_EQ(casdoAtShow, "10");
     EXPECT_LE(centreOffset.manhattanLength(), 1);
-    EXPECT_EQ(countdown.front(), "10");
-    EXPECT_EQ(countdown.back(), "0");
-    EXPECT_EQ(dialog.controller().cancelCaption(), "false");
 }
 
 }  // namespace

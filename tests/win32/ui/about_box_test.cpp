@@ -94,8 +94,8 @@ TEST_F(AboutBoxTest, IsLaidOutAsTheAboutBox) {
     GetWindowTextW(window, caption, 32);
     EXPECT_EQ(platform::ToUtf8(caption), "O programe");
     const SIZE client = support::clientSize(window);
-    EXPECT_EQ(client.cx, 270);
-    EXPECT_EQ(client.cy, 87);
+    EXPECT_EQ(client.cx, layout.clientSize.width);
+    EXPECT_EQ(client.cy, layout.clientSize.height);
 
     const std::string email = zelvar::ui::maker::kEmail;
     // Each label as the form lays it out, the link too: its caption with the
@@ -140,11 +140,7 @@ TEST_F(AboutBoxTest, IsLaidOutAsTheAboutBox) {
     EXPECT_EQ(platform::ToUtf8(tooltipOf(window, link())), "mailto: " + email);
 
     EXPECT_EQ(box.text("Button1"), "&OK");
-    const RECT button = support::rectInParent(ok());
-    EXPECT_EQ(button.left, 176);
-    EXPECT_EQ(button.top, 8);
-    EXPECT_EQ(button.right - button.left, 75);
-    EXPECT_EQ(button.bottom - button.top, 25);
+    support::expectAtItsPlace(ok(), layout, "Button1");
     EXPECT_EQ(GetWindowLongW(ok(), GWL_STYLE) & BS_TYPEMASK, BS_PUSHBUTTON);
     EXPECT_EQ(GetNextDlgTabItem(window, nullptr, FALSE), ok());
     EXPECT_EQ(GetNextDlgTabItem(window, ok(), FALSE), ok());
@@ -152,13 +148,10 @@ TEST_F(AboutBoxTest, IsLaidOutAsTheAboutBox) {
 
 TEST_F(AboutBoxTest, ShowsTheIconAtItsOwnSizeInTheTopLeftCornerOfItsArea) {
     HWND image = box.control("Image1");
-    const RECT area = support::rectInParent(image);
-    EXPECT_EQ(area.left, 8);
-    EXPECT_EQ(area.top, 8);
-    EXPECT_EQ(area.right - area.left, 41);
-    EXPECT_EQ(area.bottom - area.top, 41);
+    support::expectAtItsPlace(image, form::AboutBox(), "Image1");
 
-    const SIZE size{41, 41};
+    const form::Bounds& area = form::ControlNamed(form::AboutBox(), "Image1").bounds;
+    const SIZE size{area.width, area.height};
     const auto shown = testing::PaintedPicture(size, [image](HDC dc) {
         SendMessageW(image, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(dc), PRF_CLIENT);
     });
@@ -194,8 +187,9 @@ TEST_F(AboutBoxTest, ShowsAtItsPlaceWithOkFocusedAndOkEndsTheWait) {
         ownerEnabled = IsWindowEnabled(main.get()) != FALSE;
         support::postClick(ok());
     });
-    EXPECT_EQ(frame.left, 310);
-    EXPECT_EQ(frame.top, 235);
+    const form::Point designed = form::AboutBox().designPosition.value();
+    EXPECT_EQ(frame.left, designed.x);
+    EXPECT_EQ(frame.top, designed.y);
     EXPECT_EQ(focused, ok());
     EXPECT_FALSE(ownerEnabled);
     EXPECT_EQ(result, form::ModalResult::Ok);
@@ -287,8 +281,9 @@ TEST_F(AboutBoxTest, AFailedLinkShowsTheErrorBoxAndTheBoxStaysOpen) {
         std::uintptr_t result;
         bool errorBox;
     };
-    for (const Case& row : {Case{0, true}, Case{2, true}, Case{32, true}, Case{33, true},
-                            Case{34, true}, Case{35, false}, Case{42, false}}) {
+    // Which results are failures is the controller's to tell (tests/frontend);
+    // here its answer reaches the real box, modal to the About box.
+    for (const Case& row : {Case{2, true}, Case{35, false}}) {
         SCOPED_TRACE(row.result);
         shell.result = row.result;
         std::vector<SeenBox> seen;

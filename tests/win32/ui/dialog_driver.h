@@ -6,10 +6,14 @@
 // to the dialog's controls as the keyboard and the mouse deliver them.
 #include <deque>
 #include <functional>
+#include <string>
+#include <string_view>
 #include <type_traits>
 
 #include <gtest/gtest.h>
 
+#include "form/lookup.h"
+#include "form/window.h"
 #include "tests/win32/support/dispatch.h"
 #include "win32/platform/windows_api.h"
 
@@ -180,6 +184,18 @@ inline RECT rectInParent(HWND child) {
     GetWindowRect(child, &box);
     MapWindowPoints(HWND_DESKTOP, GetParent(child), reinterpret_cast<POINT*>(&box), 2);
     return box;
+}
+
+// A control at its place in the form, at 96 dpi times `scale`.
+inline void expectAtItsPlace(HWND window, const form::Window& layout, std::string_view name,
+                             int scale = 1) {
+    SCOPED_TRACE(std::string(name));
+    const form::Bounds& laidOut = form::ControlNamed(layout, name).bounds;
+    const RECT box = rectInParent(window);
+    EXPECT_EQ(box.left, scale * laidOut.left);
+    EXPECT_EQ(box.top, scale * laidOut.top);
+    EXPECT_EQ(box.right - box.left, scale * laidOut.width);
+    EXPECT_EQ(box.bottom - box.top, scale * laidOut.height);
 }
 
 inline SIZE clientSize(HWND window) {

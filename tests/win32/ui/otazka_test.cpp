@@ -56,8 +56,8 @@ TEST_F(OtazkaTest, IsLaidOutAsTheConfirmation) {
     GetWindowTextW(window, caption, 32);
     EXPECT_EQ(platform::ToUtf8(caption), "Vypína sa...");
     const SIZE client = support::clientSize(window);
-    EXPECT_EQ(client.cx, 297);
-    EXPECT_EQ(client.cy, 124);
+    EXPECT_EQ(client.cx, layout.clientSize.width);
+    EXPECT_EQ(client.cy, layout.clientSize.height);
     const DWORD frameBits =
         WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_MAXIMIZEBOX | WS_THICKFRAME;
     EXPECT_EQ(static_cast<DWORD>(GetWindowLongW(window, GWL_STYLE)) & frameBits,
@@ -90,8 +90,6 @@ TEST_F(OtazkaTest, IsLaidOutAsTheConfirmation) {
         EXPECT_EQ(description.lfHeight, laidOut.height);
         EXPECT_EQ(description.lfWeight, laidOut.bold ? FW_BOLD : FW_NORMAL);
     }
-    // Arial bold, 9 points.
-    EXPECT_EQ(support::fontOf(dialog.control("casdo")).lfHeight, -12);
     EXPECT_EQ(support::fontOf(dialog.control("casdo")).lfCharSet, EASTEUROPE_CHARSET);
     EXPECT_LT(support::rectInParent(dialog.control("Label2")).right,
               support::rectInParent(dialog.control("casdo")).left);
@@ -99,11 +97,7 @@ TEST_F(OtazkaTest, IsLaidOutAsTheConfirmation) {
     EXPECT_EQ(dialog.controller().cancelCaption(), "false");
 
     EXPECT_EQ(dialog.text("Button1"), "Zrušiť");
-    const RECT button = support::rectInParent(zrusit());
-    EXPECT_EQ(button.left, 104);
-    EXPECT_EQ(button.top, 80);
-    EXPECT_EQ(button.right - button.left, 75);
-    EXPECT_EQ(button.bottom - button.top, 25);
+    support::expectAtItsPlace(zrusit(), layout, "Button1");
     // A push button, never the default one; the only control that takes the focus.
     EXPECT_EQ(GetWindowLongW(zrusit(), GWL_STYLE) & BS_TYPEMASK, BS_PUSHBUTTON);
     EXPECT_EQ(GetNextDlgTabItem(window, zrusit(), FALSE), zrusit());
@@ -121,27 +115,22 @@ TEST(DialogFrame, HasTheCloseBoxOnlyAndUnderWineTheBoxThatMakesMinimizesKnown) {
     EXPECT_EQ(DialogFrameStyle(true), DialogFrameStyle(false) | WS_MINIMIZEBOX);
 }
 
-TEST_F(OtazkaTest, CountsTenSecondsDownAndClosesAtZero) {
+// The countdown itself is the controller's (tests/frontend); here its
+// showing and its ticks reach the real label.
+TEST_F(OtazkaTest, ItsShowingAndItsTicksReachCasdo) {
     std::vector<std::string> seen;
-    bool openAfterTen = false;
-    bool openAfterEleven = true;
+    bool openAfterTick = false;
     showAndAct([&] {
-        seen.push_back(casdo());  // before the first tick
-        for (int i = 0; i < 10; ++i) {
+        seen.push_back(casdo());  // the showing's, before the first tick
+        for (int i = 0; i < 2; ++i) {
             dialog.controller().Timer1Timer();
             seen.push_back(casdo());
         }
-        openAfterTen = IsWindowVisible(dialog.window()) != FALSE;
-        dialog.controller().Timer1Timer();
-        seen.push_back(casdo());
-        openAfterEleven = IsWindowVisible(dialog.window()) != FALSE;
+        openAfterTick = IsWindowVisible(dialog.window()) != FALSE;
+        PostMessageW(dialog.window(), WM_CLOSE, 0, 0);
     });
-    EXPECT_EQ(seen, (std::vector<std::string>{"10", "10", "9", "8", "7", "6", "5", "4", "3", "2",
-                                              "1", "0"}));
-    EXPECT_TRUE(openAfterTen);
-    EXPECT_FALSE(openAfterEleven);
-    EXPECT_FALSE(IsWindowVisible(dialog.window()));
-    EXPECT_EQ(dialog.controller().cancelCaption(), "false");
+    EXPECT_EQ(seen, (std::vector<std::string>{"10", "10", "9"}));
+    EXPECT_TRUE(openAfterTick);
 }
 
 TEST_F(OtazkaTest, AnswersHowTheWaitEnded) {
@@ -288,14 +277,9 @@ TEST_F(OtazkaTest, BlocksItsOwnerButNoOtherWindowWhileItWaits) {
 }
 
 TEST_F(OtazkaTest, CountsOnWhileHiddenWithoutClosingAnything) {
-    std::vector<std::string> seen;
-    for (int i = 0; i < 13; ++i) {
-        dialog.controller().Timer1Timer();
-        seen.push_back(casdo());
-    }
-    EXPECT_EQ(seen, (std::vector<std::string>{"10", "9", "8", "7", "6", "5", "4", "3", "2", "1",
-                                              "0", "-1", "-2"}));
-    EXPECT_EQ(dialog.controller().OdpocetValue(), -2);
+    // Past the tick at 0, whose close request finds the dialog hidden.
+    tick(13);
+    EXPECT_EQ(casdo(), "-2");
     EXPECT_FALSE(IsWindowVisible(dialog.window()));
     EXPECT_TRUE(IsWindow(dialog.window()));
     EXPECT_FALSE(support::takeQuit());
@@ -306,7 +290,7 @@ TEST_F(OtazkaTest, CountsOnWhileHiddenWithoutClosingAnything) {
     EXPECT_EQ(casdo(), "-3");
 }
 
-TEST_F(OtazkaTest, EveryShowingStartsAgainWhateverTheHiddenTicksDid) {
+TEST_F(OtazkaTest, EveryShowingIsCentredAndStartsAgainWhateverTheHiddenTicksDid) {
     showAndAct([&] { support::postClick(zrusit()); });
     ASSERT_EQ(dialog.controller().cancelCaption(), "true");
 
@@ -316,32 +300,22 @@ TEST_F(OtazkaTest, EveryShowingStartsAgainWhateverTheHiddenTicksDid) {
 
     std::string answerAtShow;
     std::string casdoAtShow;
-    std::int32_t odpocetAtShow = 0;
     RECT frame{};
     HWND focus = nullptr;
-    std::vector<std::string> countdown;
     showAndAct([&] {
+        // The showing reached FormShow, whose rules tests/frontend checks.
         answerAtShow = dialog.controller().cancelCaption();
-        odpocetAtShow = dialog.controller().OdpocetValue();
-        // Before the first tick of a showing the label reads the counter.
         casdoAtShow = casdo();
         GetWindowRect(dialog.window(), &frame);
         focus = GetFocus();
-        for (int i = 0; i < 11; ++i) {
-            dialog.controller().Timer1Timer();
-            countdown.push_back(casdo());
-        }
+        PostMessageW(dialog.window(), WM_CLOSE, 0, 0);
     });
     EXPECT_EQ(answerAtShow, "false");
-    EXPECT_EQ(odpocetAtShow, 11);
     EXPECT_EQ(casdoAtShow, "10");
     EXPECT_EQ(focus, zrusit());
     // The frame, centred on the screen.
     EXPECT_LE(std::abs(frame.left + frame.right - GetSystemMetrics(SM_CXSCREEN)), 1);
     EXPECT_LE(std::abs(frame.top + frame.bottom - GetSystemMetrics(SM_CYSCREEN)), 1);
-    EXPECT_EQ(countdown.front(), "10");
-    EXPECT_EQ(countdown.back(), "0");
-    EXPECT_EQ(dialog.controller().cancelCaption(), "false");
 }
 
 TEST_F(OtazkaTest, AMinimizeWhileItWaitsIsUndone) {
@@ -388,16 +362,18 @@ TEST_F(OtazkaTest, ScalesItsLayoutAndFontsWithTheDpi) {
     SendMessageW(dialog.window(), WM_DPICHANGED, MAKEWPARAM(192, 192),
                  reinterpret_cast<LPARAM>(&suggested));
     EXPECT_EQ(dialog.dpi(), 192);
+    // Twice the form's pixels and font heights, which are at 96 dpi.
+    const form::Window& layout = form::Otazka();
     const SIZE client = support::clientSize(dialog.window());
-    EXPECT_EQ(client.cx, 594);
-    EXPECT_EQ(client.cy, 248);
-    const RECT button = support::rectInParent(zrusit());
-    EXPECT_EQ(button.left, 208);
-    EXPECT_EQ(button.top, 160);
-    EXPECT_EQ(button.right - button.left, 150);
-    EXPECT_EQ(support::rectInParent(dialog.control("casdo")).left, 384);
-    EXPECT_EQ(support::fontOf(zrusit()).lfHeight, -22);
-    EXPECT_EQ(support::fontOf(dialog.control("casdo")).lfHeight, -24);
+    EXPECT_EQ(client.cx, 2 * layout.clientSize.width);
+    EXPECT_EQ(client.cy, 2 * layout.clientSize.height);
+    support::expectAtItsPlace(zrusit(), layout, "Button1", 2);
+    const form::Control& casdoLayout = form::ControlNamed(layout, "casdo");
+    EXPECT_EQ(support::rectInParent(dialog.control("casdo")).left, 2 * casdoLayout.bounds.left);
+    EXPECT_EQ(support::fontOf(zrusit()).lfHeight,
+              2 * form::FontOf(layout, form::ControlNamed(layout, "Button1")).height);
+    EXPECT_EQ(support::fontOf(dialog.control("casdo")).lfHeight,
+              2 * form::FontOf(layout, casdoLayout).height);
 }
 
 }  // namespace
