@@ -4,7 +4,6 @@
 
 #include "form/about_box_form.h"
 #include "form/events.h"
-#include "qt/controls/color.h"
 #include "qt/ui/error_box.h"
 #include "qt/ui/exception_handler.h"
 #include "qt/ui/fonts.h"
@@ -43,7 +42,7 @@ TAboutBox::TAboutBox(const TForm1Parts& parts, TForm1& owner) : TAboutBox(parts.
 
 void TAboutBox::setFontColor(std::string_view control, form::TColor colour) {
     LinkLabel* link = widgets_.get<LinkLabel>(control);
-    link->setColour(QColor(controls::Resolve(colour, link->palette())));
+    link->setColour(colour);
 }
 
 bool TAboutBox::isShown() const {

@@ -2,6 +2,9 @@
 
 #include <QKeyEvent>
 
+#include "frontend/control_keys.h"
+#include "qt/ui/key_press.h"
+
 namespace zelvar::ui {
 
 TButton::TButton(const QString& caption, QWidget* parent) : QPushButton(caption, parent) {
@@ -10,19 +13,17 @@ TButton::TButton(const QString& caption, QWidget* parent) : QPushButton(caption,
 }
 
 void TButton::keyPressEvent(QKeyEvent* event) {
-    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-    if (enter && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
-        event->accept();
-        // One press, one click, as Space gives. A held Enter repeats: a press
-        // that closes a dialog would then go on to the button that has the
-        // focus after it, "Koniec" after Zrušiť at a start that armed the
-        // schedule.
-        if (!event->isAutoRepeat()) {
+    switch (frontend::ActionOf(form::Kind::Button, KeyPressOf(*event))) {
+        case frontend::KeyAction::Press:
+            event->accept();
             click();
-        }
-        return;
+            return;
+        case frontend::KeyAction::Ignore:
+            event->accept();
+            return;
+        default:
+            QPushButton::keyPressEvent(event);
     }
-    QPushButton::keyPressEvent(event);
 }
 
 }  // namespace zelvar::ui

@@ -5,9 +5,9 @@
 
 namespace zelvar::ui {
 
-// A push button of the program's windows: a click, Space, and Enter or
-// keypad Enter while it has the focus press it, once for each press of the
-// key, and it is never a default button. Qt lets a QPushButton take Enter
+// A push button of the program's windows: a click, and the keys that
+// frontend::ActionOf gives a button (Space, and Enter or keypad Enter while
+// it has the focus) press it, and it is never a default button. Qt lets a QPushButton take Enter
 // only as a default or auto-default button, and an auto-default button of a
 // dialog becomes that dialog's default, which Enter would press wherever the
 // focus is.

@@ -2,7 +2,9 @@
 
 #include <QKeyEvent>
 
+#include "frontend/control_keys.h"
 #include "frontend/modal_showing.h"
+#include "qt/ui/key_press.h"
 #include "qt/ui/modal_owner.h"
 
 namespace zelvar::ui {
@@ -21,7 +23,7 @@ int FixedDialog::runModal() {
 }
 
 void FixedDialog::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Escape) {
+    if (frontend::DialogActionOf(KeyPressOf(*event)) == frontend::KeyAction::Ignore) {
         event->ignore();
         return;
     }

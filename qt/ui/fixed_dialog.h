@@ -5,8 +5,9 @@
 namespace zelvar::ui {
 
 // A dialog frame of the program's small dialogs: fixed client size, a title
-// bar with the close box only, and no key of its own. Escape does nothing
-// because none of these dialogs has a cancel button. Closing it never ends
+// bar with the close box only, and no key of its own: Enter and Escape do
+// nothing there (frontend::DialogActionOf), as none of these dialogs has a
+// default or a cancel button. Closing it never ends
 // the program, also while every other window is hidden in the tray.
 class FixedDialog : public QDialog {
     Q_OBJECT

@@ -9,9 +9,11 @@
 #include <QToolButton>
 
 #include "form/caption_width.h"
+#include "form/fitted_box.h"
 #include "form/lookup.h"
 #include "form/stacking.h"
 #include "form/tab_stops.h"
+#include "frontend/control_keys.h"
 #include "generated/maker_data.h"
 #include "qt/controls/color.h"
 #include "qt/controls/scrolling_text_loader.h"
@@ -19,7 +21,7 @@
 #include "qt/ui/button.h"
 #include "qt/ui/fonts.h"
 #include "qt/ui/group_box.h"
-#include "qt/ui/label_placement.h"
+#include "qt/ui/key_press.h"
 #include "qt/ui/link_label.h"
 #include "qt/ui/spin_edit.h"
 
@@ -31,10 +33,6 @@ QRect RectOf(const form::Bounds& bounds) {
     return {bounds.left, bounds.top, bounds.width, bounds.height};
 }
 
-QPoint TopLeftOf(const form::Bounds& bounds) {
-    return {bounds.left, bounds.top};
-}
-
 void SetFontColour(QWidget& widget, form::TColor colour) {
     if (colour == form::clWindowText) {
         return;
@@ -44,26 +42,26 @@ void SetFontColour(QWidget& widget, form::TColor colour) {
     widget.setPalette(palette);
 }
 
+// The place the form gives a control whose caption the widget has
+// measured in the installed font.
+QRect FittedRectOf(const form::Control& control, QSize text, int markRoom = 0) {
+    return RectOf(form::FittedBox(control, control.bounds, {text.width(), text.height()},
+                                  form::kDesignDpi, markRoom));
+}
+
 QLabel* MakeLabel(const form::Window& form, const form::Control& control, QWidget& parent) {
-    const QString text = TextOf(control.caption);
     if (form::IsLink(control)) {
-        const form::Font& font = form::FontOf(form, control);
-        auto* link = new LinkLabel(text, fonts::fromForm(font), TextOf(control.hint), &parent);
-        link->setColour(QColor(controls::Resolve(font.colour, link->palette())));
-        placeAutoSized(*link, TopLeftOf(control.bounds));
+        auto* link = new LinkLabel(form, control, &parent);
+        link->setGeometry(FittedRectOf(control, link->sizeHint()));
         return link;
     }
-    auto* label = new QLabel(text, &parent);
+    auto* label = new QLabel(TextOf(control.caption), &parent);
     label->setTextFormat(Qt::PlainText);
     if (control.font) {
         label->setFont(fonts::fromForm(*control.font));
         SetFontColour(*label, control.font->colour);
     }
-    if (form::SizesToItsText(control)) {
-        placeAutoSized(*label, TopLeftOf(control.bounds));
-    } else {
-        label->setGeometry(RectOf(control.bounds));
-    }
+    label->setGeometry(FittedRectOf(control, label->sizeHint()));
     return label;
 }
 
@@ -74,11 +72,9 @@ QLabel* MakeLabel(const form::Window& form, const form::Control& control, QWidge
 template <typename Button>
 Button* MakeCaptioned(const form::Control& control, QWidget& parent) {
     auto* button = new Button(TextOf(control.caption), &parent);
-    button->setGeometry(RectOf(control.bounds));
     const int caption = button->fontMetrics().horizontalAdvance(button->text());
-    button->resize(form::WidthForCaption(control, caption, form::kDesignDpi,
-                                         button->sizeHint().width() - caption),
-                   control.bounds.height);
+    button->setGeometry(FittedRectOf(control, {caption, control.bounds.height},
+                                     button->sizeHint().width() - caption));
     button->setChecked(control.checked);
     return button;
 }
@@ -102,12 +98,13 @@ protected:
         if (watched != &radio_ || event->type() != QEvent::KeyPress) {
             return false;
         }
-        const int key = static_cast<QKeyEvent*>(event)->key();
-        if (key != Qt::Key_Up && key != Qt::Key_Down && key != Qt::Key_Left &&
-            key != Qt::Key_Right) {
+        const frontend::KeyAction action = frontend::ActionOf(
+            form::Kind::RadioButton, KeyPressOf(*static_cast<QKeyEvent*>(event)));
+        if (action != frontend::KeyAction::SelectNext &&
+            action != frontend::KeyAction::SelectPrevious) {
             return false;
         }
-        const bool forward = key == Qt::Key_Down || key == Qt::Key_Right;
+        const bool forward = action == frontend::KeyAction::SelectNext;
         const form::Control* target =
             form::ArrowTarget(form_, control_, forward, [this](const form::Control& other) {
                 const QWidget* button = sibling(other);

@@ -21,11 +21,6 @@ protected:
 
 }  // namespace
 
-void placeAutoSized(QLabel& label, QPoint topLeft) {
-    label.move(topLeft);
-    label.adjustSize();
-}
-
 void setFittedText(QLabel& label, const QString& text) {
     label.setText(text);
     if (label.isVisible()) {
@@ -35,14 +30,6 @@ void setFittedText(QLabel& label, const QString& text) {
 
 void keepFittedWhenShown(QLabel& label) {
     label.installEventFilter(new FitWhenShown(&label));
-}
-
-QLabel* makeLabel(QWidget& parent, const QString& objectName, const QString& text, QPoint topLeft) {
-    auto* label = new QLabel(text, &parent);
-    label->setObjectName(objectName);
-    label->setTextFormat(Qt::PlainText);
-    placeAutoSized(*label, topLeft);
-    return label;
 }
 
 }  // namespace zelvar::ui

@@ -2,29 +2,36 @@
 
 #include <QMouseEvent>
 
+#include "qt/controls/color.h"
+#include "qt/ui/fonts.h"
+#include "qt/ui/form_widgets.h"
+
 namespace zelvar::ui {
 
-LinkLabel::LinkLabel(const QString& text, QFont font, const QString& toolTip, QWidget* parent)
-    : QLabel(text, parent) {
+LinkLabel::LinkLabel(const form::Window& form, const form::Control& control, QWidget* parent)
+    : QLabel(TextOf(control.caption), parent), model_(form, control) {
     setTextFormat(Qt::PlainText);
-    font.setUnderline(true);
-    setFont(font);
+    setFont(fonts::fromForm(model_.font()));
     setCursor(Qt::PointingHandCursor);
-    setToolTip(toolTip);
+    setToolTip(TextOf(control.hint));
     setMouseTracking(true);
-    setColour(Qt::blue);
+    showColour();
 }
 
 QColor LinkLabel::colour() const {
     return palette().color(QPalette::WindowText);
 }
 
-void LinkLabel::setColour(const QColor& colour) {
-    if (this->colour() == colour) {
-        return;
+void LinkLabel::setColour(form::TColor colour) {
+    if (model_.setColour(colour)) {
+        showColour();
     }
+}
+
+void LinkLabel::showColour() {
     QPalette linkPalette = palette();
-    linkPalette.setColor(QPalette::WindowText, colour);
+    linkPalette.setColor(QPalette::WindowText,
+                         QColor(controls::Resolve(model_.colour(), linkPalette)));
     setPalette(linkPalette);
 }
 
@@ -33,9 +40,16 @@ void LinkLabel::mouseMoveEvent(QMouseEvent* event) {
     QLabel::mouseMoveEvent(event);
 }
 
+void LinkLabel::mousePressEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton) {
+        model_.pressed();
+    }
+    QLabel::mousePressEvent(event);
+}
+
 void LinkLabel::mouseReleaseEvent(QMouseEvent* event) {
-    // The label has the release only after the press, which was on it too.
-    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) {
+    if (event->button() == Qt::LeftButton &&
+        model_.released(rect().contains(event->position().toPoint()))) {
         emit clicked();
     }
     QLabel::mouseReleaseEvent(event);

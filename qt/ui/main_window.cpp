@@ -236,7 +236,7 @@ core::WindowHandle TForm1::Handle() const {
 
 void TForm1::setFontColor(std::string_view control, form::TColor colour) {
     LinkLabel* link = widgets_.get<LinkLabel>(control);
-    link->setColour(QColor(controls::Resolve(colour, link->palette())));
+    link->setColour(colour);
 }
 
 void TForm1::CloseWindow() {

@@ -14,6 +14,40 @@ bool isKeyRepeat(LPARAM lParam) {
     return (lParam & (LPARAM{1} << 30)) != 0;
 }
 
+bool isDown(int key) {
+    return (GetKeyState(key) & 0x8000) != 0;
+}
+
+frontend::Key KeyOf(WPARAM key) {
+    switch (key) {
+        case VK_RETURN:
+            return frontend::Key::Enter;
+        case VK_SPACE:
+            return frontend::Key::Space;
+        case VK_TAB:
+            return frontend::Key::Tab;
+        case VK_ESCAPE:
+            return frontend::Key::Escape;
+        case VK_LEFT:
+            return frontend::Key::Left;
+        case VK_RIGHT:
+            return frontend::Key::Right;
+        case VK_UP:
+            return frontend::Key::Up;
+        case VK_DOWN:
+            return frontend::Key::Down;
+        default:
+            return frontend::Key::Other;
+    }
+}
+
+// What the control's form says a key does there.
+frontend::KeyAction ActionOn(HWND control, const FocusMoves& moves, WPARAM key, LPARAM flags) {
+    const form::Control* found = moves.controlOf(control);
+    return found ? frontend::ActionOf(found->kind, KeyPressOf(key, flags))
+                 : frontend::KeyAction::Toolkit;
+}
+
 // The key message that WM_GETDLGCODE asks about, if it asks about one.
 bool isKeyDown(LPARAM lParam, WPARAM key) {
     const auto* msg = reinterpret_cast<const MSG*>(lParam);
@@ -43,7 +77,8 @@ LRESULT CALLBACK enterProcedure(HWND button, UINT message, WPARAM wParam, LPARAM
             break;
         case WM_KEYDOWN:
             if (wParam == VK_RETURN) {
-                if (!isKeyRepeat(lParam) && (GetKeyState(VK_CONTROL) & 0x8000) == 0) {
+                if (frontend::ActionOf(form::Kind::Button, KeyPressOf(wParam, lParam)) ==
+                    frontend::KeyAction::Press) {
                     SendClick(button);
                 }
                 return 0;
@@ -76,7 +111,12 @@ LRESULT CALLBACK arrowProcedure(HWND radio, UINT message, WPARAM wParam, LPARAM 
         case WM_KEYDOWN:
             if (isArrow(wParam)) {
                 const auto& moves = *reinterpret_cast<const FocusMoves*>(movesData);
-                const bool forward = wParam == VK_RIGHT || wParam == VK_DOWN;
+                const frontend::KeyAction action = ActionOn(radio, moves, wParam, lParam);
+                if (action != frontend::KeyAction::SelectNext &&
+                    action != frontend::KeyAction::SelectPrevious) {
+                    return 0;
+                }
+                const bool forward = action == frontend::KeyAction::SelectNext;
                 if (HWND next = moves.arrowTarget(radio, forward)) {
                     SetFocus(next);
                     SendClick(next);
@@ -101,8 +141,12 @@ LRESULT CALLBACK tabProcedure(HWND control, UINT message, WPARAM wParam, LPARAM 
         case WM_KEYDOWN:
             if (wParam == VK_TAB) {
                 const auto& moves = *reinterpret_cast<const FocusMoves*>(movesData);
-                const bool backward = (GetKeyState(VK_SHIFT) & 0x8000) != 0;
-                HWND next = moves.tabTarget(control, backward);
+                const frontend::KeyAction action = ActionOn(control, moves, wParam, lParam);
+                if (action != frontend::KeyAction::FocusNext &&
+                    action != frontend::KeyAction::FocusPrevious) {
+                    return 0;
+                }
+                HWND next = moves.tabTarget(control, action == frontend::KeyAction::FocusPrevious);
                 if (next && next != control) {
                     SetFocus(next);
                     if (SendMessageW(next, WM_GETDLGCODE, 0, 0) & DLGC_HASSETSEL) {
@@ -125,6 +169,15 @@ LRESULT CALLBACK tabProcedure(HWND control, UINT message, WPARAM wParam, LPARAM 
 }
 
 }  // namespace
+
+frontend::KeyPress KeyPressOf(WPARAM key, LPARAM flags) {
+    return {.key = KeyOf(key),
+            .shift = isDown(VK_SHIFT),
+            .control = isDown(VK_CONTROL),
+            // The context code: Alt held, as in a WM_SYSKEYDOWN.
+            .alt = (flags & (LPARAM{1} << 29)) != 0,
+            .repeat = isKeyRepeat(flags)};
+}
 
 void PressOnEnter(HWND button) {
     SetWindowSubclass(button, &enterProcedure, kEnterSubclass, 0);

@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "form/lookup.h"
+#include "frontend/control_keys.h"
 #include "frontend/menu_entry_boxes.h"
 #include "frontend/modal_showing.h"
 #include "win32/platform/utf16.h"
@@ -199,6 +200,13 @@ LRESULT FixedDialog::handle(UINT message, WPARAM wParam, LPARAM lParam) {
             endModal(form::ModalResult::Cancel);
             return 0;
         case WM_COMMAND:
+            // The dialog manager's own Enter and Escape, which no control took.
+            if (lParam == 0 && (LOWORD(wParam) == IDOK || LOWORD(wParam) == IDCANCEL) &&
+                frontend::DialogActionOf({.key = LOWORD(wParam) == IDOK ? frontend::Key::Enter
+                                                                        : frontend::Key::Escape}) ==
+                    frontend::KeyAction::Ignore) {
+                return 0;
+            }
             if (HIWORD(wParam) == BN_CLICKED) {
                 if (const form::Control* item =
                         controls_.controlOf(reinterpret_cast<HWND>(lParam))) {

@@ -33,7 +33,8 @@ DWORD DialogFrameStyle(bool underWine);
 // KeptFocus, as the main window's is. It lives until its owner goes and is hidden
 // between showings; a close request (the close box, Alt+F4, WM_CLOSE) ends
 // a modal wait and otherwise only keeps it hidden, and it never ends the
-// program. It has no key of its own: Escape does nothing.
+// program. It has no key of its own: Enter and Escape that no control takes
+// do nothing (frontend::DialogActionOf).
 class FixedDialog {
 public:
     // owner: the main window, which the dialog stays above and which it

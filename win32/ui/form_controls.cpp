@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "form/caption_width.h"
+#include "form/fitted_box.h"
 #include "form/lookup.h"
 #include "form/stacking.h"
 #include "form/tab_stops.h"
@@ -293,13 +294,12 @@ void FormControls::place(const form::Control& control, Made& made) {
         return;
     }
     SendMessageW(made.window, WM_SETFONT, reinterpret_cast<WPARAM>(made.font.get()), FALSE);
-    if (form::SizesToItsText(control)) {
+    if (form::FitsItsCaption(control)) {
         const SIZE extent = TextSize(made.font, WindowText(made.window));
-        area.right = area.left + extent.cx;
-        area.bottom = area.top + extent.cy;
-    } else if (form::HasMark(control.kind)) {
-        const SIZE extent = TextSize(made.font, WindowText(made.window));
-        area.right = area.left + form::WidthForCaption(control, extent.cx, dpi_);
+        const form::Bounds fitted = form::FittedBox(
+            control, {area.left, area.top, area.right - area.left, area.bottom - area.top},
+            {extent.cx, extent.cy}, dpi_);
+        area = RECT{fitted.left, fitted.top, fitted.right(), fitted.bottom()};
     }
     // The time labels get a new text every second, in the tray as well; most
     // of those have the size of the one before.

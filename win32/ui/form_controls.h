@@ -73,7 +73,7 @@ public:
     // The control's window, or null for a control without one.
     HWND find(std::string_view name) const;
     // The control of a child window, or nullptr.
-    const form::Control* controlOf(HWND child) const;
+    const form::Control* controlOf(HWND child) const override;
     TSpinEdit& spin(std::string_view name) const;
     TScrollingText& scrollingText(std::string_view name) const;
 

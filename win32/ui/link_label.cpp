@@ -1,10 +1,10 @@
 #include "win32/ui/link_label.h"
 
 #include <stdexcept>
-#include <utility>
 
 #include <commctrl.h>
 
+#include "form/fitted_box.h"
 #include "form/lookup.h"
 #include "win32/platform/utf16.h"
 #include "win32/ui/colours.h"
@@ -30,12 +30,6 @@ void registerClasses() {
     (void)registered;
 }
 
-form::Font linkFont(const form::Window& form, const form::Control& control) {
-    form::Font font = control.font.value_or(form.font);
-    font.underline = true;
-    return font;
-}
-
 HWND topLevelOf(HWND window) {
     return GetAncestor(window, GA_ROOT);
 }
@@ -43,9 +37,7 @@ HWND topLevelOf(HWND window) {
 }  // namespace
 
 LinkLabel::LinkLabel(HWND parent, const form::Window& form, std::string_view name, int dpi)
-    : form_(form),
-      control_(form::ControlNamed(form, name)),
-      colour_(linkFont(form, control_).colour) {
+    : form_(form), control_(form::ControlNamed(form, name)), model_(form, control_) {
     registerClasses();
     const form::MakerData maker = BuildMakerData();
     text_ = platform::ToUtf16(form::TextOf(control_.caption, maker));
@@ -86,11 +78,7 @@ LinkLabel::~LinkLabel() {
 }
 
 void LinkLabel::setColour(form::TColor colour) {
-    if (colour == colour_) {
-        return;
-    }
-    colour_ = colour;
-    if (window_) {
+    if (model_.setColour(colour) && window_) {
         InvalidateRect(window_, nullptr, TRUE);
     }
 }
@@ -99,10 +87,13 @@ void LinkLabel::setDpi(int dpi) {
     if (!window_) {
         return;
     }
-    font_ = FormFont::ForText(linkFont(form_, control_), dpi, text_);
-    const RECT box = ScaledBounds(control_.bounds, dpi);
+    font_ = FormFont::ForText(model_.font(), dpi, text_);
+    const RECT scaled = ScaledBounds(control_.bounds, dpi);
     const SIZE size = TextSize(font_.get(), text_);
-    SetWindowPos(window_, nullptr, box.left, box.top, size.cx, size.cy,
+    const form::Bounds box = form::FittedBox(
+        control_, {scaled.left, scaled.top, scaled.right - scaled.left, scaled.bottom - scaled.top},
+        {size.cx, size.cy}, dpi);
+    SetWindowPos(window_, nullptr, box.left, box.top, box.width, box.height,
                  SWP_NOZORDER | SWP_NOACTIVATE);
     InvalidateRect(window_, nullptr, TRUE);
 }
@@ -115,7 +106,7 @@ void LinkLabel::paint(HDC dc) {
     DeleteObject(background);
     const HGDIOBJ old = SelectObject(dc, font_.get());
     SetBkMode(dc, TRANSPARENT);
-    SetTextColor(dc, ColorRefOf(colour_));
+    SetTextColor(dc, ColorRefOf(model_.colour()));
     DrawTextW(dc, text_.c_str(), static_cast<int>(text_.size()), &client,
               DT_SINGLELINE | DT_NOPREFIX | DT_LEFT | DT_TOP);
     SelectObject(dc, old);
@@ -152,26 +143,28 @@ LRESULT LinkLabel::handle(UINT message, WPARAM wParam, LPARAM lParam) {
             mouseMoved();
             return 0;
         case WM_LBUTTONDOWN:
-            // The release counts only after a press on the link.
-            pressed_ = true;
+            model_.pressed();
             SetCapture(window_);
             return 0;
         case WM_LBUTTONUP: {
-            const bool wasPressed = std::exchange(pressed_, false);
+            // Asked before the capture goes, whose loss ends the press.
+            const bool click = [&] {
+                RECT client{};
+                GetClientRect(window_, &client);
+                const POINT point{static_cast<short>(LOWORD(lParam)),
+                                  static_cast<short>(HIWORD(lParam))};
+                return model_.released(PtInRect(&client, point) != FALSE);
+            }();
             if (GetCapture() == window_) {
                 ReleaseCapture();
             }
-            RECT client{};
-            GetClientRect(window_, &client);
-            const POINT point{static_cast<short>(LOWORD(lParam)),
-                              static_cast<short>(HIWORD(lParam))};
-            if (wasPressed && PtInRect(&client, point)) {
+            if (click) {
                 clicked();
             }
             return 0;
         }
         case WM_CAPTURECHANGED:
-            pressed_ = false;
+            model_.lost();
             return 0;
         case WM_DESTROY:
             // Gone with its window.

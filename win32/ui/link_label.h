@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "form/window.h"
+#include "frontend/link_model.h"
 #include "win32/ui/bare_surface.h"
 #include "win32/ui/form_font.h"
 
@@ -13,11 +14,11 @@
 namespace zelvar::win32::ui {
 
 // A label that is a link: the main window's `web` and the About box's mail
-// link `Label4`. Its text, underlined in the form's font and colour (blue),
-// on the window's background, with the hand pointer and its tooltip. It
-// tells its window when the pointer moves over it and when it is clicked
-// (the left button pressed and released on it); the window's controller
-// opens the address and sets the hover colours:
+// link `Label4`. Its text in the font and colour of frontend::LinkModel
+// (the form's, underlined; blue), on the window's background, with the hand
+// pointer and its tooltip. It tells its window when the pointer moves over it and when it is
+// clicked (the left button pressed and released on it); the window's controller opens the address
+// and sets the hover colours:
 //
 //     LinkLabel web(window, form::Form1(), "web", dpi);
 //     web.onMouseMove = [this] { controller.Handle("web", form::Event::MouseMove); };
@@ -37,7 +38,7 @@ public:
 
     HWND window() const { return window_; }
 
-    form::TColor colour() const { return colour_; }
+    form::TColor colour() const { return model_.colour(); }
     // Repaints the link when the colour is a new one; the same colour
     // again changes nothing.
     void setColour(form::TColor colour);
@@ -62,9 +63,8 @@ private:
     HWND window_ = nullptr;
     HWND tooltip_ = nullptr;
     std::wstring tip_;
+    frontend::LinkModel model_;
     FormFont font_;
-    form::TColor colour_;
-    bool pressed_ = false;
 };
 
 }  // namespace zelvar::win32::ui
