@@ -273,8 +273,7 @@ TEST_F(MainWindowLayout, TheSpinBoxesHaveTheirRangesAndTheNamesOfTheirLabels) {
 }
 
 TEST_F(MainWindowLayout, TheStatusTextHasItsStoredValues) {
-    const form::ScrollingTextValues& stored =
-        form::ControlNamed(form::Form1(), "Stav").scrolling;
+    const form::ScrollingTextValues& stored = form::ControlNamed(form::Form1(), "Stav").scrolling;
     ASSERT_TRUE(stored.Speed && stored.EdgeFadeWidth && stored.PixelJump);
     EXPECT_EQ(form().Stav->Speed(), *stored.Speed);
     EXPECT_EQ(form().Stav->EdgeFadeWidth(), *stored.EdgeFadeWidth);
