@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <span>
 #include <string_view>
 
@@ -16,6 +17,11 @@ struct MenuItem {
 constexpr bool IsSeparator(const MenuItem& item) {
     return item.caption == "-";
 }
+
+// How many pictures the tray icon's ImageList1 holds: 0 the red disc with
+// the white cross, 1 the yellow disc with the exclamation mark. The icon
+// shows them in turn.
+inline constexpr std::size_t kImageList1Size = 2;
 
 // The main window's icon in the notification area, a component without a
 // window area: its first tooltip, how often it changes its picture and its

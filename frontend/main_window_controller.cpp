@@ -1,5 +1,7 @@
 #include "frontend/main_window_controller.h"
 
+#include "frontend/menu_entry_boxes.h"
+
 #include <algorithm>
 #include <stdexcept>
 #include <utility>
@@ -118,17 +120,21 @@ void MainWindowController::Handle(std::string_view control, form::Event event) {
 }
 
 void MainWindowController::MenuChosen(std::string_view item) {
-    guarded([this, item] {
-        const auto menu = form::TrayIcon1().menu;
-        const auto found =
-            std::find_if(menu.begin(), menu.end(),
-                         [item](const form::MenuItem& entry) { return entry.name == item; });
-        if (found == menu.end()) {
-            throw std::out_of_range("no menu entry " + std::string(item));
-        }
-        if (!found->onClick.empty()) {
-            Run(found->onClick);
-        }
+    // One box at a time for each entry (menu_entry_boxes.h): the boxes of
+    // both editions count themselves in while they wait.
+    RunMenuEntry(item, [this, item] {
+        guarded([this, item] {
+            const auto menu = form::TrayIcon1().menu;
+            const auto found =
+                std::find_if(menu.begin(), menu.end(),
+                             [item](const form::MenuItem& entry) { return entry.name == item; });
+            if (found == menu.end()) {
+                throw std::out_of_range("no menu entry " + std::string(item));
+            }
+            if (!found->onClick.empty()) {
+                Run(found->onClick);
+            }
+        });
     });
 }
 

@@ -18,6 +18,14 @@ bool Store(T& field, const T& value) {
 
 }  // namespace
 
+StoredScrollingText StoredOf(const form::Control& control) {
+    StoredScrollingText stored;
+    static_cast<form::ScrollingTextValues&>(stored) = control.scrolling;
+    stored.Bounds = control.bounds;
+    stored.Text = std::string(control.caption.literal);
+    return stored;
+}
+
 void ScrollingText::Created() {
     RunTimer();
     FScrollPos = -hooks_.Width();
@@ -72,6 +80,16 @@ void ScrollingText::setTextDirection(form::TTextDirection value) {
     // From the picture as it is, before the rebuild.
     FScrollPos = StartPosition();
     RebuildImages();
+}
+
+void ScrollingText::Load(const StoredScrollingText& stored) {
+    BeginLoading();
+    hooks_.Place(stored.Bounds);
+    if (stored.Text) {
+        setText(*stored.Text);
+    }
+    WriteStored(stored);
+    Loaded();
 }
 
 void ScrollingText::WriteStored(const form::ScrollingTextValues& stored) {

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "form/color.h"
+#include "form/control.h"
 #include "form/scroll_pictures.h"
 #include "form/scroll_position.h"
 #include "form/scrolling_text_values.h"
@@ -11,6 +13,17 @@
 #include "frontend/scrolling_text_hooks.h"
 
 namespace zelvar::frontend {
+
+// What a window's stored layout holds for one status text: its bounds (in
+// its parent, logical pixels), its text and its own properties. Only the
+// values given are written; the others keep the control's defaults.
+struct StoredScrollingText : form::ScrollingTextValues {
+    form::Bounds Bounds;
+    std::optional<std::string> Text;
+};
+
+// The stored values of a status text of a window's form.
+StoredScrollingText StoredOf(const form::Control& control);
 
 // The status text's model, the same in both editions: a one-line marquee
 // whose text scrolls through the control over and over and fades into the
@@ -65,6 +78,11 @@ public:
     // Pixels moved per tick; stored as given, the next tick uses it.
     int PixelJump() const { return FPixelJump; }
     void setPixelJump(int value) { FPixelJump = value; }
+
+    // Fills a control made in code with a layout's stored values, as a
+    // window is loaded: the bounds and then each value through its property
+    // write, the bounds' rebuild waiting, and Loaded at the end.
+    void Load(const StoredScrollingText& stored);
 
     // Marks the control as being filled with stored values: bounds changes
     // rebuild nothing until Loaded.

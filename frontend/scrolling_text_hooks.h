@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "form/color.h"
+#include "form/control.h"
 #include "form/scroll_pictures.h"
 
 namespace zelvar::frontend {
@@ -28,6 +29,11 @@ public:
     virtual int Width() const = 0;
     virtual int Height() const = 0;
     virtual double Scale() const = 0;
+
+    // Moves and sizes the control to bounds in its parent, in logical
+    // pixels; the toolkit tells the model of the new size (Resize) as for
+    // any other.
+    virtual void Place(const form::Bounds& bounds) = 0;
 
     // The text's extent in the control's font.
     virtual TextExtent MeasureText(std::string_view text) = 0;

@@ -58,6 +58,10 @@ TColor TScrollingText::colour(SystemColor color) const {
     return PaletteColors(palette()).colour(color);
 }
 
+void TScrollingText::Place(const form::Bounds& bounds) {
+    setGeometry(bounds.left, bounds.top, bounds.width, bounds.height);
+}
+
 frontend::TextExtent TScrollingText::MeasureText(std::string_view text) {
     FGlyphFont = AliasedFont(font());
     FGlyphExtent = controls::MeasureText(QtText(text), FGlyphFont);

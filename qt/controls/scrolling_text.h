@@ -67,6 +67,7 @@ private:
     int Width() const override { return width(); }
     int Height() const override { return height(); }
     double Scale() const override { return devicePixelRatio(); }
+    void Place(const form::Bounds& bounds) override;
     frontend::TextExtent MeasureText(std::string_view text) override;
     void DrawGlyphs(form::ScrollPictures& pictures, std::string_view text) override;
     void PicturesRebuilt(form::ScrollPictures& pictures) override;

@@ -13,7 +13,6 @@
 #include "form/lookup.h"
 #include "form/main_window_form.h"
 #include "form/tray_icon_form.h"
-#include "frontend/menu_entry_boxes.h"
 #include "qt/controls/color.h"
 #include "qt/controls/scrolling_text.h"
 #include "qt/ui/error_box.h"
@@ -91,15 +90,13 @@ void TForm1::ConnectTrayIcon() {
     // a command that arrives after the menu: a handler may wait in a modal
     // dialog or box, during which the same menu is opened and used again,
     // and the menu is then not inside its own handling of the earlier
-    // choice. One box at a time for each entry (RunMenuEntry), which the
-    // error box of its handler counts in.
+    // choice.
     connect(
         TrayIcon1, &TTrayIcon::entryChosen, this,
         [this](const QString& entry) {
             for (const form::MenuItem& item : form::TrayIcon1().menu) {
                 if (entry == TextOf(item.name)) {
-                    frontend::RunMenuEntry(item.name,
-                                           [this, &item] { controller_.MenuChosen(item.name); });
+                    controller_.MenuChosen(item.name);
                 }
             }
         },

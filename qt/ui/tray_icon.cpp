@@ -10,24 +10,18 @@ namespace zelvar::ui {
 
 TTrayIcon::TTrayIcon(platform::Tray& tray, QWidget* owner)
     : QObject(owner),
+      TrayIconModel(static_cast<frontend::TrayIconHooks&>(*this),
+                    static_cast<frontend::TrayIconEvents&>(*this)),
       tray_(tray),
       images_(makeTrayImages()),
-      hint_(TextOf(form::TrayIcon1().hint)),
       menu_(new QMenu(owner)),
       cycleTimer_(new QTimer(this)) {
     setObjectName(TextOf(form::TrayIcon1().name));
-    buildMenu();
-
-    tray_.setIcon(images_[0]);
-    tray_.setToolTip(hint_);
-    tray_.setContextMenu(menu_);
-    connect(&tray_, &platform::Tray::activated, this, &TTrayIcon::doubleClicked);
-    tray_.show();
-
+    menu_->setObjectName(TextOf(form::TrayIcon1().menuName));
     cycleTimer_->setObjectName(QStringLiteral("CycleTimer"));
-    cycleTimer_->setInterval(form::TrayIcon1().cycleInterval);
-    connect(cycleTimer_, &QTimer::timeout, this, &TTrayIcon::CycleTimerTimer);
-    cycleTimer_->start();
+    connect(cycleTimer_, &QTimer::timeout, this, [this] { CycleTimerTimer(); });
+    connect(&tray_, &platform::Tray::activated, this, [this] { DoubleClicked(); });
+    Created();
 }
 
 TTrayIcon::~TTrayIcon() {
@@ -36,27 +30,33 @@ TTrayIcon::~TTrayIcon() {
     delete menu_;
 }
 
-void TTrayIcon::setHint(const QString& text) {
-    hint_ = text;
-    tray_.setToolTip(hint_);
+void TTrayIcon::AddMenuEntry(const form::MenuItem& item, unsigned command) {
+    QAction* action = menu_->addAction(TextOf(item.caption));
+    action->setObjectName(TextOf(item.name));
+    connect(action, &QAction::triggered, this, [this, command] { Chosen(command); });
 }
 
-void TTrayIcon::CycleTimerTimer() {
-    iconIndex_ = (iconIndex_ + 1) % static_cast<int>(images_.size());
-    tray_.setIcon(images_[static_cast<std::size_t>(iconIndex_)]);
+void TTrayIcon::AddMenuSeparator(const form::MenuItem& item) {
+    menu_->addSeparator()->setObjectName(TextOf(item.name));
 }
 
-void TTrayIcon::buildMenu() {
-    menu_->setObjectName(TextOf(form::TrayIcon1().menuName));
-    for (const form::MenuItem& item : form::TrayIcon1().menu) {
-        QAction* action = form::IsSeparator(item) ? menu_->addSeparator()
-                                                  : menu_->addAction(TextOf(item.caption));
-        action->setObjectName(TextOf(item.name));
-        if (!form::IsSeparator(item)) {
-            connect(action, &QAction::triggered, this,
-                    [this, name = action->objectName()] { emit entryChosen(name); });
-        }
-    }
+void TTrayIcon::ShowIcon(int picture, std::string_view hint) {
+    tray_.setIcon(images_[static_cast<std::size_t>(picture)]);
+    tray_.setToolTip(TextOf(hint));
+    tray_.setContextMenu(menu_);
+    tray_.show();
+}
+
+void TTrayIcon::ShowPicture(int picture) {
+    tray_.setIcon(images_[static_cast<std::size_t>(picture)]);
+}
+
+void TTrayIcon::ShowHint(std::string_view hint) {
+    tray_.setToolTip(TextOf(hint));
+}
+
+void TTrayIcon::MenuChosen(std::string_view item) {
+    emit entryChosen(TextOf(item));
 }
 
 }  // namespace zelvar::ui

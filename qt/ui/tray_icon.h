@@ -5,6 +5,7 @@
 #include <QString>
 #include <QTimer>
 
+#include "frontend/tray_icon_model.h"
 #include "qt/platform/tray.h"
 #include "qt/ui/tray_images.h"
 
@@ -17,14 +18,18 @@ namespace zelvar::ui {
 // its tooltip and opens PopupMenu1 on the right button. The icon enters the
 // tray when this is made and leaves it when this is destroyed.
 //
-// Its first tooltip, its period and its menu are the form's
-// (form/tray_icon_form.h): the menu's entries are actions named after them.
-// A chosen entry and the double click come out as signals named for what
-// happened (entryChosen with the entry's name, doubleClicked); the main
+// What it shows and hands on, and when, is the tray icon's model
+// (frontend/tray_icon_model.h), the same in both editions; this gives it Qt:
+// the platform's tray, the QMenu with an action named after each entry, the
+// QTimer. A chosen entry and the double click come out as signals named for
+// what happened (entryChosen with the entry's name, doubleClicked); the main
 // window hands them to its controller. On a StatusNotifier tray the host's
 // activation of the icon, a click, is the double click: those hosts have no
 // other.
-class TTrayIcon : public QObject {
+class TTrayIcon : public QObject,
+                  private frontend::TrayIconHooks,
+                  private frontend::TrayIconEvents,
+                  public frontend::TrayIconModel {
     Q_OBJECT
 
 public:
@@ -35,17 +40,11 @@ public:
     TTrayIcon(const TTrayIcon&) = delete;
     TTrayIcon& operator=(const TTrayIcon&) = delete;
 
-    const QString& Hint() const { return hint_; }
-    // The tray takes the new text at once.
-    void setHint(const QString& text);
+    QString Hint() const { return QString::fromStdString(TrayIconModel::Hint()); }
+    void setHint(const QString& text) { TrayIconModel::setHint(text.toStdString()); }
 
-    int IconIndex() const { return iconIndex_; }
     const TrayImageList& ImageList1() const { return images_; }
     QMenu* PopupMenu1() const { return menu_; }
-
-    // One step of the animation: the next image, after the last the first.
-    // The cycle timer calls it; tests call it directly.
-    void CycleTimerTimer();
 
 signals:
     // An entry of the menu chosen, by its name (Koniec1).
@@ -53,12 +52,19 @@ signals:
     void doubleClicked();
 
 private:
-    void buildMenu();
+    // The hooks of the model.
+    void AddMenuEntry(const form::MenuItem& item, unsigned command) override;
+    void AddMenuSeparator(const form::MenuItem& item) override;
+    void ShowIcon(int picture, std::string_view hint) override;
+    void ShowPicture(int picture) override;
+    void ShowHint(std::string_view hint) override;
+    void StartCycleTimer(int period) override { cycleTimer_->start(period); }
+    // What it hands on, as signals.
+    void MenuChosen(std::string_view item) override;
+    void OnDblClick() override { emit doubleClicked(); }
 
     platform::Tray& tray_;
     const TrayImageList images_;
-    int iconIndex_ = 0;
-    QString hint_;
     QMenu* menu_;
     QTimer* cycleTimer_;
 };

@@ -4,6 +4,8 @@
 
 #include <QIcon>
 
+#include "form/tray_icon_form.h"
+
 namespace zelvar::ui {
 
 // The two pictures the tray icon alternates between, drawn by the program
@@ -12,7 +14,7 @@ namespace zelvar::ui {
 //   0: a red disc with a white diagonal cross, a dark-red rim and a grey
 //      shadow to the lower right;
 //   1: a yellow disc with a black rim and a black exclamation mark.
-using TrayImageList = std::array<QIcon, 2>;
+using TrayImageList = std::array<QIcon, form::kImageList1Size>;
 
 TrayImageList makeTrayImages();
 

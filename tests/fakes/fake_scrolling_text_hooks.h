@@ -67,6 +67,14 @@ public:
     form::TColor colour(form::SystemColor color) const override {
         return color == form::SystemColor::BtnFace ? form::clSilver : form::clBlack;
     }
+    // Every place the model gave the control, in order.
+    std::vector<form::Bounds> placed;
+
+    void Place(const form::Bounds& bounds) override {
+        placed.push_back(bounds);
+        width = bounds.width;
+        height = bounds.height;
+    }
     int Width() const override { return width; }
     int Height() const override { return height; }
     double Scale() const override { return scale; }

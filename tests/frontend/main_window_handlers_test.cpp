@@ -13,6 +13,7 @@
 #include "form/events.h"
 #include "form/main_window_form.h"
 #include "form/tray_icon_form.h"
+#include "frontend/menu_entry_boxes.h"
 #include "tests/frontend/main_window_fixture.h"
 #include "tests/support/case_names.h"
 
@@ -239,6 +240,24 @@ TEST_F(MainWindowTest, TheAboutBoxIsShownModallyAndAskedForAgainWhileOpenItIsRep
     EXPECT_EQ(shownInside, 1);
     EXPECT_EQ(view.exceptions, std::vector<std::string>{"Cannot make a visible window modal"});
     EXPECT_FALSE(aboutView.shown);
+}
+
+TEST_F(MainWindowTest, AnEntryChosenAgainWhileItsBoxWaitsIsDropped) {
+    plantSavedSettings();
+    startAndShow();
+    aboutView.whileShown = [&] { controller.MenuChosen("Oprograme1"); };
+    int choicesInsideTheBox = 0;
+    view.whileExceptionShown = [&] {
+        // The box counts itself in while it waits, as each edition's box
+        // does; a flood of the same choice meets it.
+        const EntryBox waiting;
+        if (++choicesInsideTheBox <= 3) {
+            controller.MenuChosen("Oprograme1");
+        }
+    };
+    controller.Handle("SpeedButton1", form::Event::Click);
+    EXPECT_EQ(choicesInsideTheBox, 1);
+    EXPECT_EQ(view.exceptions, std::vector<std::string>{"Cannot make a visible window modal"});
 }
 
 TEST_F(MainWindowTest, EachMenuEntryRunsItsHandlerAlsoWithItsButtonDisabledAndTheWindowHidden) {

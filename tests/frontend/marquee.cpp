@@ -7,13 +7,14 @@ namespace zelvar::frontend::testing {
 Marquee::Marquee(int PixelJump, TD direction, const std::string& text, int width) {
     hooks.model = &model;
     model.Created();
-    model.BeginLoading();
-    hooks.width = width;
-    model.Resize();
-    model.setText(text);
-    model.WriteStored(
-        {.Speed = 80, .EdgeFadeWidth = 10, .TextDirection = direction, .PixelJump = PixelJump});
-    model.Loaded();
+    StoredScrollingText stored;
+    stored.Speed = 80;
+    stored.EdgeFadeWidth = 10;
+    stored.TextDirection = direction;
+    stored.PixelJump = PixelJump;
+    stored.Bounds = {0, 0, width, 18};
+    stored.Text = text;
+    model.Load(stored);
 }
 
 void Marquee::Tick(int ticks) {

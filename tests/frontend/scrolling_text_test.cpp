@@ -48,14 +48,10 @@ TEST(ScrollingTextModel, StavTakesTheMainWindowsStoredValuesAndStartsLeftOfTheCo
     FakeScrollingTextHooks hooks;
     ScrollingText model(hooks);
     model.Created();
-    model.BeginLoading();
-    hooks.width = stav.bounds.width;
-    hooks.height = stav.bounds.height;
-    model.Resize();
-    model.setText(std::string(stav.caption.literal));
-    model.WriteStored(stav.scrolling);
-    model.Loaded();
+    model.Load(StoredOf(stav));
 
+    EXPECT_FALSE(model.Loading());
+    EXPECT_EQ(hooks.placed, std::vector<form::Bounds>{stav.bounds});
     EXPECT_EQ(model.Text(), kNeaktivne);
     EXPECT_EQ(model.Speed(), 80);
     EXPECT_EQ(hooks.timerPeriod, 80);
@@ -96,6 +92,24 @@ TEST(ScrollingTextModel, ASpeedTheToolkitHasNoTimerForFailsAsOutOfResources) {
     hooks.refuseTimer = true;
     EXPECT_THROW(model.setSpeed(80), form::EOutOfResources);
     EXPECT_FALSE(model.TimerActive());
+}
+
+TEST(ScrollingTextModel, ALoadWithoutATextKeepsTheTextAndStartsAtTheNewWidth) {
+    FakeScrollingTextHooks hooks;
+    ScrollingText model(hooks);
+    model.Created();
+    StoredScrollingText stored;
+    stored.Bounds = {20, 10, 74, 18};
+    model.Load(stored);
+
+    EXPECT_EQ(hooks.placed, std::vector<form::Bounds>{stored.Bounds});
+    EXPECT_EQ(model.Text(), form::scrolling_text_defaults::Text);
+    EXPECT_TRUE(hooks.windowTexts.empty());
+    EXPECT_EQ(model.Speed(), form::scrolling_text_defaults::Speed);
+    // The text starts just left of the control at its loaded width.
+    const int T = FakeScrollingTextHooks::TextWidth(form::scrolling_text_defaults::Text);
+    EXPECT_EQ(model.TextImageWidth(), T + 2 * 74);
+    EXPECT_EQ(model.ScrollPos(), -(T + 74));
 }
 
 TEST(ScrollingTextModel, BoundsChangesWaitForTheEndOfLoading) {

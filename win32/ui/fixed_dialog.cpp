@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "form/lookup.h"
+#include "frontend/menu_entry_boxes.h"
 #include "frontend/modal_showing.h"
 #include "win32/platform/utf16.h"
 #include "win32/ui/bare_surface.h"
@@ -146,6 +147,9 @@ form::ModalResult FixedDialog::waitModally() {
     ShowWindow(window_, SW_SHOWNORMAL);
     SetForegroundWindow(window_);
     focus_->giveBack();
+    // What runs while the dialog waits is no part of the tray menu's choice
+    // that showed it.
+    const frontend::OutsideMenuEntries nested;
     wait.run([this] { return result_ != form::ModalResult::None || !window_; });
     if (result_ == form::ModalResult::None) {
         // The program is ending, or the dialog went with its owner.

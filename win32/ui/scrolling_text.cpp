@@ -147,11 +147,7 @@ std::unique_ptr<TScrollingText> TScrollingText::Load(HWND parent, int id,
                                                      const form::Control& control,
                                                      const form::Font& font, int dpi) {
     auto made = std::make_unique<TScrollingText>(parent, id, font, dpi);
-    made->BeginLoading();
-    made->setBounds(control.bounds, dpi);
-    made->setText(std::string(control.caption.literal));
-    made->WriteStored(control.scrolling);
-    made->Loaded();
+    made->ScrollingText::Load(frontend::StoredOf(control));
     return made;
 }
 

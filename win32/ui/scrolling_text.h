@@ -79,6 +79,7 @@ private:
     int Width() const override { return bounds_.width; }
     int Height() const override { return bounds_.height; }
     double Scale() const override { return static_cast<double>(dpi_) / kDesignDpi; }
+    void Place(const form::Bounds& bounds) override { setBounds(bounds, dpi_); }
     frontend::TextExtent MeasureText(std::string_view text) override;
     void DrawGlyphs(form::ScrollPictures& pictures, std::string_view text) override;
     // Also the window's text.

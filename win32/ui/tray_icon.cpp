@@ -13,7 +13,6 @@ namespace {
 
 constexpr wchar_t kWindowClass[] = L"ZelvarTrayIcon";
 constexpr UINT kIconId = 1;
-constexpr UINT_PTR kCycleTimer = 1;
 
 UINT taskbarCreatedMessage() {
     static const UINT message = RegisterWindowMessageW(L"TaskbarCreated");
@@ -35,39 +34,12 @@ void registerWindowClass(HINSTANCE instance, WNDPROC procedure) {
     (void)registered;
 }
 
-HMENU makeMenu() {
-    HMENU menu = CreatePopupMenu();
-    if (!menu) {
-        throw std::runtime_error("the tray icon's menu cannot be made");
-    }
-    for (const form::MenuItem& item : form::TrayIcon1().menu) {
-        if (form::IsSeparator(item)) {
-            AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
-        } else {
-            AppendMenuW(menu, MF_STRING, TTrayIcon::CommandOf(item.name),
-                        platform::ToUtf16(item.caption).c_str());
-        }
-    }
-    return menu;
-}
-
 POINT anchorOf(WPARAM wParam) {
     // NOTIFYICON_VERSION_4 puts the pointer's screen position into wParam.
     return {static_cast<short>(LOWORD(wParam)), static_cast<short>(HIWORD(wParam))};
 }
 
 }  // namespace
-
-UINT TTrayIcon::CommandOf(std::string_view item) {
-    const auto menu = form::TrayIcon1().menu;
-    const auto found = std::find_if(menu.begin(), menu.end(), [item](const form::MenuItem& entry) {
-        return entry.name == item;
-    });
-    if (found == menu.end()) {
-        throw std::out_of_range("no menu entry " + std::string(item));
-    }
-    return static_cast<UINT>(found - menu.begin()) + 1;
-}
 
 std::wstring TrayTip(std::string_view text) {
     std::wstring tip = platform::ToUtf16(text);
@@ -82,14 +54,15 @@ std::wstring TrayTip(std::string_view text) {
 }
 
 TTrayIcon::TTrayIcon(HWND owner, TrayIconEvents& events, const TrayImageList& images)
-    : owner_(owner),
-      events_(events),
-      images_(images),
-      hint_(form::TrayIcon1().hint),
-      tip_(TrayTip(hint_)) {
+    : TrayIconModel(static_cast<frontend::TrayIconHooks&>(*this), events),
+      owner_(owner),
+      images_(images) {
     HINSTANCE instance = GetModuleHandleW(nullptr);
     registerWindowClass(instance, &TTrayIcon::windowProcedure);
-    menu_ = makeMenu();
+    menu_ = CreatePopupMenu();
+    if (!menu_) {
+        throw std::runtime_error("the tray icon's menu cannot be made");
+    }
     // A hidden top-level window rather than a message-only one: only
     // top-level windows hear the "TaskbarCreated" broadcast.
     window_ = CreateWindowExW(0, kWindowClass, L"", WS_POPUP, 0, 0, 0, 0, nullptr, nullptr,
@@ -100,8 +73,7 @@ TTrayIcon::TTrayIcon(HWND owner, TrayIconEvents& events, const TrayImageList& im
     }
     // Also from an Explorer that runs with fewer rights than the program.
     ChangeWindowMessageFilterEx(window_, taskbarCreatedMessage(), MSGFLT_ALLOW, nullptr);
-    addIcon();
-    SetTimer(window_, kCycleTimer, static_cast<UINT>(form::TrayIcon1().cycleInterval), nullptr);
+    Created();
 }
 
 TTrayIcon::~TTrayIcon() {
@@ -114,15 +86,30 @@ TTrayIcon::~TTrayIcon() {
     DestroyMenu(menu_);
 }
 
-void TTrayIcon::setHint(std::string_view text) {
-    hint_ = std::string(text);
-    tip_ = TrayTip(text);
+void TTrayIcon::AddMenuEntry(const form::MenuItem& item, unsigned command) {
+    AppendMenuW(menu_, MF_STRING, command, platform::ToUtf16(item.caption).c_str());
+}
+
+void TTrayIcon::AddMenuSeparator(const form::MenuItem& /*item*/) {
+    AppendMenuW(menu_, MF_SEPARATOR, 0, nullptr);
+}
+
+void TTrayIcon::ShowIcon(int /*picture*/, std::string_view hint) {
+    tip_ = TrayTip(hint);
+    addIcon();
+}
+
+void TTrayIcon::ShowPicture(int /*picture*/) {
+    modifyIcon(NIF_ICON);
+}
+
+void TTrayIcon::ShowHint(std::string_view hint) {
+    tip_ = TrayTip(hint);
     modifyIcon(NIF_TIP | NIF_SHOWTIP);
 }
 
-void TTrayIcon::CycleTimerTimer() {
-    iconIndex_ = (iconIndex_ + 1) % static_cast<int>(images_.size());
-    modifyIcon(NIF_ICON);
+void TTrayIcon::StartCycleTimer(int period) {
+    SetTimer(window_, kCycleTimer, static_cast<UINT>(period), nullptr);
 }
 
 NOTIFYICONDATAW TTrayIcon::iconData(UINT flags) const {
@@ -132,7 +119,7 @@ NOTIFYICONDATAW TTrayIcon::iconData(UINT flags) const {
     data.uID = kIconId;
     data.uFlags = flags;
     data.uCallbackMessage = kCallbackMessage;
-    data.hIcon = images_[static_cast<std::size_t>(iconIndex_)];
+    data.hIcon = images_[static_cast<std::size_t>(IconIndex())];
     const std::size_t length = std::min(tip_.size(), std::size(data.szTip) - 1);
     std::copy_n(tip_.data(), length, data.szTip);
     return data;
@@ -244,12 +231,9 @@ void TTrayIcon::openMenu(POINT anchor) {
 
 void TTrayIcon::runCommand(UINT command) {
     if (command == kDblClick) {
-        events_.OnDblClick();
-        return;
-    }
-    const auto menu = form::TrayIcon1().menu;
-    if (command >= 1 && command <= menu.size()) {
-        events_.MenuChosen(menu[command - 1].name);
+        DoubleClicked();
+    } else {
+        Chosen(command);
     }
 }
 

@@ -1,10 +1,10 @@
 #pragma once
 
-#include <array>
 #include <cstddef>
 #include <string>
 #include <string_view>
 
+#include "frontend/tray_icon_model.h"
 #include "win32/ui/icon_presence.h"
 #include "win32/ui/tray_images.h"
 
@@ -12,28 +12,21 @@
 
 namespace zelvar::win32::ui {
 
-// What the tray icon hands on to the main window: the entries of its menu
-// and the double click, which the window hands to its controller.
-//
-// Each call comes from a message of its own on the GUI thread, dispatched by
-// whatever message loop runs (a modal one too), after the menu has closed.
-// A handler may destroy the TTrayIcon that calls it.
-class TrayIconEvents {
-public:
-    virtual ~TrayIconEvents() = default;
-    // An entry of the menu chosen, by its name (form/tray_icon_form.h).
-    virtual void MenuChosen(std::string_view item) = 0;
-    // A double click with the left button. A single click, the middle
-    // button and mouse movement give nothing.
-    virtual void OnDblClick() = 0;
-};
+// What the tray icon hands on to the main window, the model's: each call
+// comes from a message of its own on the GUI thread, dispatched by whatever
+// message loop runs (a modal one too), after the menu has closed. Only the
+// double click of the left button is handed on; a single click, the middle
+// button and mouse movement give nothing.
+using frontend::TrayIconEvents;
 
 // The main window's icon in the notification area, TrayIcon1: it enters the
 // tray when this is made and leaves it when this is destroyed, blinks
 // between the two pictures of ImageList1 every 800 ms (picture 0 first) for
 // its whole life, shows the hint as its tooltip and opens PopupMenu1 when
-// the right button is pressed over it. Its first tooltip, its period and
-// its menu are the form's (form/tray_icon_form.h).
+// the right button is pressed over it. What it shows and hands on, and
+// when, is the tray icon's model (frontend/tray_icon_model.h), the same in
+// both editions; this gives it Win32: Shell_NotifyIconW, the popup menu and
+// SetTimer.
 //
 // It keeps a hidden top-level window of its own, which takes the icon's
 // messages, its timer and the "TaskbarCreated" broadcast: when Explorer
@@ -45,15 +38,16 @@ public:
 //     TTrayIcon tray(mainWindow, events, loadTrayImages());  // while the window is made
 //     tray.setHint("0h 12m 5s");                              // the schedule tick
 // and MinimizeToTray (win32/ui/minimize_to_tray.h) for the minimize.
-class TTrayIcon : public IconPresence {
+class TTrayIcon : public IconPresence,
+                  private frontend::TrayIconHooks,
+                  public frontend::TrayIconModel {
 public:
     // The tray keeps this many characters of the tooltip.
     static constexpr std::size_t kTipLength = 63;
 
-    // The command of a menu's entry, as TrackPopupMenu answers it: its
-    // place in the menu, counted from 1.
-    static UINT CommandOf(std::string_view item);
-    // The double click takes the same way, with a command of its own.
+    // The commands of the menu's entries are the model's (CommandOf), as
+    // TrackPopupMenu answers them; the double click takes the same way,
+    // with a command of its own.
     static constexpr UINT kDblClick = 0x100;
 
     // owner: the main window, made already; it is brought to the foreground
@@ -64,15 +58,8 @@ public:
     TTrayIcon(const TTrayIcon&) = delete;
     TTrayIcon& operator=(const TTrayIcon&) = delete;
 
-    // The tooltip text, UTF-8; the tray takes the new text at once, its
-    // first kTipLength characters.
-    const std::string& Hint() const { return hint_; }
-    void setHint(std::string_view text);
-
-    int IconIndex() const { return iconIndex_; }
-    // One step of the animation: the next picture, after the last the
-    // first. The cycle timer calls it.
-    void CycleTimerTimer();
+    // The tooltip (the model's Hint) reaches the tray as its first
+    // kTipLength characters.
 
     // Whether the tray took the icon (a tray that could not take it gets it
     // again when Explorer announces a new taskbar).
@@ -87,6 +74,8 @@ public:
     // Carries a command, the menu's or the double click's, to a message of
     // its own (wParam: the Command).
     static constexpr UINT kCommandMessage = WM_APP + 2;
+    // The id of the hidden window's timer that steps the animation.
+    static constexpr UINT_PTR kCycleTimer = 1;
 
 private:
     static LRESULT CALLBACK windowProcedure(HWND window, UINT message, WPARAM wParam,
@@ -96,16 +85,21 @@ private:
     void openMenu(POINT anchor);
     void runCommand(UINT command);
 
+    // The hooks of the model.
+    void AddMenuEntry(const form::MenuItem& item, unsigned command) override;
+    void AddMenuSeparator(const form::MenuItem& item) override;
+    void ShowIcon(int picture, std::string_view hint) override;
+    void ShowPicture(int picture) override;
+    void ShowHint(std::string_view hint) override;
+    void StartCycleTimer(int period) override;
+
     NOTIFYICONDATAW iconData(UINT flags) const;
     void addIcon();
     void modifyIcon(UINT flags);
 
     HWND owner_;
-    TrayIconEvents& events_;
     TrayImageList images_;
-    std::string hint_;
     std::wstring tip_;
-    int iconIndex_ = 0;
     bool shown_ = false;
     bool menuOpen_ = false;
     // The mouse's context menu comes right after a right button's release,

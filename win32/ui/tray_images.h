@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "form/tray_icon_form.h"
+
 #include "win32/platform/windows_api.h"
 
 namespace zelvar::win32::ui {
@@ -10,7 +12,7 @@ namespace zelvar::win32::ui {
 // disc with the white cross, 1 the yellow disc with the exclamation mark.
 // Shared icons of the program's resources (win32/resources), which the
 // system frees with the program: never destroyed here.
-using TrayImageList = std::array<HICON, 2>;
+using TrayImageList = std::array<HICON, form::kImageList1Size>;
 
 // Loads them at the size of the tray's icons from the resources of the
 // module `instance` (the program's own by default). Throws

@@ -3,6 +3,7 @@
 #include <QFontMetrics>
 #include <algorithm>
 #include <array>
+#include <string>
 #include <vector>
 
 #include "form/fade_color.h"
@@ -82,7 +83,7 @@ TEST_F(FramesTest, TheMainWindowsTextNeedsItsWidthAndTheControlsFor123Pixels) {
 
 TEST_F(FramesTest, EmptyTextShowsTheBackgroundWhileThePositionCycles) {
     ScrollingTextValues values = Marquee(74, 4);
-    values.Text = QString();
+    values.Text = std::string();
     TScrollingText* control = Load(values);
     EXPECT_EQ(control->TextImageWidth(), 148);
     const int start = control->ScrollPos();
@@ -163,7 +164,7 @@ TEST_F(FramesTest, PlacesTheTopRowByLayout) {
     }};
     for (const LayoutCase& c : cases) {
         ScrollingTextValues values = Marquee(74, 4);
-        values.Bounds.setHeight(c.height);
+        values.Bounds.height = c.height;
         values.Layout = c.layout;
         TScrollingText* control = Load(values);
         control->setFont(c.font);

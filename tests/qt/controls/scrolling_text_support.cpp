@@ -148,8 +148,8 @@ QImage ScrollingTextTest::ScreenArea(const QRect& area) const {
 
 ScrollingTextValues Marquee(int width, int PixelJump, TTextDirection direction) {
     ScrollingTextValues values;
-    values.Bounds = QRect(0, 0, width, 18);
-    values.Text = QStringLiteral("Neaktívne");
+    values.Bounds = {0, 0, width, 18};
+    values.Text = "Neaktívne";
     values.Speed = 80;
     values.EdgeFadeWidth = 10;
     values.PixelJump = PixelJump;

@@ -105,7 +105,8 @@ TEST_F(ScrollingTextLifeTest, AHiddenControlMovesButPaintsNothing) {
 
 TEST_F(ScrollingTextLifeTest, PaintsOnItsParentOnlyInsideItsBounds) {
     ScrollingTextValues values = Marquee(74, 4);
-    values.Bounds.moveTo(20, 10);
+    values.Bounds.left = 20;
+    values.Bounds.top = 10;
     values.BackgroundColor = clWhite;
     TScrollingText* control = Load(values);
     for (int tick = 0; tick < 10; ++tick) {

@@ -74,14 +74,14 @@ TEST_F(TrayIconTest, EntersTheTrayWithThePictureOfTheCrossAndLeavesItWhenDestroy
     EXPECT_FALSE(trayHasTheIcon(window));
 }
 
-TEST_F(TrayIconTest, CyclesThroughBothPicturesAndBackToTheFirst) {
-    const std::vector<int> expected{1, 0, 1, 0};
-    std::vector<int> seen;
-    for (std::size_t step = 0; step < expected.size(); ++step) {
-        tray_->CycleTimerTimer();
-        seen.push_back(tray_->IconIndex());
-    }
-    EXPECT_EQ(seen, expected);
+// Which picture comes next is the model's (tests/frontend); here the hidden
+// window's timer reaches it and the tray takes the picture.
+TEST_F(TrayIconTest, TheCycleTimerStepsThePictureTheTrayShows) {
+    SendMessageW(tray_->window(), WM_TIMER, TTrayIcon::kCycleTimer, 0);
+    EXPECT_EQ(tray_->IconIndex(), 1);
+    EXPECT_TRUE(trayHasTheIcon(tray_->window()));
+    SendMessageW(tray_->window(), WM_TIMER, TTrayIcon::kCycleTimer, 0);
+    EXPECT_EQ(tray_->IconIndex(), 0);
 }
 
 TEST_F(TrayIconTest, TheMenuIsTheFormsEntriesInOrder) {
