@@ -108,7 +108,10 @@ TEST_F(MainWindowTest, AnErrorOfTheLoadIsShownAndTheWindowKeepsWhatWasReadAndThe
     EXPECT_FALSE(view.checked("Zvuk"));
     EXPECT_FALSE(view.checked("Aktivovat"));
     EXPECT_FALSE(controller.scheduleState().Aktivne);
+    // The layout's enabling, as no handler ran.
     EXPECT_TRUE(view.enabled("Label12"));
+    EXPECT_TRUE(view.enabled("Button3"));
+    EXPECT_FALSE(view.enabled("GroupBox2"));
     EXPECT_EQ(view.Left(), 193);
     EXPECT_EQ(view.Top(), 107);
     EXPECT_TRUE(view.timerEnabled("Timer"));

@@ -194,10 +194,12 @@ TEST_F(MainWindowLayout, EveryTextFitsItsBox) {
 }
 
 TEST_F(MainWindowLayout, TheWindowIsFixedWithMinimizeAndCloseOnly) {
-    EXPECT_EQ(form().objectName(), QStringLiteral("Form1"));
-    EXPECT_EQ(form().windowTitle(), QStringLiteral("Zelvar"));
-    EXPECT_EQ(form().minimumSize(), QSize(446, 307));
-    EXPECT_EQ(form().maximumSize(), QSize(446, 307));
+    const form::Window& laidOut = form::Form1();
+    EXPECT_EQ(form().objectName(), TextOf(laidOut.name));
+    EXPECT_EQ(form().windowTitle(), TextOf(laidOut.caption));
+    const QSize client(laidOut.clientSize.width, laidOut.clientSize.height);
+    EXPECT_EQ(form().minimumSize(), client);
+    EXPECT_EQ(form().maximumSize(), client);
     const Qt::WindowFlags flags = form().windowFlags();
     EXPECT_TRUE(flags.testFlag(Qt::WindowMinimizeButtonHint));
     EXPECT_TRUE(flags.testFlag(Qt::WindowCloseButtonHint));
@@ -206,7 +208,7 @@ TEST_F(MainWindowLayout, TheWindowIsFixedWithMinimizeAndCloseOnly) {
     EXPECT_FALSE(flags.testFlag(Qt::WindowContextHelpButtonHint));
     EXPECT_FALSE(form().isVisible()) << "created hidden";
     EXPECT_EQ(QFontInfo(form().font()).family(), QStringLiteral("Liberation Sans"));
-    EXPECT_EQ(form().font().pixelSize(), 11);
+    EXPECT_EQ(form().font().pixelSize(), -laidOut.font.height);
 }
 
 TEST_F(MainWindowLayout, FontsOfTheTimeTheLinkAndTheFlatButton) {
@@ -222,15 +224,19 @@ TEST_F(MainWindowLayout, FontsOfTheTimeTheLinkAndTheFlatButton) {
 
 TEST_F(MainWindowLayout, OnlyTheLinkAndEnterHaveTooltips) {
     for (QWidget* widget : onTheWindow<QWidget>(form())) {
+        const form::Control* laidOut =
+            form::FindControl(form::Form1(), widget->objectName().toStdString());
         if (widget == form().web) {
+            // The link's tip is the address it opens, which the build knows.
             EXPECT_EQ(widget->toolTip(), QString::fromUtf8(maker::kWebAddress));
-        } else if (widget == form().Enter) {
-            EXPECT_EQ(widget->toolTip(),
-                      QString::fromUtf8("Počká 10s na stlačenie Zružiť a potom vypne."));
+        } else if (laidOut != nullptr && !TextOf(laidOut->hint).isEmpty()) {
+            EXPECT_EQ(widget, form().Enter) << "only Enter has a tip of its own";
+            EXPECT_EQ(widget->toolTip(), TextOf(laidOut->hint));
         } else {
             EXPECT_TRUE(widget->toolTip().isEmpty()) << widget->objectName().toStdString();
         }
     }
+    EXPECT_FALSE(form().Enter->toolTip().isEmpty());
 }
 
 // No button is a default button: see main_window_keys_test.cpp.
@@ -241,41 +247,43 @@ TEST_F(MainWindowLayout, NoCaptionHasAnAccelerator) {
 }
 
 TEST_F(MainWindowLayout, TheSpinBoxesHaveTheirRangesAndTheNamesOfTheirLabels) {
-    struct Case {
-        const char* name;
-        int maximum;
-        const char* label;
-    };
-    const Case cases[] = {{"hodina", 23, "Hodina:"},
-                          {"Minuta", 59, "Minúta:"},
-                          {"PoHod", 99, "Vypnúť PC po"},
-                          {"PoMin", 59, "a"}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        auto* spin = form().findChild<TSpinEdit*>(QString::fromLatin1(c.name));
+    int spins = 0;
+    for (const form::Control& laidOut : form::Form1().controls) {
+        if (laidOut.kind != form::Kind::SpinEdit) {
+            continue;
+        }
+        ++spins;
+        SCOPED_TRACE(std::string(laidOut.name));
+        auto* spin = form().findChild<TSpinEdit*>(TextOf(laidOut.name));
         ASSERT_NE(spin, nullptr);
-        EXPECT_EQ(spin->minimum(), 0);
-        EXPECT_EQ(spin->maximum(), c.maximum);
+        EXPECT_EQ(spin->minimum(), laidOut.spin.minimum);
+        EXPECT_EQ(spin->maximum(), laidOut.spin.maximum);
         EXPECT_FALSE(spin->wrapping());
+        const form::Control* label = form::LabelInFrontOf(form::Form1(), laidOut);
+        ASSERT_NE(label, nullptr);
         QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(spin);
         ASSERT_NE(accessible, nullptr);
-        EXPECT_EQ(accessible->text(QAccessible::Name), QString::fromUtf8(c.label));
+        EXPECT_EQ(accessible->text(QAccessible::Name), TextOf(label->caption));
     }
+    EXPECT_EQ(spins, 4) << "hodina, Minuta, PoHod, PoMin";
     // The other controls announce their own captions.
     QAccessibleInterface* button = QAccessible::queryAccessibleInterface(form().Button1);
-    EXPECT_EQ(button->text(QAccessible::Name), QString::fromUtf8("Aktivovať"));
+    EXPECT_EQ(button->text(QAccessible::Name),
+              TextOf(form::ControlNamed(form::Form1(), "Button1").caption));
 }
 
 TEST_F(MainWindowLayout, TheStatusTextHasItsStoredValues) {
-    EXPECT_EQ(form().Stav->Speed(), 80);
-    EXPECT_EQ(form().Stav->EdgeFadeWidth(), 10);
-    EXPECT_EQ(form().Stav->PixelJump(), 4);
+    const form::ScrollingTextValues& stored = form::ControlNamed(form::Form1(), "Stav").scrolling;
+    ASSERT_TRUE(stored.Speed && stored.EdgeFadeWidth && stored.PixelJump);
+    EXPECT_EQ(form().Stav->Speed(), *stored.Speed);
+    EXPECT_EQ(form().Stav->EdgeFadeWidth(), *stored.EdgeFadeWidth);
+    EXPECT_EQ(form().Stav->PixelJump(), *stored.PixelJump);
 }
 
 TEST_F(MainWindowLayout, TheTimerTicksEverySecondFromTheCreation) {
     auto* timer = form().findChild<QTimer*>(QStringLiteral("Timer"));
     ASSERT_NE(timer, nullptr);
-    EXPECT_EQ(timer->interval(), 1000);
+    EXPECT_EQ(timer->interval(), form::ControlNamed(form::Form1(), "Timer").interval);
     EXPECT_EQ(timer->timerType(), Qt::PreciseTimer);
     EXPECT_TRUE(timer->isActive());
     EXPECT_FALSE(form().isVisible());
@@ -302,16 +310,33 @@ std::vector<std::string> tabRound(QWidget& window, QWidget* first) {
     return order;
 }
 
+// The form's tab order of the controls that can take the focus now: the
+// enabled ones, of a radio group only the selected button.
+std::vector<std::string> tabOrderNow(QWidget& window) {
+    std::vector<std::string> order;
+    for (const form::Control* control : form::TabOrder(form::Form1())) {
+        auto* widget = window.findChild<QWidget*>(TextOf(control->name));
+        const auto* radio = qobject_cast<const QRadioButton*>(widget);
+        if (widget != nullptr && widget->isEnabled() && (radio == nullptr || radio->isChecked())) {
+            order.emplace_back(control->name);
+        }
+    }
+    return order;
+}
+
 TEST_F(MainWindowLayout, TabGoesRoundTheWholeWindowSkippingDisabledControls) {
     showActive();
     using List = std::vector<std::string>;
-    EXPECT_EQ(tabRound(form(), form().Button1),
-              (List{"Button1", "Button2", "Button3", "Vyp1", "hodina", "Minuta", "Zvuk", "Tray",
-                    "Enter", "Aktivovat"}));
+    // A first run, in the clock-time mode: the uptime inputs are disabled.
+    const List clockTime = tabOrderNow(form());
+    EXPECT_THAT(clockTime, ::testing::Contains("hodina"));
+    EXPECT_THAT(clockTime, ::testing::Not(::testing::Contains("PoHod")));
+    EXPECT_EQ(tabRound(form(), form().Button1), clockTime);
     form().controller().select("Vyp2");
-    EXPECT_EQ(tabRound(form(), form().Button1),
-              (List{"Button1", "Button2", "Button3", "PoMin", "PoHod", "Vyp2", "Zvuk", "Tray",
-                    "Enter", "Aktivovat"}));
+    const List uptime = tabOrderNow(form());
+    EXPECT_THAT(uptime, ::testing::Contains("PoHod"));
+    EXPECT_THAT(uptime, ::testing::Not(::testing::Contains("hodina")));
+    EXPECT_EQ(tabRound(form(), form().Button1), uptime);
 }
 
 // What the screen shows of a widget of the shown window.

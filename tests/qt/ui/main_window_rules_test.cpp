@@ -1,4 +1,5 @@
-// The enabling rules of the mode controls and the window's own handlers.
+// The enabling rules and the window's own handlers reached from the Qt
+// widgets, and what the widgets then show.
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -6,9 +7,10 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QToolButton>
-#include <map>
 #include <string>
+#include <string_view>
 
+#include "form/enabling.h"
 #include "generated/maker_data.h"
 #include "qt/ui/exception_handler.h"
 #include "qt/ui/link_label.h"
@@ -22,75 +24,50 @@ namespace {
 using zelvar::testing::ownEnabled;
 using zelvar::testing::ProgramTest;
 
-// The controls that the rules set, in the order of the rules' table.
-const char* const kRuled[] = {"Vyp1",    "Vyp2",   "Label5", "GroupBox1", "Label1",
-                              "Label2",  "Label3", "hodina", "Minuta",    "GroupBox2",
-                              "Label11", "cas",    "Label6", "Label9",    "Label10",
-                              "Label7",  "Label8", "PoHod",  "PoMin"};
-
-// E, D, or '-' for untouched, one letter per control of kRuled.
-const char kTimeOfDay[] = "EEEEEEEEEDDDDDDDDDD";
-const char kUptime[] = "EEEDDDDDDEEEEEEEEEE";
-const char kLocked[] = "DDD-DDDDD-DDDDDDDDD";
-
 class MainWindowRules : public ProgramTest {
 protected:
     void SetUp() override {
         plantSavedSettings();
         start();
     }
-    QWidget* find(const char* name) {
-        return form().findChild<QWidget*>(QString::fromLatin1(name));
+    QWidget* find(std::string_view name) {
+        return form().findChild<QWidget*>(QString::fromUtf8(name.data(), name.size()));
     }
-    // The own enabled flags of the ruled controls, as E and D.
-    std::string flags() {
-        std::string result;
-        for (const char* name : kRuled) {
-            result += ownEnabled(find(name)) ? 'E' : 'D';
+    // Every control of a rule with its own enabled flag as the rule sets it:
+    // what the controller decides (tests/frontend) reaches the widgets.
+    void expectRule(form::EnablingRule rule) {
+        for (const form::Enabling& entry : form::EnablingOf(rule)) {
+            QWidget* widget = find(entry.control);
+            ASSERT_NE(widget, nullptr) << entry.control;
+            EXPECT_EQ(ownEnabled(widget), entry.enabled) << entry.control;
         }
-        return result;
-    }
-    // What a rule leaves when it starts from the given flags.
-    static std::string after(std::string before, const char* rule) {
-        for (std::size_t i = 0; i < before.size(); ++i) {
-            if (rule[i] != '-') {
-                before[i] = rule[i];
-            }
-        }
-        return before;
     }
 };
 
-TEST_F(MainWindowRules, ActiveScheduleKeepsTheSelectedFrameAndTheOptionsUsable) {
+TEST_F(MainWindowRules, TheRulesOfTheControllerReachTheWidgets) {
     form().controller().Button1Click();
-    EXPECT_EQ(flags(), after(kTimeOfDay, kLocked));
+    expectRule(form::EnablingRule::ZamkniVolby);
+    // A frame the rule leaves alone keeps what it holds usable, on Qt too,
+    // where a disabled parent would disable its children with it.
     EXPECT_TRUE(form().GroupBox1->isEnabled());
-    EXPECT_FALSE(form().GroupBox2->isEnabled());
     for (QWidget* option :
          {static_cast<QWidget*>(form().Zvuk), static_cast<QWidget*>(form().Tray),
           static_cast<QWidget*>(form().Enter), static_cast<QWidget*>(form().Aktivovat)}) {
         EXPECT_TRUE(option->isEnabled());
     }
     form().controller().Button3Click();
-    EXPECT_EQ(flags(), kTimeOfDay);
-
-    form().controller().select("Vyp2");
-    form().PoHod->setValue(1);
-    form().controller().Button1Click();
-    EXPECT_EQ(flags(), after(kUptime, kLocked));
-    form().controller().Button3Click();
-    EXPECT_EQ(flags(), kUptime);
+    expectRule(form::EnablingRule::Vyp1Click);
 }
 
-TEST_F(MainWindowRules, ARadioHandlerRunsWhenItsButtonBecomesSelected) {
-    ASSERT_EQ(flags(), kTimeOfDay);
+TEST_F(MainWindowRules, ARadioButtonSelectedByTheProgramOrTheUserReachesItsHandler) {
+    expectRule(form::EnablingRule::Vyp1Click);
     form().Vyp2->setChecked(true);  // by the program
-    EXPECT_EQ(flags(), kUptime);
+    expectRule(form::EnablingRule::Vyp2Click);
     EXPECT_FALSE(form().Vyp1->isChecked());
 
     form().show();
     QTest::mouseClick(form().Vyp1, Qt::LeftButton);  // by the user
-    EXPECT_EQ(flags(), kTimeOfDay);
+    expectRule(form::EnablingRule::Vyp1Click);
 
     // The selected button clicked again runs nothing.
     form().Label1->setEnabled(false);
@@ -172,17 +149,15 @@ TEST_F(MainWindowRules, TheAboutBoxAskedForAgainWhileOpenReportsItAndStaysOpen) 
     EXPECT_EQ(boxes.seen()[0].text, QStringLiteral("Cannot make a visible window modal."));
 }
 
+// What a showing reads is the controller's (tests/frontend); here each of
+// Qt's showings reaches it.
 TEST_F(MainWindowRules, EveryShowingReadsTheSystemDirectoryAgain) {
     const int atStart = directory.calls;
-    EXPECT_EQ(atStart, 1) << "read once at start-up, before any showing";
-    directory.directory = "/elsewhere";
     form().show();
-    EXPECT_EQ(directory.calls, 2);
-    EXPECT_EQ(directory.lastSize, 255U);
-    EXPECT_STREQ(form().controller().WinDir().data(), "/elsewhere");
+    EXPECT_EQ(directory.calls, atStart + 1);
     form().hide();
     form().show();
-    EXPECT_EQ(directory.calls, 3);
+    EXPECT_EQ(directory.calls, atStart + 2);
 }
 
 TEST_F(MainWindowRules, TheNormalPositionIsKeptWhileMinimizedOrHidden) {

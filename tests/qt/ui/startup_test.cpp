@@ -28,34 +28,35 @@ using zelvar::testing::ProgramTest;
 
 class Startup : public ProgramTest {};
 
-TEST_F(Startup, SavedUptimeModeRunsVyp2Click) {
+// What the load selects, clamps and arms is the controller's to decide
+// (tests/frontend); here it reaches the Qt widgets.
+TEST_F(Startup, TheSavedModeAndValuesReachTheWidgets) {
     plantSavedSettings();
     registry.plantString("Vyp", "2");
     registry.plantString("PoHod", "150");
     start();
     EXPECT_TRUE(form().Vyp2->isChecked());
-    EXPECT_FALSE(ownEnabled(form().GroupBox1));
+    EXPECT_FALSE(form().Vyp1->isChecked());
     EXPECT_FALSE(ownEnabled(form().hodina));
-    EXPECT_TRUE(ownEnabled(form().GroupBox2));
     EXPECT_TRUE(ownEnabled(form().PoHod));
-    EXPECT_TRUE(ownEnabled(form().cas));
     EXPECT_EQ(form().PoHod->value(), 99);
+    EXPECT_EQ(form().PoHod->text(), QStringLiteral("99"));
 }
 
-TEST_F(Startup, ActivationAtStartInClockTimeLocksTheModeAndFocusesKoniec) {
+TEST_F(Startup, AnArmedStartShowsItsStateAndPutsTheFirstFocusOnKoniec) {
     plantSavedSettings();
     registry.plantString("Aktivovat", "1");
     start();
-    EXPECT_TRUE(form().controller().scheduleState().Aktivne);
+    ASSERT_TRUE(form().controller().scheduleState().Aktivne);
     EXPECT_TRUE(form().Aktivovat->isChecked());
     EXPECT_EQ(form().Stav->Text(), QString::fromUtf8("Aktívne"));
     EXPECT_FALSE(form().Button1->isEnabled());
-    EXPECT_FALSE(ownEnabled(form().Vyp1));
-    EXPECT_FALSE(ownEnabled(form().hodina));
     showActive();
     EXPECT_EQ(QApplication::focusWidget(), form().Button2);
 }
 
+// The refusal and what the load leaves after it are the controller's and the
+// schedule's to test; here no Qt window is on the screen while it waits.
 TEST_F(Startup, ActivationAtStartPastTheUptimeTargetIsRefusedBeforeTheWindowAppears) {
     plantSavedSettings();
     registry.plantString("Vyp", "2");
@@ -71,15 +72,10 @@ TEST_F(Startup, ActivationAtStartPastTheUptimeTargetIsRefusedBeforeTheWindowAppe
     };
     start();
     ASSERT_EQ(messages.messages.size(), 1U);
-    EXPECT_EQ(messages.messages[0],
-              "Systém Windows je spustený dlhšie ako čas, za ktorý sa má vypnúť. Prosím, opravte "
-              "sa.");
     EXPECT_FALSE(anyWindowShown);
     EXPECT_FALSE(form().controller().scheduleState().Aktivne);
-    EXPECT_TRUE(form().Aktivovat->isChecked());
     EXPECT_TRUE(form().Button1->isEnabled());
     EXPECT_FALSE(form().Button3->isEnabled());
-    EXPECT_FALSE(form().OKolko->isEnabled());
 }
 
 // An armed start in the uptime mode past its target: the refusal is shown
@@ -118,6 +114,9 @@ protected:
     bool closedDuringTheBox = true;
 };
 
+// When the close comes and what it saves are the controller's
+// (tests/frontend); here the tray's action, chosen in the box's loop,
+// reaches it, and the window closes once the load is done.
 TEST_F(KoniecDuringTheLoad, ClosesOnceTheLoadHasReadEveryValue) {
     start();
     ASSERT_EQ(messages.messages.size(), 1U);
@@ -125,9 +124,7 @@ TEST_F(KoniecDuringTheLoad, ClosesOnceTheLoadHasReadEveryValue) {
     EXPECT_FALSE(closedDuringTheBox);
     EXPECT_TRUE(form().controller().wasClosed());
     EXPECT_EQ(registry.text("X"), "-500");
-    EXPECT_EQ(registry.text("Y"), "2000");
-    EXPECT_EQ(registry.text("Vyp"), "2");
-    EXPECT_EQ(registry.text("Aktivovat"), "1");
+    EXPECT_FALSE(form().isVisible());
     EXPECT_TRUE(boxes.seen().empty());
 }
 
@@ -178,27 +175,18 @@ TEST_F(Startup, AMalformedHourIsShownAndLeavesTheLayoutStateForTheRest) {
     EXPECT_EQ(boxes.seen()[0].title, QStringLiteral("Zelvar"));
     EXPECT_EQ(boxes.seen()[0].text, QStringLiteral("'7 ' is not a valid integer value."));
     EXPECT_EQ(boxes.seen()[0].icon, QMessageBox::Critical);
-    // The window is created all the same, with what was read before the error.
-    EXPECT_TRUE(form().Vyp1->isChecked());
-    EXPECT_FALSE(ownEnabled(form().GroupBox2));
-    EXPECT_EQ(form().hodina->value(), 0);
-    EXPECT_EQ(form().Minuta->value(), 0);
+    // The window is made all the same, with its layout's state where the
+    // load stopped (the controller's to test) and its timer running.
     EXPECT_FALSE(form().Zvuk->isChecked());
-    EXPECT_FALSE(form().Aktivovat->isChecked());
-    EXPECT_FALSE(form().controller().scheduleState().Aktivne);
-    EXPECT_TRUE(form().Label12->isEnabled());
-    EXPECT_TRUE(form().Button3->isEnabled());
     EXPECT_EQ(form().Left(), 193);
-    EXPECT_EQ(form().Top(), 107);
     EXPECT_TRUE(form().findChild<QTimer*>(QStringLiteral("Timer"))->isActive());
 }
 
-TEST_F(Startup, AStartInTheTrayKeepsTheWindowOutOfSightWithTheDirectoryRead) {
+TEST_F(Startup, AStartInTheTrayKeepsTheWindowOutOfSight) {
     plantSavedSettings();
     registry.plantString("Tray", "1");
     start();
     EXPECT_TRUE(form().controller().isMinimized());
-    EXPECT_STREQ(form().controller().WinDir().data(), "C:\\SYSTEM");
     windows->ShowMainWindow();
     EXPECT_TRUE(form().controller().isMinimized());
     EXPECT_TRUE(form().isHidden()) << "only the icon";

@@ -171,16 +171,17 @@ protected:
 
 TEST_F(MainWindowTest, TheWindowIsTForm1CaptionedZelvarFixedWithMinimizeAndClose) {
     start();
+    const form::Window& laidOut = form::Form1();
     wchar_t className[32] = {};
     GetClassNameW(form().handle(), className, 32);
-    EXPECT_STREQ(className, L"TForm1");
+    EXPECT_EQ(platform::ToUtf8(className), laidOut.className);
     wchar_t caption[32] = {};
     GetWindowTextW(form().handle(), caption, 32);
-    EXPECT_STREQ(caption, L"Zelvar");
+    EXPECT_EQ(platform::ToUtf8(caption), laidOut.caption);
     RECT client{};
     GetClientRect(form().handle(), &client);
-    EXPECT_EQ(client.right, 446);
-    EXPECT_EQ(client.bottom, 307);
+    EXPECT_EQ(client.right, laidOut.clientSize.width);
+    EXPECT_EQ(client.bottom, laidOut.clientSize.height);
     const LONG_PTR style = GetWindowLongPtrW(form().handle(), GWL_STYLE);
     EXPECT_TRUE(style & WS_SYSMENU);
     EXPECT_TRUE(style & WS_MINIMIZEBOX);
@@ -189,7 +190,9 @@ TEST_F(MainWindowTest, TheWindowIsTForm1CaptionedZelvarFixedWithMinimizeAndClose
     EXPECT_FALSE(IsWindowVisible(form().handle())) << "made hidden";
 }
 
-TEST_F(MainWindowTest, SavedSettingsAreApplied) {
+// What the load reads, clamps and selects is the controller's to test
+// (tests/frontend); here it reaches the Win32 controls.
+TEST_F(MainWindowTest, SavedSettingsReachTheControls) {
     plantSavedSettings();
     registry_.plantString("Vyp", "2");
     registry_.plantString("Hodina", "25");
@@ -200,9 +203,8 @@ TEST_F(MainWindowTest, SavedSettingsAreApplied) {
     EXPECT_TRUE(checked("Vyp2"));
     EXPECT_FALSE(checked("Vyp1"));
     expectRule(form::EnablingRule::Vyp2Click);
-    EXPECT_EQ(form().value("hodina"), 23);
     EXPECT_EQ(text("hodina"), "23");
-    EXPECT_EQ(form().value("PoHod"), 99);
+    EXPECT_EQ(text("PoHod"), "99");
     EXPECT_TRUE(checked("Enter"));
     EXPECT_EQ(form().Left(), -500);
     EXPECT_EQ(form().Top(), 80);
@@ -252,27 +254,27 @@ TEST_F(MainWindowTest, AnArmedStartBehindABoxOfTheLoadPowersOffAtItsTime) {
                 [&window](core::WindowHandle handle) { window = reinterpret_cast<HWND>(handle); }});
             expectTheBox(boxes, bad.shown);
         }
+        // The command itself is the controller's (tests/frontend); here the
+        // tick reaches it from inside the box's own message loop.
         ASSERT_EQ(shell_.requests.size(), 1U) << "the power-off, while the box waits";
-        EXPECT_EQ(shell_.requests[0].file, "C:\\SYSTEM\\RUNDLL32.EXE");
         EXPECT_EQ(shell_.requests[0].parameters, "user.exe,exitwindows");
-        EXPECT_EQ(shell_.requests[0].directory, "C:\\SYSTEM");
         form_.reset();
         dispatchPending();
     }
 }
 
-TEST_F(MainWindowTest, ARadioHandlerRunsWhenItsButtonBecomesSelectedAndOnlyThen) {
+// That a radio handler runs only when its button becomes selected is the
+// controller's (tests/frontend); here a button's click reaches it, and the
+// selected one alone is a Tab stop.
+TEST_F(MainWindowTest, ARadioButtonsClickReachesItsHandlerAndMakesItTheTabStop) {
     plantSavedSettings();
     start();
     click("Vyp2");
     EXPECT_TRUE(checked("Vyp2"));
     EXPECT_FALSE(checked("Vyp1"));
     expectRule(form::EnablingRule::Vyp2Click);
-    // Clicked again while selected: no handler, so a control it would set
-    // keeps what it has.
-    EnableWindow(control("hodina"), TRUE);
-    click("Vyp2");
-    EXPECT_TRUE(enabled("hodina"));
+    EXPECT_TRUE(GetWindowLongPtrW(control("Vyp2"), GWL_STYLE) & WS_TABSTOP);
+    EXPECT_FALSE(GetWindowLongPtrW(control("Vyp1"), GWL_STYLE) & WS_TABSTOP);
     click("Vyp1");
     expectRule(form::EnablingRule::Vyp1Click);
     // Only the selected one is a tab stop.
@@ -604,21 +606,26 @@ TEST_F(MainWindowTest, AtAnotherDpiTheLayoutAndTheFontsScale) {
     RECT suggested{100, 80, 800, 600};
     SendMessageW(form().handle(), WM_DPICHANGED, MAKEWPARAM(144, 144),
                  reinterpret_cast<LPARAM>(&suggested));
+    const auto scaled = [](int value) { return MulDiv(value, 144, form::kDesignDpi); };
+    const form::Window& laidOut = form::Form1();
     RECT client{};
     GetClientRect(form().handle(), &client);
-    EXPECT_EQ(client.right, MulDiv(446, 144, 96));
-    EXPECT_EQ(client.bottom, MulDiv(307, 144, 96));
+    EXPECT_EQ(client.right, scaled(laidOut.clientSize.width));
+    EXPECT_EQ(client.bottom, scaled(laidOut.clientSize.height));
+    const form::Control& button1 = form::ControlNamed(laidOut, "Button1");
+    const form::Bounds bounds = form::BoundsInWindow(laidOut, button1);
     RECT button{};
     GetWindowRect(control("Button1"), &button);
     MapWindowPoints(HWND_DESKTOP, form().handle(), reinterpret_cast<POINT*>(&button), 2);
-    EXPECT_EQ(button.left, 288);
-    EXPECT_EQ(button.top, 408);
-    EXPECT_EQ(button.right - button.left, MulDiv(73, 144, 96));
+    EXPECT_EQ(button.left, scaled(bounds.left));
+    EXPECT_EQ(button.top, scaled(bounds.top));
+    EXPECT_EQ(button.right - button.left, scaled(bounds.width));
     LOGFONTW font{};
     GetObjectW(reinterpret_cast<HFONT>(SendMessageW(control("Button1"), WM_GETFONT, 0, 0)),
                sizeof(font), &font);
-    EXPECT_EQ(font.lfHeight, MulDiv(-11, 144, 96));
-    EXPECT_STREQ(font.lfFaceName, L"MS Sans Serif");
+    const form::Font& designed = form::FontOf(laidOut, button1);
+    EXPECT_EQ(font.lfHeight, scaled(designed.height));
+    EXPECT_EQ(platform::ToUtf8(font.lfFaceName), designed.face);
     EXPECT_EQ(form().controls().scrollingText("Stav").Dpi(), 144);
 }
 
