@@ -31,7 +31,8 @@ protected:
         start();
     }
     QWidget* find(std::string_view name) {
-        return form().findChild<QWidget*>(QString::fromUtf8(name.data(), name.size()));
+        return form().findChild<QWidget*>(
+            QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
     }
     // Every control of a rule with its own enabled flag as the rule sets it:
     // what the controller decides (tests/frontend) reaches the widgets.
