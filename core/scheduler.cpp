@@ -53,8 +53,10 @@ void Scheduler::evaluateTimeOfDay() {
     } else if (state_.Teraz > state_.Ciel) {
         state_.Zostatok = kSecondsPerDay - state_.Teraz + state_.Ciel;
     }
-    showRemaining();
-    parts_.window.setTrayHint(parts_.window.text("OKolko"));
+    // The hint is the remaining time just written, not read back from the
+    // label: in the tray that read is a question to the window system every
+    // second for an answer the program already holds.
+    parts_.window.setTrayHint(showRemaining());
 
     // Only hour and minute are compared: any tick in the target minute fires,
     // and the sequence switching the timer off makes it fire once.
@@ -90,9 +92,11 @@ void Scheduler::evaluateUptime() {
     showRemaining();
 }
 
-void Scheduler::showRemaining() {
-    parts_.window.setText("OKolko", FormatCas(state_.Zostatok));
+std::string Scheduler::showRemaining() {
+    std::string remaining = FormatCas(state_.Zostatok);
+    parts_.window.setText("OKolko", remaining);
     state_.Zostatok %= 60U;
+    return remaining;
 }
 
 void Scheduler::Button1Click() {

@@ -79,8 +79,9 @@ public:
 private:
     void evaluateTimeOfDay();
     void evaluateUptime();
-    // Shows Zostatok in OKolko and leaves only its seconds part in it.
-    void showRemaining();
+    // Shows Zostatok in OKolko and leaves only its seconds part in it;
+    // answers the text shown.
+    std::string showRemaining();
     // The one-second Timer on or off.
     void switchTimer(bool on);
 
