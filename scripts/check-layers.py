@@ -41,12 +41,10 @@ PLATFORM_FOLDERS = ("qt/platform", "win32/platform")
 # The headers of a platform folder that its front end may include: the seams
 # it implements against and helpers that are no platform classes.
 FRONT_END_HEADERS = {
-    "qt/platform/power_off.h",
     "qt/platform/restore_requests.h",
     "qt/platform/tray.h",
     "qt/platform/x11_initial_state.h",
     "qt/platform/x11_map_guard.h",
-    "win32/platform/power_off.h",
     "win32/platform/second_start_message.h",
     "win32/platform/utf16.h",
     "win32/platform/windows_api.h",

@@ -4,31 +4,15 @@
 #include <QString>
 #include <QUrl>
 
-#include "core/exit_command.h"
-#include "core/openable_address.h"
-#include "core/texts.h"
-
 namespace zelvar::platform {
 
-DesktopShell::DesktopShell(PowerOff& powerOff, core::SystemDirectory& directory)
-    : powerOff_(powerOff), directory_(directory) {}
-
-std::uintptr_t DesktopShell::ShellExecute(const core::ShellRequest& request) {
-    if (request.operation != core::texts::kShellOpen) {
-        return kShellFileNotFound;
-    }
-    if (core::IsExitCommand(request, directory_)) {
-        return powerOff_.requestPowerOff() ? kShellDone : kShellNoAssociation;
-    }
-    if (!request.parameters.empty() || !core::IsOpenableAddress(request.file)) {
-        return kShellFileNotFound;
-    }
+std::uintptr_t DesktopShell::openAddress(const core::ShellRequest& request) {
     // An address Qt cannot take apart cannot be handed on either.
     const QUrl address(QString::fromStdString(request.file), QUrl::StrictMode);
     if (!address.isValid()) {
-        return kShellFileNotFound;
+        return core::kShellFileNotFound;
     }
-    return QDesktopServices::openUrl(address) ? kShellDone : kShellNoAssociation;
+    return QDesktopServices::openUrl(address) ? core::kShellDone : core::kShellNoAssociation;
 }
 
 }  // namespace zelvar::platform

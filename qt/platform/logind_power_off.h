@@ -1,6 +1,6 @@
 #pragma once
 
-#include "qt/platform/power_off.h"
+#include "core/power_off.h"
 
 namespace zelvar::platform {
 
@@ -9,7 +9,7 @@ namespace zelvar::platform {
 // system's policy wants it. The bus is the one DBUS_SYSTEM_BUS_ADDRESS names
 // (the system's own when unset); Qt connects to it at the first request, not
 // at start-up. Needs a QCoreApplication.
-class LogindPowerOff : public PowerOff {
+class LogindPowerOff : public core::PowerOff {
 public:
     // True once the request has reached the bus; false without a bus.
     bool requestPowerOff() override;

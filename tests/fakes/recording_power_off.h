@@ -1,11 +1,11 @@
 #pragma once
 
-#include "qt/platform/power_off.h"
+#include "core/power_off.h"
 
 namespace zelvar::fakes {
 
 // The power-off request: counted, never sent; answers what the test chose.
-class RecordingPowerOff : public platform::PowerOff {
+class RecordingPowerOff : public core::PowerOff {
 public:
     bool requestPowerOff() override {
         ++requests;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "win32/platform/power_off.h"
+#include "core/power_off.h"
 
 namespace zelvar::win32::platform {
 
@@ -8,7 +8,7 @@ namespace zelvar::win32::platform {
 // privilege (SE_SHUTDOWN_NAME) and asks for EWX_POWEROFF with a planned
 // shutdown reason. Without EWX_FORCE, so that a program with unsaved work can
 // still hold the shutdown and ask its user, as Windows lets it.
-class ExitWindowsPowerOff : public PowerOff {
+class ExitWindowsPowerOff : public core::PowerOff {
 public:
     // False when the privilege could not be had or Windows refused.
     bool requestPowerOff() override;

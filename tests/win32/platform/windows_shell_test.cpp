@@ -14,6 +14,7 @@
 #include "core/open_address.h"
 #include "tests/fakes/exit_command_launch.h"
 #include "tests/fakes/recording_platform.h"
+#include "tests/fakes/recording_power_off.h"
 #include "win32/platform/utf16.h"
 #include "win32/platform/windows_directory.h"
 
@@ -22,15 +23,7 @@
 namespace zelvar::win32::platform {
 namespace {
 
-class RecordingPowerOff : public PowerOff {
-public:
-    bool requestPowerOff() override {
-        ++requests;
-        return sent;
-    }
-    int requests = 0;
-    bool sent = true;
-};
+using fakes::RecordingPowerOff;
 
 // A Unix path as Wine shows it to its programs: drive Z: is the root.
 std::wstring windowsPath(const std::string& unixPath) {
