@@ -16,6 +16,7 @@
 #include "tests/fakes/recording_dialog_views.h"
 #include "tests/fakes/recording_main_window_view.h"
 #include "tests/fakes/recording_platform.h"
+#include "tests/fakes/saved_settings.h"
 
 namespace zelvar::frontend {
 
@@ -38,21 +39,7 @@ public:
     }
 
     // The settings a user has after a first close: nothing armed.
-    void plantSavedSettings() {
-        for (const auto& [name, value] : {std::pair{"Vyp", "1"},
-                                          {"Hodina", "22"},
-                                          {"Minuta", "30"},
-                                          {"PoHod", "0"},
-                                          {"PoMin", "0"},
-                                          {"Zvuk", "0"},
-                                          {"Tray", "0"},
-                                          {"Enter", "0"},
-                                          {"Aktivovat", "0"},
-                                          {"X", "100"},
-                                          {"Y", "80"}}) {
-            registry.plantString(name, value);
-        }
-    }
+    void plantSavedSettings() { fakes::PlantSavedSettings(registry); }
 
     // The start-up as the editions run it: the window made and its settings
     // loaded, then the two dialogs.

@@ -26,6 +26,7 @@
 #include "tests/fakes/in_memory_registry.h"
 #include "tests/fakes/recording_dialog_views.h"
 #include "tests/fakes/recording_platform.h"
+#include "tests/fakes/saved_settings.h"
 #include "tests/support/overlapping_controls.h"
 #include "tests/win32/support/box_watch.h"
 #include "tests/win32/ui/dialog_driver.h"
@@ -54,21 +55,7 @@ protected:
     }
 
     // The settings a user has after a first close: nothing armed.
-    void plantSavedSettings() {
-        for (const auto& [name, value] : {std::pair{"Vyp", "1"},
-                                          {"Hodina", "22"},
-                                          {"Minuta", "30"},
-                                          {"PoHod", "0"},
-                                          {"PoMin", "0"},
-                                          {"Zvuk", "0"},
-                                          {"Tray", "0"},
-                                          {"Enter", "0"},
-                                          {"Aktivovat", "0"},
-                                          {"X", "100"},
-                                          {"Y", "80"}}) {
-            registry_.plantString(name, value);
-        }
-    }
+    void plantSavedSettings() { fakes::PlantSavedSettings(registry_); }
 
     void start() {
         form_ = std::make_unique<TForm1>(
