@@ -63,8 +63,6 @@ private:
 
     HWND dialog_;
     HWND owner_;
-    bool disabledOwner_ = false;
-    bool ended_ = false;
 };
 
 // The keys of a dialog that waits, for the message about to be dispatched;
