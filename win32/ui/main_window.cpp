@@ -34,27 +34,13 @@ const form::Window& Form() {
     return form::Form1();
 }
 
-void registerWindowClass(WNDPROC procedure) {
-    static const bool registered = [procedure] {
-        HINSTANCE instance = GetModuleHandleW(nullptr);
-        WNDCLASSEXW windowClass{};
-        windowClass.cbSize = sizeof(windowClass);
-        windowClass.lpfnWndProc = procedure;
-        windowClass.hInstance = instance;
-        windowClass.hIcon = LoadIconW(instance, MAKEINTRESOURCEW(ZELVAR_ICON_APPLICATION));
-        windowClass.hIconSm = static_cast<HICON>(
-            LoadImageW(instance, MAKEINTRESOURCEW(ZELVAR_ICON_APPLICATION), IMAGE_ICON,
-                       GetSystemMetrics(SM_CXSMICON), GetSystemMetrics(SM_CYSMICON), 0));
-        windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-        // The form's colour, clBtnFace.
-        windowClass.hbrBackground = GetSysColorBrush(COLOR_BTNFACE);
-        windowClass.lpszClassName = TForm1::kClassName;
-        if (!RegisterClassExW(&windowClass) && GetLastError() != ERROR_CLASS_ALREADY_EXISTS) {
-            throw std::runtime_error("the main window's class cannot be registered");
-        }
-        return true;
-    }();
-    (void)registered;
+void iconAndBackground(WNDCLASSEXW& windowClass) {
+    windowClass.hIcon = LoadIconW(windowClass.hInstance, MAKEINTRESOURCEW(ZELVAR_ICON_APPLICATION));
+    windowClass.hIconSm = static_cast<HICON>(
+        LoadImageW(windowClass.hInstance, MAKEINTRESOURCEW(ZELVAR_ICON_APPLICATION), IMAGE_ICON,
+                   GetSystemMetrics(SM_CXSMICON), GetSystemMetrics(SM_CYSMICON), 0));
+    // The form's colour, clBtnFace.
+    windowClass.hbrBackground = GetSysColorBrush(COLOR_BTNFACE);
 }
 
 POINT DesignPosition() {
@@ -89,7 +75,7 @@ TForm1::TForm1(TForm1Parts parts)
     : beeper_(parts.beeper),
       controller_(*this, {parts, BuildMakerData()}),
       normalPosition_(DesignPosition()) {
-    registerWindowClass(&ObjectWindowProcedure<TForm1>);
+    RegisterWindowClass(kClassName, &ObjectWindowProcedure<TForm1>, IDC_ARROW, &iconAndBackground);
     const int screenDpi = DpiOf(nullptr);
     const SIZE outer = FrameSizeFor(Form().clientSize, kStyle, kExtendedStyle, screenDpi);
     // Hidden, at the design position until the settings place it.
