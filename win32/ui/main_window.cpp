@@ -48,10 +48,6 @@ POINT DesignPosition() {
     return {position.x, position.y};
 }
 
-SIZE ClientSizeAt(int dpi) {
-    return {ScaledToDpi(Form().clientSize.width, dpi), ScaledToDpi(Form().clientSize.height, dpi)};
-}
-
 // The controls the window makes itself.
 constexpr std::string_view kWeb = "web";
 
@@ -91,7 +87,7 @@ TForm1::TForm1(TForm1Parts parts)
         parts.created(Handle());
     }
     const int dpi = DpiOf(window_);
-    setClientSize(dpi, nullptr);
+    SizeToClient(window_, Form().clientSize, kStyle, kExtendedStyle, dpi);
     // The controls in their form's order, the Timer ticking from here on.
     controls_.Build(Form(), window_, dpi, BuildMakerData(), &beeper_, {kWeb});
     focus_ = std::make_unique<KeptFocus>(window_, [this] { return controls_.firstTabStop(); });
@@ -268,24 +264,8 @@ void TForm1::fitToDpi(int dpi, const RECT* suggested) {
     }
     controls_.setDpi(dpi);
     web_->setDpi(dpi);
-    setClientSize(dpi, suggested);
-}
-
-void TForm1::setClientSize(int dpi, const RECT* suggested) {
-    const SIZE client = ClientSizeAt(dpi);
-    const SIZE outer = FrameSizeFor(Form().clientSize, kStyle, kExtendedStyle, dpi);
-    const UINT flags = SWP_NOZORDER | SWP_NOACTIVATE | (suggested ? 0U : UINT{SWP_NOMOVE});
-    const int left = suggested ? suggested->left : 0;
-    const int top = suggested ? suggested->top : 0;
-    SetWindowPos(window_, nullptr, left, top, outer.cx, outer.cy, flags);
-    // The frame the system gives the window may differ from what it
-    // answered for the style at the DPI: the client area decides.
-    RECT area{};
-    GetClientRect(window_, &area);
-    if (area.right != client.cx || area.bottom != client.cy) {
-        SetWindowPos(window_, nullptr, left, top, outer.cx + client.cx - area.right,
-                     outer.cy + client.cy - area.bottom, flags);
-    }
+    // The layout's client size at the DPI; at the suggested place, if any.
+    SizeToClient(window_, Form().clientSize, kStyle, kExtendedStyle, dpi, suggested);
 }
 
 // --- core::FormView --------------------------------------------------------
