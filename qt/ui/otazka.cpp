@@ -2,8 +2,6 @@
 
 #include "form/events.h"
 #include "form/otazka_form.h"
-#include "qt/ui/centre_on_screen.h"
-#include "qt/ui/fonts.h"
 #include "qt/ui/form_events.h"
 #include "qt/ui/main_window.h"
 
@@ -17,11 +15,7 @@ const form::Window& Form() {
 
 }  // namespace
 
-TOtazka::TOtazka(QWidget* parent) : FixedDialog(ClientSizeOf(Form()), parent) {
-    setObjectName(TextOf(Form().name));
-    setWindowTitle(TextOf(Form().caption));
-    setFont(fonts::fromForm(Form().font));
-
+TOtazka::TOtazka(QWidget* parent) : FixedDialog(Form(), parent) {
     widgets_ = FormWidgets::Build(Form(), *this);
 
     ConnectEvents(Form(), widgets_, *this, [this](std::string_view control, form::Event event) {
@@ -53,9 +47,8 @@ void TOtazka::CloseWindow() {
 }
 
 void TOtazka::showEvent(QShowEvent* event) {
-    centreOnScreen(*this);
-    controller_.Handle(Form().name, form::Event::Show);
     FixedDialog::showEvent(event);
+    controller_.Handle(Form().name, form::Event::Show);
 }
 
 }  // namespace zelvar::ui
