@@ -20,6 +20,12 @@ FixedDialog::FixedDialog(const form::Window& form, QWidget* parent)
     setWindowTitle(TextOf(form.caption));
     setFont(fonts::fromForm(form.font));
     setFixedSize(ClientSizeOf(form));
+    // Given before the window is made, Qt takes the place as the frame's;
+    // the window manager keeps it for every later showing.
+    if (form.placement == form::Placement::Designed) {
+        const form::Point place = form.designPosition.value_or(form::Point{});
+        move(place.x, place.y);
+    }
     setSizeGripEnabled(false);
     setAttribute(Qt::WA_QuitOnClose, false);
 }
@@ -39,17 +45,8 @@ void FixedDialog::keyPressEvent(QKeyEvent* event) {
 
 void FixedDialog::showEvent(QShowEvent* event) {
     // Before the window is mapped, so that it appears in its place.
-    switch (form_.placement) {
-        case form::Placement::Designed: {
-            const form::Point place = form_.designPosition.value_or(form::Point{});
-            move(place.x, place.y);
-            break;
-        }
-        case form::Placement::DesktopCenter:
-            centreOnScreen(*this);
-            break;
-        case form::Placement::FromSettings:
-            break;
+    if (form_.placement == form::Placement::DesktopCenter) {
+        centreOnScreen(*this);
     }
     QDialog::showEvent(event);
 }

@@ -10,7 +10,8 @@ namespace zelvar::ui {
 // name, caption, font and fixed client size, a title bar with the close box
 // only, and no key of its own: Enter and Escape do nothing there
 // (frontend::DialogActionOf), as none of these dialogs has a default or a
-// cancel button. Each showing puts it where the form's placement says.
+// cancel button. It stands where the form's placement says: at its design
+// position from its creation, or centred at each showing.
 // Closing it never ends the program, also while every other window is
 // hidden in the tray. The form must outlive it.
 class FixedDialog : public QDialog {
