@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <charconv>
+#include <limits>
+#include <optional>
 #include <utility>
 
 namespace zelvar::frontend {
@@ -18,12 +20,39 @@ void SpinEditModel::SetValue(int value) {
     }
 }
 
+namespace {
+
+// The number a text holds, or none. Digits beyond what fits are still a
+// number, past the end on their side.
+std::optional<long long> NumberIn(std::string_view text) {
+    const char* end = text.data() + text.size();
+    long long number = 0;
+    const auto [last, error] = std::from_chars(text.data(), end, number);
+    if (last != end || error == std::errc::invalid_argument) {
+        return std::nullopt;
+    }
+    if (error == std::errc::result_out_of_range) {
+        return text.front() == '-' ? std::numeric_limits<long long>::min()
+                                   : std::numeric_limits<long long>::max();
+    }
+    return number;
+}
+
+}  // namespace
+
 void SpinEditModel::TextChanged(std::string_view text) {
     text_ = text;
-    const char* end = text.data() + text.size();
-    const auto [last, error] = std::from_chars(text.data(), end, value_);
-    if (error != std::errc() || last != end) {
+    const std::optional<long long> number = NumberIn(text);
+    if (!number) {
         value_ = settings_.minimum;
+        return;
+    }
+    value_ = static_cast<int>(std::clamp<long long>(*number, settings_.minimum, settings_.maximum));
+    // A number beyond the range is clamped as a value set is, and shown so:
+    // the box never shows a number other than the one the program uses.
+    if (value_ != *number) {
+        text_ = TextOf(value_);
+        hooks_.ShowValue(value_, text_);
     }
 }
 

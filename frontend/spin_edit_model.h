@@ -53,7 +53,9 @@ public:
     void SetValue(int value);
     static std::string TextOf(int value) { return std::to_string(value); }
     // The control's text was set past the model: a window text set from
-    // outside, a text typed while the editor is on.
+    // outside, a text typed while the editor is on. A number beyond the
+    // range gives the nearest end, which replaces the text; a text that is
+    // no number gives MinValue and stays as it is.
     void TextChanged(std::string_view text);
     // A step the user asked for, also by the toolkit's own means (a menu).
     void Step(int by) {

@@ -6,7 +6,6 @@
 #include "form/events.h"
 #include "qt/ui/error_box.h"
 #include "qt/ui/exception_handler.h"
-#include "qt/ui/fonts.h"
 #include "qt/ui/form_events.h"
 #include "qt/ui/link_label.h"
 #include "qt/ui/main_window.h"
@@ -22,13 +21,8 @@ const form::Window& Form() {
 }  // namespace
 
 TAboutBox::TAboutBox(core::Shell& shell, QWidget* parent)
-    : FixedDialog(ClientSizeOf(Form()), parent), controller_(*this, shell, BuildMakerData()) {
-    setObjectName(TextOf(Form().name));
-    setWindowTitle(TextOf(Form().caption));
-    setFont(fonts::fromForm(Form().font));
+    : FixedDialog(Form(), parent), controller_(*this, shell, BuildMakerData()) {
     setMouseTracking(true);
-    const form::Point place = Form().designPosition.value_or(form::Point{});
-    move(place.x, place.y);
 
     widgets_ = FormWidgets::Build(Form(), *this);
     ConnectEvents(Form(), widgets_, *this, [this](std::string_view control, form::Event event) {

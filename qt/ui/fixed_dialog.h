@@ -2,17 +2,22 @@
 
 #include <QDialog>
 
+#include "form/window.h"
+
 namespace zelvar::ui {
 
-// A dialog frame of the program's small dialogs: fixed client size, a title
-// bar with the close box only, and no key of its own: Enter and Escape do
-// nothing there (frontend::DialogActionOf), as none of these dialogs has a
-// default or a cancel button. Closing it never ends
-// the program, also while every other window is hidden in the tray.
+// A dialog frame of the program's small dialogs, made from its form: its
+// name, caption, font and fixed client size, a title bar with the close box
+// only, and no key of its own: Enter and Escape do nothing there
+// (frontend::DialogActionOf), as none of these dialogs has a default or a
+// cancel button. It stands where the form's placement says: at its design
+// position from its creation, or centred at each showing.
+// Closing it never ends the program, also while every other window is
+// hidden in the tray. The form must outlive it.
 class FixedDialog : public QDialog {
     Q_OBJECT
 public:
-    FixedDialog(QSize clientSize, QWidget* parent);
+    FixedDialog(const form::Window& form, QWidget* parent);
 
 protected:
     // Shows the dialog modally and returns the modal result once the wait has
@@ -20,6 +25,10 @@ protected:
     // already.
     int runModal();
     void keyPressEvent(QKeyEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    const form::Window& form_;
 };
 
 }  // namespace zelvar::ui

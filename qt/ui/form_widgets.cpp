@@ -16,6 +16,7 @@
 #include "frontend/control_keys.h"
 #include "generated/maker_data.h"
 #include "qt/controls/color.h"
+#include "qt/controls/scrolling_text.h"
 #include "qt/controls/scrolling_text_loader.h"
 #include "qt/ui/app_icon.h"
 #include "qt/ui/button.h"
@@ -49,6 +50,32 @@ QRect FittedRectOf(const form::Control& control, QSize text, int markRoom = 0) {
                                   form::kDesignDpi, markRoom));
 }
 
+void FitLabel(const form::Control& control, QLabel& label) {
+    label.setGeometry(FittedRectOf(control, label.sizeHint()));
+}
+
+// Fits a label that sizes itself to its text each time it is shown, since
+// its text may have been set while it was hidden (see FormWidgets::setText).
+class FitWhenShown : public QObject {
+public:
+    FitWhenShown(const form::Control& control, QLabel& label)
+        : QObject(&label), control_(control), label_(label) {
+        label.installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == &label_ && event->type() == QEvent::Show) {
+            FitLabel(control_, label_);
+        }
+        return false;
+    }
+
+private:
+    const form::Control& control_;
+    QLabel& label_;
+};
+
 QLabel* MakeLabel(const form::Window& form, const form::Control& control, QWidget& parent) {
     if (form::IsLink(control)) {
         auto* link = new LinkLabel(form, control, &parent);
@@ -61,7 +88,10 @@ QLabel* MakeLabel(const form::Window& form, const form::Control& control, QWidge
         label->setFont(fonts::fromForm(*control.font));
         SetFontColour(*label, control.font->colour);
     }
-    label->setGeometry(FittedRectOf(control, label->sizeHint()));
+    FitLabel(control, *label);
+    if (form::SizesToItsText(control)) {
+        new FitWhenShown(control, *label);
+    }
     return label;
 }
 
@@ -244,6 +274,30 @@ QObject* FormWidgets::object(std::string_view name) const {
         throw std::out_of_range("no form built");
     }
     return objects_.at(form::IndexOf(*form_, name));
+}
+
+std::string FormWidgets::text(std::string_view name) const {
+    if (auto* label = qobject_cast<QLabel*>(object(name))) {
+        return label->text().toStdString();
+    }
+    return get<controls::TScrollingText>(name)->Text().toStdString();
+}
+
+void FormWidgets::setText(std::string_view name, const std::string& text) const {
+    const QString shown = QString::fromStdString(text);
+    auto* label = qobject_cast<QLabel*>(object(name));
+    if (label == nullptr) {
+        get<controls::TScrollingText>(name)->setText(shown);
+        return;
+    }
+    label->setText(shown);
+    // Measuring a text lays it out, which would be most of what the program
+    // does each second while it sits hidden in the tray: a hidden label is
+    // measured when it is shown.
+    const form::Control& control = form::ControlNamed(*form_, name);
+    if (form::SizesToItsText(control) && label->isVisible()) {
+        FitLabel(control, *label);
+    }
 }
 
 void FormWidgets::setTabOrder() const {

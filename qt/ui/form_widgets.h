@@ -25,7 +25,8 @@ namespace zelvar::ui {
 // tooltips, ranges and tab order are the form's, and so are the rules the
 // controls keep in both editions, applied here once for every window:
 // - labels size themselves to their text in the installed fonts, from the
-//   layout's top-left corner (a hidden one keeps the layout's box);
+//   layout's top-left corner (a hidden one keeps the layout's box), also
+//   when setText gives them a new one;
 // - check boxes and radio buttons grow to the right where the installed
 //   font needs more room than the layout's (form/caption_width.h);
 // - only the selected radio button of a group is a Tab stop, and the arrows
@@ -57,6 +58,12 @@ public:
         }
         return found;
     }
+
+    // The text of a label or a scrolling text. A label that sizes itself to
+    // its text (form::SizesToItsText) takes its new size at once when it is
+    // visible, else when it is next shown. Throws as object() does.
+    std::string text(std::string_view name) const;
+    void setText(std::string_view name, const std::string& text) const;
 
     // Chains the focus in the form's tab order, round the whole window.
     void setTabOrder() const;

@@ -4,7 +4,6 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QGuiApplication>
-#include <QLabel>
 #include <QMouseEvent>
 #include <QRadioButton>
 #include <QTimer>
@@ -14,12 +13,10 @@
 #include "form/main_window_form.h"
 #include "form/tray_icon_form.h"
 #include "qt/controls/color.h"
-#include "qt/controls/scrolling_text.h"
 #include "qt/ui/error_box.h"
 #include "qt/ui/exception_handler.h"
 #include "qt/ui/fonts.h"
 #include "qt/ui/form_events.h"
-#include "qt/ui/label_placement.h"
 #include "qt/ui/link_label.h"
 #include "qt/ui/minimize_to_tray.h"
 #include "qt/ui/modal_owner.h"
@@ -174,19 +171,11 @@ void TForm1::setValue(std::string_view control, int value) {
 }
 
 std::string TForm1::text(std::string_view control) const {
-    if (auto* label = qobject_cast<QLabel*>(widgets_.object(control))) {
-        return label->text().toStdString();
-    }
-    return widgets_.get<controls::TScrollingText>(control)->Text().toStdString();
+    return widgets_.text(control);
 }
 
 void TForm1::setText(std::string_view control, const std::string& text) {
-    // A label grows and shrinks with its text.
-    if (auto* label = qobject_cast<QLabel*>(widgets_.object(control))) {
-        setFittedText(*label, QString::fromStdString(text));
-        return;
-    }
-    widgets_.get<controls::TScrollingText>(control)->setText(QString::fromStdString(text));
+    widgets_.setText(control, text);
 }
 
 void TForm1::setEnabled(std::string_view control, bool enabled) {

@@ -10,7 +10,6 @@
 
 #include "form/main_window_form.h"
 #include "qt/controls/scrolling_text.h"
-#include "qt/ui/label_placement.h"
 #include "qt/ui/link_label.h"
 #include "qt/ui/main_window.h"
 #include "qt/ui/spin_edit.h"
@@ -59,9 +58,6 @@ void TForm1::CreateControls() {
     Enter = widgets_.get<QCheckBox>("Enter");
 
     Timer->setTimerType(Qt::PreciseTimer);
-    // The schedule writes the two times every second.
-    keepFittedWhenShown(*cas);
-    keepFittedWhenShown(*OKolko);
 }
 
 void TForm1::SetTabOrder() {

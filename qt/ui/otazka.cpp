@@ -1,12 +1,8 @@
 #include "qt/ui/otazka.h"
 
 #include "form/events.h"
-#include "form/lookup.h"
 #include "form/otazka_form.h"
-#include "qt/ui/centre_on_screen.h"
-#include "qt/ui/fonts.h"
 #include "qt/ui/form_events.h"
-#include "qt/ui/label_placement.h"
 #include "qt/ui/main_window.h"
 
 namespace zelvar::ui {
@@ -19,13 +15,8 @@ const form::Window& Form() {
 
 }  // namespace
 
-TOtazka::TOtazka(QWidget* parent) : FixedDialog(ClientSizeOf(Form()), parent) {
-    setObjectName(TextOf(Form().name));
-    setWindowTitle(TextOf(Form().caption));
-    setFont(fonts::fromForm(Form().font));
-
+TOtazka::TOtazka(QWidget* parent) : FixedDialog(Form(), parent) {
     widgets_ = FormWidgets::Build(Form(), *this);
-    keepFittedWhenShown(*widgets_.get<QLabel>("casdo"));
 
     ConnectEvents(Form(), widgets_, *this, [this](std::string_view control, form::Event event) {
         controller_.Handle(control, event);
@@ -40,17 +31,11 @@ TOtazka::TOtazka(QWidget* parent) : FixedDialog(ClientSizeOf(Form()), parent) {
 TOtazka::TOtazka(const TForm1Parts& /*parts*/, TForm1& owner) : TOtazka(&owner) {}
 
 std::string TOtazka::text(std::string_view control) const {
-    return widgets_.get<QLabel>(control)->text().toStdString();
+    return widgets_.text(control);
 }
 
 void TOtazka::setText(std::string_view control, const std::string& text) {
-    auto* label = widgets_.get<QLabel>(control);
-    // A label that is shown takes the size of its text.
-    if (form::ControlNamed(Form(), control).visible) {
-        setFittedText(*label, QString::fromStdString(text));
-    } else {
-        label->setText(QString::fromStdString(text));
-    }
+    widgets_.setText(control, text);
 }
 
 void TOtazka::RunModal() {
@@ -62,9 +47,8 @@ void TOtazka::CloseWindow() {
 }
 
 void TOtazka::showEvent(QShowEvent* event) {
-    centreOnScreen(*this);
-    controller_.Handle(Form().name, form::Event::Show);
     FixedDialog::showEvent(event);
+    controller_.Handle(Form().name, form::Event::Show);
 }
 
 }  // namespace zelvar::ui

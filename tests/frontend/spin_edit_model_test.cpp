@@ -61,16 +61,48 @@ TEST_F(SpinEditModelTest, EveryValueSetIsClampedAndShownOnlyWhenItsTextChanges) 
     EXPECT_EQ(poHod.Value(), 99) << "the longest uptime is 99 h";
 }
 
-// A text set past the model is read as the number it holds, or as the
-// minimum; a value set then writes the text again.
-TEST_F(SpinEditModelTest, ATextSetFromOutsideIsReadAsItsNumberOrTheMinimum) {
-    const std::pair<const char*, int> cases[] = {{"7", 7},  {"50", 50},        {"x", 0},
-                                                 {"", 0},   {" 7", 0},         {"7a", 0},
-                                                 {"05", 5}, {"99999999999", 0}};
-    for (const auto& [text, value] : cases) {
-        model.TextChanged(text);
-        EXPECT_EQ(model.Value(), value) << text;
+struct TextCase {
+    const char* text;
+    int value;
+    // What the box is told to show instead, or nothing: the text stays.
+    const char* shown;
+};
+
+// A text set past the model (a window text set from outside) is read as the
+// number it holds, clamped into the range as a value set is and then shown
+// as that end, or as the minimum when it holds no number, which it keeps.
+TEST_F(SpinEditModelTest, ATextSetFromOutsideIsReadAsItsNumberClampedOrTheMinimum) {
+    const TextCase cases[] = {
+        {"7", 7, nullptr},        {"23", 23, nullptr},
+        {"0", 0, nullptr},        {"05", 5, nullptr},
+        {"24", 23, "23"},         {"50", 23, "23"},
+        {"-1", 0, "0"},           {"99999999999", 23, "23"},
+        {"-99999999999", 0, "0"}, {"999999999999999999999999", 23, "23"},
+        {"x", 0, nullptr},        {"", 0, nullptr},
+        {" 7", 0, nullptr},       {"7a", 0, nullptr},
+        {"-", 0, nullptr},        {"+7", 0, nullptr},
+    };
+    for (const TextCase& c : cases) {
+        SCOPED_TRACE(c.text);
+        model.SetValue(12);
+        hooks.shown.clear();
+        model.TextChanged(c.text);
+        EXPECT_EQ(model.Value(), c.value);
+        EXPECT_EQ(hooks.shown,
+                  c.shown ? std::vector<std::string>{c.shown} : std::vector<std::string>{});
+        if (c.shown != nullptr) {
+            EXPECT_EQ(hooks.shownValue, c.value);
+        }
     }
+    SpinEditModel poHod(hooks, beeper, form::ControlNamed(form::Form1(), "PoHod").spin);
+    poHod.TextChanged("100");
+    EXPECT_EQ(poHod.Value(), 99) << "the longest uptime is 99 h";
+}
+
+// The text the model last knows is what a value set is compared with: after
+// a text it kept, the same value is written again; after one it replaced,
+// the end is not written twice.
+TEST_F(SpinEditModelTest, AValueSetAfterATextFromOutsideShowsWhatTheTextLacks) {
     model.TextChanged("x");
     hooks.shown.clear();
     model.SetValue(0);
@@ -78,6 +110,13 @@ TEST_F(SpinEditModelTest, ATextSetFromOutsideIsReadAsItsNumberOrTheMinimum) {
     model.TextChanged("x");
     EXPECT_TRUE(model.Key(SpinKey::Up));
     EXPECT_EQ(model.Value(), 1) << "a step goes from the minimum";
+
+    model.TextChanged("30");
+    hooks.shown.clear();
+    model.SetValue(23);
+    EXPECT_EQ(hooks.shown, std::vector<std::string>{});
+    EXPECT_TRUE(model.Key(SpinKey::Up));
+    EXPECT_EQ(model.Value(), 23) << "the clamped value is the top of the range";
 }
 
 struct KeyCase {

@@ -103,6 +103,36 @@ TEST(TOtazka, ItsShowingAndItsTicksReachCasdo) {
     EXPECT_TRUE(openAfterTick);
 }
 
+// Which labels fit their texts is the form's (form::SizesToItsText): the
+// countdown grows and shrinks from its corner, measured once it is shown;
+// the hidden answer keeps its box.
+TEST(TOtazka, TheCountdownFitsEachTextAndTheHiddenAnswerKeepsItsBox) {
+    TOtazka dialog;
+    const form::Window& layout = form::Otazka();
+    dialog.setText("cancel", "a text wider than its box");
+    EXPECT_EQ(label(dialog, "cancel").geometry(), BoundsOf(layout, "cancel"));
+
+    std::vector<QRect> fitted;
+    std::vector<QSize> measured;
+    showAndAct(dialog, [&](TOtazka& open) {
+        QLabel& countdown = label(open, "casdo");
+        for (const char* text : {"", "-2147483648", "1"}) {
+            if (*text != '\0') {
+                open.setText("casdo", text);
+            }
+            fitted.push_back(countdown.geometry());
+            measured.push_back(countdown.sizeHint());
+        }
+        open.close();
+    });
+    const QPoint corner = BoundsOf(layout, "casdo").topLeft();
+    ASSERT_EQ(fitted.size(), 3U);
+    for (std::size_t index = 0; index < fitted.size(); ++index) {
+        EXPECT_EQ(fitted[index], QRect(corner, measured[index])) << index;
+    }
+    EXPECT_GT(fitted[1].width(), fitted[2].width());
+}
+
 TEST(TOtazka, AnswersHowTheWaitEnded) {
     struct Way {
         const char* name;

@@ -165,6 +165,10 @@ TEST_F(SpinEditTest, TheKeysAndTheTextsSetReachTheModelAndTheBoxShowsThem) {
     EXPECT_EQ(spin_->Value(), 0) << "a text that is no number reads as the minimum";
     SetWindowTextW(spin_->edit(), L"17");
     EXPECT_EQ(spin_->Value(), 17);
+    // Another program may set the box's text past its range.
+    SetWindowTextW(spin_->edit(), L"99");
+    EXPECT_EQ(spin_->Value(), 23);
+    EXPECT_EQ(text(), "23") << "the box shows the end of the range it reads";
 }
 
 TEST_F(SpinEditTest, AnArrowStepsOnItsReleaseOverItAndTakesTheFocus) {
