@@ -11,8 +11,10 @@
 #include <memory>
 #include <string>
 
+#include "form/lookup.h"
+#include "form/main_window_form.h"
 #include "qt/controls/scrolling_text.h"
-#include "qt/controls/stav.h"
+#include "qt/controls/scrolling_text_loader.h"
 #include "qt/ui/fonts.h"
 
 namespace {
@@ -23,9 +25,11 @@ using zelvar::controls::TScrollingText;
 class StavWindow {
 public:
     explicit StavWindow(benchmark::State& state) {
-        window_.setFont(zelvar::ui::fonts::windowFont());
+        const zelvar::form::Window& form = zelvar::form::Form1();
+        window_.setFont(zelvar::ui::fonts::fromForm(form.font));
         window_.resize(446, 307);
-        stav_ = zelvar::controls::CreateStav(&window_);
+        stav_ = zelvar::controls::LoadScrollingText(
+            &window_, zelvar::controls::ValuesOf(zelvar::form::ControlNamed(form, "Stav")));
         window_.show();
         QCoreApplication::processEvents();  // mapped and painted once
         // A repaint that does not reach the window's surface measures nothing.

@@ -27,11 +27,6 @@ struct Font {
     TColor colour = clWindowText;
 };
 
-// The size in points: the character height at 72 of 96 dpi, to the nearest.
-constexpr int PointSize(const Font& font) {
-    return (-font.height * 72 + 48) / 96;
-}
-
 // The character height in pixels.
 constexpr int PixelHeight(const Font& font) {
     return -font.height;

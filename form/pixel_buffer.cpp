@@ -36,7 +36,6 @@ PixelBuffer::PixelBuffer(int width, int height, double scale, Pixel fill) : scal
         outOfResources();
     }
     logicalWidth_ = width;
-    logicalHeight_ = height;
     width_ = static_cast<int>(deviceWidth);
     height_ = static_cast<int>(deviceHeight);
 }

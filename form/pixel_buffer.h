@@ -21,9 +21,7 @@ public:
     // memory cannot be had.
     PixelBuffer(int width, int height, double scale, Pixel fill);
 
-    // The logical size and the scale it was made for.
-    int logicalWidth() const { return logicalWidth_; }
-    int logicalHeight() const { return logicalHeight_; }
+    // The scale it was made for.
     double scale() const { return scale_; }
 
     // The size in device pixels.
@@ -50,7 +48,6 @@ private:
     std::size_t rowLength() const { return static_cast<std::size_t>(width_); }
 
     int logicalWidth_ = 0;
-    int logicalHeight_ = 0;
     double scale_ = 1.0;
     int width_ = 0;
     int height_ = 0;

@@ -57,7 +57,6 @@ public:
     void FormMouseMove();
 
     // The address the mail link opens.
-    const std::string& mailAddress() const { return mailAddress_; }
 
 private:
     AboutBoxView& view_;

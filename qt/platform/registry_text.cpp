@@ -655,14 +655,4 @@ bool RegistryText::set(std::string_view key, std::string_view name,
     return true;
 }
 
-std::optional<std::string> formatRegistryValue(std::string_view name,
-                                               const settings::RegistryValue& value,
-                                               RegistryText::Form form) {
-    auto data = formatData(value, form);
-    if (!data) {
-        return std::nullopt;
-    }
-    return nameText(name) + "=" + *data;
-}
-
 }  // namespace zelvar::platform

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstddef>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -118,11 +117,5 @@ private:
     std::string lineEnd_ = "\n";
     std::string unknownBytes_;  // the whole file, when it is in neither form
 };
-
-// The line of a value in the export format of the form, without its line end;
-// nothing when the form cannot hold the value (5.00 text that is not UTF-8).
-std::optional<std::string> formatRegistryValue(
-    std::string_view name, const settings::RegistryValue& value,
-    RegistryText::Form form = RegistryText::Form::Regedit4);
 
 }  // namespace zelvar::platform

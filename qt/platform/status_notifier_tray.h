@@ -81,7 +81,6 @@ public:
 
     // The well-known name the item is registered under, as the protocol
     // suggests: the watcher forgets the item when the name goes.
-    const QString& serviceName() const { return serviceName_; }
 
 private slots:
     // The watcher's signals that a host came or went.

@@ -14,14 +14,12 @@ DBusImageList toDBusImages(const QIcon& icon) {
     DBusImageList images;
     for (const QSize& size : icon.availableSizes()) {
         const QImage picture = icon.pixmap(size).toImage().convertToFormat(QImage::Format_ARGB32);
-        DBusImage image{picture.width(), picture.height(), {}};
-        image.pixels.reserve(static_cast<qsizetype>(picture.width()) * picture.height() * 4);
+        const qsizetype rowBytes = static_cast<qsizetype>(picture.width()) * 4;
+        DBusImage image{picture.width(), picture.height(),
+                        QByteArray(rowBytes * picture.height(), 0)};
         for (int y = 0; y < picture.height(); ++y) {
-            const auto* row = reinterpret_cast<const QRgb*>(picture.constScanLine(y));
-            for (int x = 0; x < picture.width(); ++x) {
-                const quint32 argb = qToBigEndian(static_cast<quint32>(row[x]));
-                image.pixels.append(reinterpret_cast<const char*>(&argb), sizeof argb);
-            }
+            qToBigEndian<quint32>(picture.constScanLine(y), picture.width(),
+                                  image.pixels.data() + rowBytes * y);
         }
         images.append(image);
     }

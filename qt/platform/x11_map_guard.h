@@ -42,7 +42,6 @@ public:
     bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* result) override;
 
     // How often the map was asked for again: for tests.
-    int mapsAskedAgain() const { return mapsAskedAgain_; }
 
 private:
     void visibilityChanged(bool visible);

@@ -1,7 +1,5 @@
 #include "qt/ui/fonts.h"
 
-#include "form/main_window_form.h"
-
 namespace zelvar::ui::fonts {
 
 namespace {
@@ -24,10 +22,6 @@ QFont fromForm(const form::Font& font) {
     QFont result = liberationSans(form::PixelHeight(font), font.bold);
     result.setUnderline(font.underline);
     return result;
-}
-
-QFont windowFont() {
-    return fromForm(form::Form1().font);
 }
 
 }  // namespace zelvar::ui::fonts

@@ -17,7 +17,4 @@ namespace zelvar::ui::fonts {
 // underline.
 QFont fromForm(const form::Font& font);
 
-// The font of every window and control unless stated: 11-pixel characters.
-QFont windowFont();
-
 }  // namespace zelvar::ui::fonts

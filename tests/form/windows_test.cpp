@@ -187,10 +187,9 @@ TEST(MakerText, TheMakersDataGoesWhereTheFormNamesIt) {
     EXPECT_EQ(TextOf(ControlNamed(Form1(), "Button1").caption, maker), "Aktivovať");
 }
 
-TEST(Fonts, PointSizesFollowTheHeightsAt96Dpi) {
-    EXPECT_EQ(PointSize(Form1().font), 8);
+TEST(Fonts, ThePixelHeightIsTheHeightAt96Dpi) {
     EXPECT_EQ(PixelHeight(Form1().font), 11);
-    EXPECT_EQ(PointSize(*ControlNamed(Otazka(), "casdo").font), 9);
+    EXPECT_EQ(PixelHeight(*ControlNamed(Otazka(), "casdo").font), 12);
 }
 
 }  // namespace

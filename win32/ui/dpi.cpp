@@ -56,4 +56,22 @@ SIZE FrameSizeFor(form::Size clientSize, DWORD style, DWORD extendedStyle, int d
     return {frame.right - frame.left, frame.bottom - frame.top};
 }
 
+void SizeToClient(HWND window, form::Size clientSize, DWORD style, DWORD extendedStyle, int dpi,
+                  const RECT* suggested) {
+    const SIZE client{ScaledToDpi(clientSize.width, dpi), ScaledToDpi(clientSize.height, dpi)};
+    const SIZE outer = FrameSizeFor(clientSize, style, extendedStyle, dpi);
+    const UINT flags = SWP_NOZORDER | SWP_NOACTIVATE | (suggested ? 0U : UINT{SWP_NOMOVE});
+    const int left = suggested ? suggested->left : 0;
+    const int top = suggested ? suggested->top : 0;
+    SetWindowPos(window, nullptr, left, top, outer.cx, outer.cy, flags);
+    // The frame the system gives the window may differ from what it
+    // answered for the style at the DPI: the client area decides.
+    RECT area{};
+    GetClientRect(window, &area);
+    if (area.right != client.cx || area.bottom != client.cy) {
+        SetWindowPos(window, nullptr, left, top, outer.cx + client.cx - area.right,
+                     outer.cy + client.cy - area.bottom, flags);
+    }
+}
+
 }  // namespace zelvar::win32::ui

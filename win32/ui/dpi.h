@@ -24,4 +24,9 @@ RECT ScaledBounds(const form::Bounds& bounds, int dpi);
 // it, else AdjustWindowRectEx.
 SIZE FrameSizeFor(form::Size clientSize, DWORD style, DWORD extendedStyle, int dpi);
 
+// Gives a window of the style the form's client size at dpi; at the
+// suggested place's top-left corner, if any, else where it stands.
+void SizeToClient(HWND window, form::Size clientSize, DWORD style, DWORD extendedStyle, int dpi,
+                  const RECT* suggested = nullptr);
+
 }  // namespace zelvar::win32::ui

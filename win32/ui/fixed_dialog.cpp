@@ -91,19 +91,7 @@ void FixedDialog::adopt(std::string_view name, HWND made) {
 }
 
 void FixedDialog::sizeToClient() {
-    const SIZE frame = FrameSizeFor(form_.clientSize, dialogStyle(), kDialogExtendedStyle, dpi_);
-    SetWindowPos(window_, nullptr, 0, 0, frame.cx, frame.cy,
-                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-    // The frame as the window has it, should it differ from the one worked
-    // out for the DPI.
-    RECT client{};
-    GetClientRect(window_, &client);
-    const int wider = ScaledToDpi(form_.clientSize.width, dpi_) - client.right;
-    const int higher = ScaledToDpi(form_.clientSize.height, dpi_) - client.bottom;
-    if (wider != 0 || higher != 0) {
-        SetWindowPos(window_, nullptr, 0, 0, frame.cx + wider, frame.cy + higher,
-                     SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-    }
+    SizeToClient(window_, form_.clientSize, dialogStyle(), kDialogExtendedStyle, dpi_);
 }
 
 void FixedDialog::placeOnScreen() {

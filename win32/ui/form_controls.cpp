@@ -399,10 +399,6 @@ void FormControls::setChecked(std::string_view name, bool checked) {
     }
 }
 
-bool FormControls::enabled(std::string_view name) const {
-    return IsWindowEnabled(handle(name)) != FALSE;
-}
-
 void FormControls::setEnabled(std::string_view name, bool enabled) {
     Made& entry = made(name);
     HWND window = handle(name);
@@ -431,10 +427,6 @@ void FormControls::setFontColour(std::string_view name, form::TColor colour) {
         entry.colour = colour;
         InvalidateRect(handle(name), nullptr, TRUE);
     }
-}
-
-form::TColor FormControls::fontColour(std::string_view name) const {
-    return made(name).colour;
 }
 
 bool FormControls::isTabStopNow(const form::Control& control) const {

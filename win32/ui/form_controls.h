@@ -84,7 +84,6 @@ public:
     bool checked(std::string_view name) const;
     // A radio button that is selected is its group's tab stop.
     void setChecked(std::string_view name, bool checked);
-    bool enabled(std::string_view name) const;
     // A control that has the focus when it is disabled hands it on to the
     // next one in tab order.
     void setEnabled(std::string_view name, bool enabled);
@@ -92,7 +91,6 @@ public:
     void apply(form::EnablingRule rule);
     // A label's font colour, for a hover colour.
     void setFontColour(std::string_view name, form::TColor colour);
-    form::TColor fontColour(std::string_view name) const;
 
     // Whether the control's window can take the focus now as a Tab stop:
     // shown, enabled and, of a radio group, the selected button.

@@ -34,36 +34,18 @@ const form::Window& Form() {
     return form::Form1();
 }
 
-void registerWindowClass(WNDPROC procedure) {
-    static const bool registered = [procedure] {
-        HINSTANCE instance = GetModuleHandleW(nullptr);
-        WNDCLASSEXW windowClass{};
-        windowClass.cbSize = sizeof(windowClass);
-        windowClass.lpfnWndProc = procedure;
-        windowClass.hInstance = instance;
-        windowClass.hIcon = LoadIconW(instance, MAKEINTRESOURCEW(ZELVAR_ICON_APPLICATION));
-        windowClass.hIconSm = static_cast<HICON>(
-            LoadImageW(instance, MAKEINTRESOURCEW(ZELVAR_ICON_APPLICATION), IMAGE_ICON,
-                       GetSystemMetrics(SM_CXSMICON), GetSystemMetrics(SM_CYSMICON), 0));
-        windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-        // The form's colour, clBtnFace.
-        windowClass.hbrBackground = GetSysColorBrush(COLOR_BTNFACE);
-        windowClass.lpszClassName = TForm1::kClassName;
-        if (!RegisterClassExW(&windowClass) && GetLastError() != ERROR_CLASS_ALREADY_EXISTS) {
-            throw std::runtime_error("the main window's class cannot be registered");
-        }
-        return true;
-    }();
-    (void)registered;
+void iconAndBackground(WNDCLASSEXW& windowClass) {
+    windowClass.hIcon = LoadIconW(windowClass.hInstance, MAKEINTRESOURCEW(ZELVAR_ICON_APPLICATION));
+    windowClass.hIconSm = static_cast<HICON>(
+        LoadImageW(windowClass.hInstance, MAKEINTRESOURCEW(ZELVAR_ICON_APPLICATION), IMAGE_ICON,
+                   GetSystemMetrics(SM_CXSMICON), GetSystemMetrics(SM_CYSMICON), 0));
+    // The form's colour, clBtnFace.
+    windowClass.hbrBackground = GetSysColorBrush(COLOR_BTNFACE);
 }
 
 POINT DesignPosition() {
     const form::Point position = Form().designPosition.value_or(form::Point{});
     return {position.x, position.y};
-}
-
-SIZE ClientSizeAt(int dpi) {
-    return {ScaledToDpi(Form().clientSize.width, dpi), ScaledToDpi(Form().clientSize.height, dpi)};
 }
 
 // The controls the window makes itself.
@@ -89,7 +71,7 @@ TForm1::TForm1(TForm1Parts parts)
     : beeper_(parts.beeper),
       controller_(*this, {parts, BuildMakerData()}),
       normalPosition_(DesignPosition()) {
-    registerWindowClass(&ObjectWindowProcedure<TForm1>);
+    RegisterWindowClass(kClassName, &ObjectWindowProcedure<TForm1>, IDC_ARROW, &iconAndBackground);
     const int screenDpi = DpiOf(nullptr);
     const SIZE outer = FrameSizeFor(Form().clientSize, kStyle, kExtendedStyle, screenDpi);
     // Hidden, at the design position until the settings place it.
@@ -105,7 +87,7 @@ TForm1::TForm1(TForm1Parts parts)
         parts.created(Handle());
     }
     const int dpi = DpiOf(window_);
-    setClientSize(dpi, nullptr);
+    SizeToClient(window_, Form().clientSize, kStyle, kExtendedStyle, dpi);
     // The controls in their form's order, the Timer ticking from here on.
     controls_.Build(Form(), window_, dpi, BuildMakerData(), &beeper_, {kWeb});
     focus_ = std::make_unique<KeptFocus>(window_, [this] { return controls_.firstTabStop(); });
@@ -282,24 +264,8 @@ void TForm1::fitToDpi(int dpi, const RECT* suggested) {
     }
     controls_.setDpi(dpi);
     web_->setDpi(dpi);
-    setClientSize(dpi, suggested);
-}
-
-void TForm1::setClientSize(int dpi, const RECT* suggested) {
-    const SIZE client = ClientSizeAt(dpi);
-    const SIZE outer = FrameSizeFor(Form().clientSize, kStyle, kExtendedStyle, dpi);
-    const UINT flags = SWP_NOZORDER | SWP_NOACTIVATE | (suggested ? 0U : UINT{SWP_NOMOVE});
-    const int left = suggested ? suggested->left : 0;
-    const int top = suggested ? suggested->top : 0;
-    SetWindowPos(window_, nullptr, left, top, outer.cx, outer.cy, flags);
-    // The frame the system gives the window may differ from what it
-    // answered for the style at the DPI: the client area decides.
-    RECT area{};
-    GetClientRect(window_, &area);
-    if (area.right != client.cx || area.bottom != client.cy) {
-        SetWindowPos(window_, nullptr, left, top, outer.cx + client.cx - area.right,
-                     outer.cy + client.cy - area.bottom, flags);
-    }
+    // The layout's client size at the DPI; at the suggested place, if any.
+    SizeToClient(window_, Form().clientSize, kStyle, kExtendedStyle, dpi, suggested);
 }
 
 // --- core::FormView --------------------------------------------------------

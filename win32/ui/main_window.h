@@ -122,8 +122,6 @@ private:
     void keepNormalPosition();
     void moveToNormalPosition();
     void fitToDpi(int dpi, const RECT* suggested);
-    // The layout's client size at the DPI; at the suggested place, if any.
-    void setClientSize(int dpi, const RECT* suggested);
 
     core::Beeper& beeper_;
     frontend::MainWindowController controller_;

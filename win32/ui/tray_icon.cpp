@@ -19,21 +19,6 @@ UINT taskbarCreatedMessage() {
     return message;
 }
 
-void registerWindowClass(HINSTANCE instance, WNDPROC procedure) {
-    static const bool registered = [&] {
-        WNDCLASSEXW windowClass{};
-        windowClass.cbSize = sizeof(windowClass);
-        windowClass.lpfnWndProc = procedure;
-        windowClass.hInstance = instance;
-        windowClass.lpszClassName = kWindowClass;
-        if (!RegisterClassExW(&windowClass) && GetLastError() != ERROR_CLASS_ALREADY_EXISTS) {
-            throw std::runtime_error("the tray icon's window class cannot be registered");
-        }
-        return true;
-    }();
-    (void)registered;
-}
-
 POINT anchorOf(WPARAM wParam) {
     // NOTIFYICON_VERSION_4 puts the pointer's screen position into wParam.
     return {static_cast<short>(LOWORD(wParam)), static_cast<short>(HIWORD(wParam))};
@@ -58,7 +43,8 @@ TTrayIcon::TTrayIcon(HWND owner, TrayIconEvents& events, const TrayImageList& im
       owner_(owner),
       images_(images) {
     HINSTANCE instance = GetModuleHandleW(nullptr);
-    registerWindowClass(instance, &TTrayIcon::windowProcedure);
+    // The window is never shown: the cursor is only the class's default.
+    RegisterWindowClass(kWindowClass, &ObjectWindowProcedure<TTrayIcon>, IDC_ARROW);
     menu_ = CreatePopupMenu();
     if (!menu_) {
         throw std::runtime_error("the tray icon's menu cannot be made");
@@ -141,24 +127,7 @@ void TTrayIcon::modifyIcon(UINT flags) {
     Shell_NotifyIconW(NIM_MODIFY, &data);
 }
 
-LRESULT CALLBACK TTrayIcon::windowProcedure(HWND window, UINT message, WPARAM wParam,
-                                            LPARAM lParam) {
-    if (message == WM_NCCREATE) {
-        const auto* creation = reinterpret_cast<const CREATESTRUCTW*>(lParam);
-        auto* made = static_cast<TTrayIcon*>(creation->lpCreateParams);
-        made->window_ = window;
-        SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(made));
-    }
-    auto* self = reinterpret_cast<TTrayIcon*>(GetWindowLongPtrW(window, GWLP_USERDATA));
-    if (!self) {
-        return DefWindowProcW(window, message, wParam, lParam);
-    }
-    // Nothing may touch self after this: a handler of the events may have
-    // destroyed it.
-    return self->handleMessage(message, wParam, lParam);
-}
-
-LRESULT TTrayIcon::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+LRESULT TTrayIcon::handle(UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == kCallbackMessage) {
         iconMessage(LOWORD(lParam), anchorOf(wParam));
         return 0;

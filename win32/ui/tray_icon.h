@@ -7,6 +7,7 @@
 #include "frontend/tray_icon_model.h"
 #include "win32/ui/icon_presence.h"
 #include "win32/ui/tray_images.h"
+#include "win32/ui/window_class.h"
 
 #include "win32/platform/windows_api.h"
 
@@ -78,9 +79,11 @@ public:
     static constexpr UINT_PTR kCycleTimer = 1;
 
 private:
-    static LRESULT CALLBACK windowProcedure(HWND window, UINT message, WPARAM wParam,
-                                            LPARAM lParam);
-    LRESULT handleMessage(UINT message, WPARAM wParam, LPARAM lParam);
+    template <typename Owner>
+    friend LRESULT CALLBACK ObjectWindowProcedure(HWND, UINT, WPARAM, LPARAM);
+    // Nothing may touch this object after a message is handled: a handler
+    // of the events may have destroyed it.
+    LRESULT handle(UINT message, WPARAM wParam, LPARAM lParam);
     void iconMessage(UINT event, POINT anchor);
     void openMenu(POINT anchor);
     void runCommand(UINT command);

@@ -4,7 +4,8 @@
 
 namespace zelvar::win32::ui {
 
-void RegisterWindowClass(const wchar_t* name, WNDPROC procedure, LPCWSTR cursor) {
+void RegisterWindowClass(const wchar_t* name, WNDPROC procedure, LPCWSTR cursor,
+                         void (*more)(WNDCLASSEXW& windowClass)) {
     WNDCLASSEXW windowClass{};
     windowClass.cbSize = sizeof(windowClass);
     if (GetClassInfoExW(GetModuleHandleW(nullptr), name, &windowClass)) {
@@ -15,6 +16,9 @@ void RegisterWindowClass(const wchar_t* name, WNDPROC procedure, LPCWSTR cursor)
     windowClass.hInstance = GetModuleHandleW(nullptr);
     windowClass.hCursor = LoadCursorW(nullptr, cursor);
     windowClass.lpszClassName = name;
+    if (more) {
+        more(windowClass);
+    }
     if (!RegisterClassExW(&windowClass) && GetLastError() != ERROR_CLASS_ALREADY_EXISTS) {
         throw std::runtime_error("a window class of the program cannot be registered");
     }

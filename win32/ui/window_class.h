@@ -5,8 +5,11 @@
 namespace zelvar::win32::ui {
 
 // Registers a window class of the program once per run (a second call
-// finds it registered); throws when Windows refuses it.
-void RegisterWindowClass(const wchar_t* name, WNDPROC procedure, LPCWSTR cursor);
+// finds it registered); throws when Windows refuses it. more, when given,
+// fills in what else the class has (an icon, a background) before it is
+// registered.
+void RegisterWindowClass(const wchar_t* name, WNDPROC procedure, LPCWSTR cursor,
+                         void (*more)(WNDCLASSEXW& windowClass) = nullptr);
 
 // The window procedure of a class whose windows each belong to an object of
 // Owner, made with the object as CreateWindowExW's last argument: it keeps

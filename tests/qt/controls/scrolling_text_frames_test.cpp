@@ -8,7 +8,6 @@
 
 #include "form/fade_color.h"
 #include "qt/controls/scrolling_text.h"
-#include "qt/controls/stav.h"
 #include "tests/form/fade_cases.h"
 #include "tests/frontend/cycle_case.h"
 #include "tests/qt/controls/scrolling_text_support.h"

@@ -9,6 +9,9 @@
 #include <QTest>
 #include <array>
 
+#include "form/lookup.h"
+#include "form/main_window_form.h"
+
 namespace zelvar::controls::testing {
 
 namespace {
@@ -126,6 +129,10 @@ ScrollingTextTest::ScrollingTextTest() : window_(std::make_unique<QWidget>()) {
     window_->setGeometry(0, 0, 446, 307);
     window_->show();
     EXPECT_TRUE(QTest::qWaitForWindowExposed(window_.get()));
+}
+
+TScrollingText* CreateStav(QWidget* window) {
+    return LoadScrollingText(window, ValuesOf(form::ControlNamed(form::Form1(), "Stav")));
 }
 
 TScrollingText* ScrollingTextTest::Load(ScrollingTextValues values) {

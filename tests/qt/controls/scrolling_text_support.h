@@ -25,6 +25,10 @@ inline constexpr int kStavTop = 3;
 // ScrollingTextTest: the worked example's ten fade columns at either edge.
 QRgb StavColumn(int x);
 
+// The main window's status text `Stav` on the window, loaded with the values
+// of its form as the window loads it.
+TScrollingText* CreateStav(QWidget* window);
+
 // The main window's font.
 QFont LiberationSans11();
 // A font whose text height is odd (13 pixels), so that the two truncating

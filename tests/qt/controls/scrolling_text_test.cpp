@@ -7,7 +7,6 @@
 #include <QTest>
 
 #include "qt/controls/scrolling_text.h"
-#include "qt/controls/stav.h"
 #include "tests/qt/controls/scrolling_text_support.h"
 
 namespace zelvar::controls::testing {

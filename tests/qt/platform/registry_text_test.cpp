@@ -252,7 +252,9 @@ class FormatTest : public testing::TestWithParam<FormatCase> {};
 
 TEST_P(FormatTest, WritesTheExportFormatAndReadsBack) {
     const FormatCase& c = GetParam();
-    EXPECT_EQ(formatRegistryValue(c.name, c.value), c.line);
+    RegistryText written = RegistryText::parse("REGEDIT4\n[K]\n");
+    ASSERT_TRUE(written.set("K", c.name, c.value));
+    EXPECT_EQ(written.serialize(), "REGEDIT4\n[K]\n"s + c.line + "\n");
     const RegistryText text = RegistryText::parse("REGEDIT4\n[K]\n"s + c.line + "\n");
     ASSERT_NE(text.find("K", c.name), nullptr);
     EXPECT_EQ(*text.find("K", c.name), c.value);
