@@ -111,6 +111,7 @@ void TForm1::closeEvent(QCloseEvent* event) {
 
 void TForm1::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
+    reportOnScreen();
     // The window system's own show events (a restore from the taskbar) are
     // not a showing of the window.
     if (!event->spontaneous()) {
@@ -118,8 +119,16 @@ void TForm1::showEvent(QShowEvent* event) {
     }
 }
 
+void TForm1::hideEvent(QHideEvent* event) {
+    QWidget::hideEvent(event);
+    reportOnScreen();
+}
+
 void TForm1::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange) {
+        reportOnScreen();
+    }
     // Back from the tray or the taskbar: a dialog or box that waits on the
     // window, minimized with it or left behind it, comes back above it. After
     // the window's own raise and activation, which the restore does next.
@@ -142,6 +151,10 @@ void TForm1::mouseMoveEvent(QMouseEvent* event) {
     if (childAt(event->position().toPoint()) == nullptr) {
         controller_.Handle(Form().name, form::Event::MouseMove);
     }
+}
+
+void TForm1::reportOnScreen() {
+    controller_.windowOnScreen(isVisible() && !isMinimized());
 }
 
 std::optional<form::Point> TForm1::normalFramePosition() const {

@@ -139,11 +139,14 @@ signals:
 protected:
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
     void changeEvent(QEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
 
 private:
+    // Tells the controller whether the window is on the screen.
+    void reportOnScreen();
     void CreateControls();
     void SetTabOrder();
     // Connects the widgets' signals to the controller, as the form wires

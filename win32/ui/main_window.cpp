@@ -215,6 +215,9 @@ LRESULT TForm1::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
             break;
         case WM_WINDOWPOSCHANGED:
             position_.frameMoved();
+            // Shown, hidden, minimized and restored all come by here, after
+            // the change and before the controls' paint.
+            controller_.windowOnScreen(IsWindowVisible(window_) && !IsIconic(window_));
             break;
         case WM_MOUSEMOVE:
             // Moves over a control that takes none (a label, a frame) come
