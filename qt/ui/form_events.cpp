@@ -28,13 +28,11 @@ void ConnectEvents(const form::Window& form, const FormWidgets& widgets, QObject
                 }
                 break;
             case form::Event::Select:
-                // The selected one clicked again gives nothing.
-                QObject::connect(widgets.get<QRadioButton>(wired.control), &QRadioButton::toggled,
-                                 &context, [forward](bool checked) {
-                                     if (checked) {
-                                         forward();
-                                     }
-                                 });
+                // Only the user's choice (a click, its key, the arrows), as on
+                // Windows: a check the program makes itself is no choice, and
+                // whether the choice changed the selection is the controller's.
+                QObject::connect(widgets.get<QRadioButton>(wired.control), &QRadioButton::clicked,
+                                 &context, forward);
                 break;
             case form::Event::MouseMove:
                 QObject::connect(widgets.get<LinkLabel>(wired.control), &LinkLabel::mouseMoved,

@@ -60,14 +60,14 @@ TEST_F(MainWindowRules, TheRulesOfTheControllerReachTheWidgets) {
     expectRule(form::EnablingRule::Vyp1Click);
 }
 
-TEST_F(MainWindowRules, ARadioButtonSelectedByTheProgramOrTheUserReachesItsHandler) {
+TEST_F(MainWindowRules, ARadioButtonSelectedByTheUserReachesItsHandler) {
     expectRule(form::EnablingRule::Vyp1Click);
-    form().Vyp2->setChecked(true);  // by the program
+    form().show();
+    QTest::mouseClick(form().Vyp2, Qt::LeftButton);
     expectRule(form::EnablingRule::Vyp2Click);
     EXPECT_FALSE(form().Vyp1->isChecked());
-
-    form().show();
-    QTest::mouseClick(form().Vyp1, Qt::LeftButton);  // by the user
+    form().Vyp1->setFocus();
+    QTest::keyClick(form().Vyp1, Qt::Key_Space);
     expectRule(form::EnablingRule::Vyp1Click);
 
     // The selected button clicked again runs nothing.
@@ -75,6 +75,15 @@ TEST_F(MainWindowRules, ARadioButtonSelectedByTheProgramOrTheUserReachesItsHandl
     QTest::mouseClick(form().Vyp1, Qt::LeftButton);
     EXPECT_TRUE(form().Vyp1->isChecked());
     EXPECT_FALSE(ownEnabled(form().Label1));
+}
+
+// As on Windows, where a check the program makes sends no click: the
+// controller selects the mode itself and runs the handler once (the load's
+// part is tested in tests/frontend).
+TEST_F(MainWindowRules, ARadioButtonCheckedByTheProgramRunsNoHandler) {
+    form().Vyp2->setChecked(true);
+    EXPECT_FALSE(form().Vyp1->isChecked());
+    expectRule(form::EnablingRule::Vyp1Click);
 }
 
 TEST_F(MainWindowRules, TheLinkTurnsBlackUnderThePointerAndBlueOnlyOverTheBareWindow) {
