@@ -23,9 +23,10 @@ enum class Border : std::uint8_t {
 enum class Placement : std::uint8_t {
     // Where the settings say (the main window); the design position until then.
     FromSettings,
-    // At the design position on the screen, every time.
+    // At the design position on the screen when first shown; a window made
+    // once and hidden between showings then keeps where the user leaves it.
     Designed,
-    // Centred on the desktop, every time.
+    // Centred on the desktop, at every showing.
     DesktopCenter,
 };
 

@@ -15,14 +15,16 @@ namespace zelvar::ui {
 FixedDialog::FixedDialog(const form::Window& form, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
-      form_(form) {
+      form_(form),
+      placement_(form.placement) {
     setObjectName(TextOf(form.name));
     setWindowTitle(TextOf(form.caption));
     setFont(fonts::fromForm(form.font));
     setFixedSize(ClientSizeOf(form));
-    // Given before the window is made, Qt takes the place as the frame's;
-    // the window manager keeps it for every later showing.
-    if (form.placement == form::Placement::Designed) {
+    // The design position is given before the window is made, where Qt
+    // takes it as the frame's (a move at the showing X11 would take as the
+    // client area's); the window manager then keeps where the frame stands.
+    if (placement_.first() == frontend::PlaceAtShowing::DesignPosition) {
         const form::Point place = form.designPosition.value_or(form::Point{});
         move(place.x, place.y);
     }
@@ -45,7 +47,8 @@ void FixedDialog::keyPressEvent(QKeyEvent* event) {
 
 void FixedDialog::showEvent(QShowEvent* event) {
     // Before the window is mapped, so that it appears in its place.
-    if (form_.placement == form::Placement::DesktopCenter) {
+    // The design position of the first showing was given at the creation.
+    if (placement_.showing() == frontend::PlaceAtShowing::DesktopCentre) {
         centreOnScreen(*this);
     }
     QDialog::showEvent(event);

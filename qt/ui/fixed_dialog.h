@@ -3,6 +3,7 @@
 #include <QDialog>
 
 #include "form/window.h"
+#include "frontend/dialog_placement.h"
 
 namespace zelvar::ui {
 
@@ -10,8 +11,8 @@ namespace zelvar::ui {
 // name, caption, font and fixed client size, a title bar with the close box
 // only, and no key of its own: Enter and Escape do nothing there
 // (frontend::DialogActionOf), as none of these dialogs has a default or a
-// cancel button. It stands where the form's placement says: at its design
-// position from its creation, or centred at each showing.
+// cancel button. It stands where frontend::DialogPlacement says for the
+// form's placement.
 // Closing it never ends the program, also while every other window is
 // hidden in the tray. The form must outlive it.
 class FixedDialog : public QDialog {
@@ -29,6 +30,7 @@ protected:
 
 private:
     const form::Window& form_;
+    frontend::DialogPlacement placement_;
 };
 
 }  // namespace zelvar::ui

@@ -38,7 +38,7 @@ DWORD DialogFrameStyle(bool underWine) {
 
 FixedDialog::FixedDialog(const form::Window& form, HWND owner,
                          std::initializer_list<std::string_view> madeByTheDialog)
-    : form_(form), owner_(owner) {
+    : form_(form), placement_(form.placement), owner_(owner) {
     RegisterWindowClass(kWindowClass, &ObjectWindowProcedure<FixedDialog>, IDC_ARROW);
     const std::wstring caption = platform::ToUtf16(form_.caption);
     window_ = CreateWindowExW(kDialogExtendedStyle, kWindowClass, caption.c_str(), dialogStyle(), 0,
@@ -95,18 +95,18 @@ void FixedDialog::sizeToClient() {
 }
 
 void FixedDialog::placeOnScreen() {
-    switch (form_.placement) {
-        case form::Placement::Designed: {
+    switch (placement_.showing()) {
+        case frontend::PlaceAtShowing::DesignPosition: {
             const form::Point place = form_.designPosition.value_or(form::Point{});
             SetWindowPos(window_, nullptr, ScaledToDpi(place.x, dpi_), ScaledToDpi(place.y, dpi_),
                          0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
             break;
         }
-        case form::Placement::DesktopCenter:
+        case frontend::PlaceAtShowing::DesktopCentre:
             // The frame, centred on the primary screen, the desktop's.
             CentreOnScreen(window_);
             break;
-        case form::Placement::FromSettings:
+        case frontend::PlaceAtShowing::WhereItIs:
             break;
     }
 }

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "form/window.h"
+#include "frontend/dialog_placement.h"
 #include "win32/ui/form_controls.h"
 #include "win32/ui/kept_focus.h"
 
@@ -92,10 +93,12 @@ private:
     // Shows the dialog and runs its wait; ends it with the result.
     form::ModalResult waitModally();
     void sizeToClient();
+    // Where frontend::DialogPlacement says at the showing that begins.
     void placeOnScreen();
     void forget();
 
     const form::Window& form_;
+    frontend::DialogPlacement placement_;
     HWND owner_;
     HWND window_ = nullptr;
     int dpi_ = 96;

@@ -99,6 +99,21 @@ TEST_F(AboutBoxTest, ShowsAtItsPlaceWithOkFocusedAndOkEndsTheWait) {
     EXPECT_FALSE(box.isVisible());
 }
 
+// The box is made once: moved by the user, it shows where it was left.
+TEST_F(AboutBoxTest, MovedItShowsAgainWhereItWasLeft) {
+    const QPoint moved(123, 77);
+    showAndAct([&](TAboutBox& open) {
+        open.move(moved);
+        QTest::mouseClick(&ok(), Qt::LeftButton);
+    });
+    QPoint place;
+    showAndAct([&](TAboutBox& open) {
+        place = open.pos();
+        QTest::mouseClick(&ok(), Qt::LeftButton);
+    });
+    EXPECT_EQ(place, moved);
+}
+
 TEST_F(AboutBoxTest, KeysPressOkButEscapeDoesNothing) {
     struct Key {
         const char* name;

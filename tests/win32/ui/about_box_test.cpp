@@ -197,6 +197,24 @@ TEST_F(AboutBoxTest, ShowsAtItsPlaceWithOkFocusedAndOkEndsTheWait) {
     EXPECT_TRUE(IsWindowEnabled(main.get()));
 }
 
+// The box is made once: moved by the user, it shows where it was left.
+TEST_F(AboutBoxTest, MovedItShowsAgainWhereItWasLeft) {
+    constexpr int kMovedLeft = 123;
+    constexpr int kMovedTop = 77;
+    showAndAct([&] {
+        SetWindowPos(box.window(), nullptr, kMovedLeft, kMovedTop, 0, 0,
+                     SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+        support::postClick(ok());
+    });
+    RECT frame{};
+    showAndAct([&] {
+        GetWindowRect(box.window(), &frame);
+        support::postClick(ok());
+    });
+    EXPECT_EQ(frame.left, kMovedLeft);
+    EXPECT_EQ(frame.top, kMovedTop);
+}
+
 TEST_F(AboutBoxTest, KeysPressOkButEscapeDoesNothing) {
     struct Case {
         const char* name;
