@@ -50,9 +50,10 @@ MainWindowController::MainWindowController(MainWindowView& view, MainWindowParts
       shell_(parts.shell),
       systemDirectory_(parts.systemDirectory),
       maker_(parts.maker),
-      store_(view, *this, parts.desktop, parts.registry),
-      scheduler_({view, *this, store_, confirmation_, parts.clock, parts.beeper, parts.messageBox,
-                  parts.shell}),
+      labels_(view, Form()),
+      store_(labels_, *this, parts.desktop, parts.registry),
+      scheduler_({labels_, *this, store_, confirmation_, parts.clock, parts.beeper,
+                  parts.messageBox, parts.shell}),
       minimize_(parts.minimizeReports) {
     for (const form::Control& control : Form().controls) {
         if (control.kind == form::Kind::RadioButton && control.checked) {

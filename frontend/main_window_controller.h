@@ -16,6 +16,7 @@
 #include "form/events.h"
 #include "form/maker_text.h"
 #include "frontend/about_box_controller.h"
+#include "frontend/labels_when_shown.h"
 #include "frontend/main_window_view.h"
 #include "frontend/minimize_to_tray.h"
 #include "settings/desktop.h"
@@ -111,6 +112,11 @@ public:
     // power-off).
     void EndSession();
 
+    // The window came on the screen (shown and not minimized) or went out
+    // of sight, as the window system tells it: the labels' texts written
+    // meanwhile wait for the window's showing (LabelsWhenShown).
+    void windowOnScreen(bool onScreen) { labels_.setOnScreen(onScreen); }
+
     // The minimize into the tray, which the window's carrier of it attaches
     // itself to and reports the window's state to.
     MinimizeToTray& minimizeToTray() { return minimize_; }
@@ -172,6 +178,8 @@ private:
     core::Shell& shell_;
     core::SystemDirectory& systemDirectory_;
     form::MakerData maker_;
+    // The window as the schedule and the settings write it.
+    LabelsWhenShown labels_;
     // Stands in for the confirmation, made after the window.
     core::DeferredConfirmationDialog confirmation_;
     settings::SettingsStore store_;

@@ -22,7 +22,10 @@ void MinimizeToTray::restore() {
     carryOut(placement_.restore(), neverShown);
 }
 
-void MinimizeToTray::settleMinimize() {
+void MinimizeToTray::settleMinimize(bool stillMinimized) {
+    if (!stillMinimized) {
+        placement_.normalByWindowSystem();
+    }
     carryOut(placement_.settleMinimize(window().trayIcon()));
 }
 

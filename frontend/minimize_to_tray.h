@@ -76,8 +76,10 @@ public:
     void shownElsewhere(bool minimized) { placement_.shownElsewhere(minimized); }
 
     // Once a minimize has settled (after the window system's own handling
-    // of it): into the tray if the icon is shown there.
-    void settleMinimize();
+    // of it): into the tray if the icon is shown there and the window is
+    // still minimized; a window the window system restored meanwhile is
+    // normal again and stays as it is.
+    void settleMinimize(bool stillMinimized);
 
     // The tray came, went, or began to show the icon.
     void trayChanged();

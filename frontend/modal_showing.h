@@ -47,4 +47,22 @@ void BringWaitingWindowsForward(std::span<const Window> firstToTop, BringBack br
     }
 }
 
+// A second start of the program while the main window is shown: the main
+// window comes to the front. While nothing waits on it, it is activated
+// itself; while windows wait modally on it (it takes no input then), they
+// come forward above it as after a restore and the top one is activated.
+//
+// raise(window) puts the main window in front of other programs' windows;
+// bringBack and activate are those of BringWaitingWindowsForward.
+template <typename Window, typename Raise, typename BringBack, typename Activate>
+void BringToFront(const Window& main, std::span<const Window> waitingFirstToTop, Raise raise,
+                  BringBack bringBack, Activate activate) {
+    raise(main);
+    if (waitingFirstToTop.empty()) {
+        activate(main);
+        return;
+    }
+    BringWaitingWindowsForward(waitingFirstToTop, bringBack, activate);
+}
+
 }  // namespace zelvar::frontend

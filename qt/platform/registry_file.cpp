@@ -1,10 +1,10 @@
 #include "qt/platform/registry_file.h"
 
-#include <algorithm>
 #include <utility>
 
 #include "qt/platform/config_home.h"
 #include "qt/platform/local_file_system.h"
+#include "settings/key_path.h"
 #include "settings/registry_exception.h"
 #include "settings/registry_value.h"
 
@@ -15,22 +15,11 @@ using settings::ERegistryException;
 
 constexpr const char* kRootName = "HKEY_CURRENT_USER";
 
-// The key path of the file's section for a path given to the open operation:
-// a leading backslash starts at the root, otherwise the path goes on from the
-// key that is open.
-std::string keyPath(std::string current, std::string path) {
-    if (path.starts_with('\\') || current.empty()) {
-        current = kRootName;
-    }
-    std::size_t start = 0;
-    while (start < path.size()) {
-        const std::size_t end = std::min(path.find('\\', start), path.size());
-        if (end > start) {
-            current += "\\" + path.substr(start, end - start);
-        }
-        start = end + 1;
-    }
-    return current;
+// The key path of the file's section for a path given to the open operation.
+std::string keyPath(const std::string& current, const std::string& path) {
+    const std::string from = settings::StartsAtRoot(path, !current.empty()) ? kRootName : current;
+    const std::string below = settings::SubKeyPath(path);
+    return below.empty() ? from : from + "\\" + below;
 }
 
 std::string lineNumbers(const RegistryText& text, RegistryTextProblem::Kind kind) {

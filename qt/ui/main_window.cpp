@@ -1,7 +1,6 @@
 #include "qt/ui/main_window.h"
 
 #include <QAbstractButton>
-#include <QApplication>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QMouseEvent>
@@ -32,9 +31,8 @@ const form::Window& Form() {
 }
 
 // Where the window stands until the settings place it.
-QPoint DesignPosition() {
-    const form::Point position = Form().designPosition.value_or(form::Point{});
-    return {position.x, position.y};
+form::Point DesignPosition() {
+    return Form().designPosition.value_or(form::Point{});
 }
 
 }  // namespace
@@ -45,14 +43,14 @@ TForm1::TForm1(TForm1Parts parts)
                            Qt::WindowCloseButtonHint),
       beeper_(parts.beeper),
       controller_(*this, {parts, BuildMakerData(), MinimizeToTray::ReportsOfThisDisplay()}),
-      normalPosition_(DesignPosition()) {
+      position_(*this, DesignPosition()) {
     setObjectName(TextOf(Form().name));
     // The boxes of the load are modal to this window already.
     setMainWindow(this);
     setWindowTitle(TextOf(Form().caption));
     setFont(fonts::fromForm(Form().font));
     setFixedSize(ClientSizeOf(Form()));
-    move(DesignPosition());
+    moveFrame(DesignPosition());
     setMouseTracking(true);
 
     CreateControls();
@@ -113,6 +111,7 @@ void TForm1::closeEvent(QCloseEvent* event) {
 
 void TForm1::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
+    reportOnScreen();
     // The window system's own show events (a restore from the taskbar) are
     // not a showing of the window.
     if (!event->spontaneous()) {
@@ -120,8 +119,16 @@ void TForm1::showEvent(QShowEvent* event) {
     }
 }
 
+void TForm1::hideEvent(QHideEvent* event) {
+    QWidget::hideEvent(event);
+    reportOnScreen();
+}
+
 void TForm1::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange) {
+        reportOnScreen();
+    }
     // Back from the tray or the taskbar: a dialog or box that waits on the
     // window, minimized with it or left behind it, comes back above it. After
     // the window's own raise and activation, which the restore does next.
@@ -134,9 +141,7 @@ void TForm1::changeEvent(QEvent* event) {
 
 void TForm1::moveEvent(QMoveEvent* event) {
     QWidget::moveEvent(event);
-    if (tracksPosition() && isVisible() && !isMinimized()) {
-        normalPosition_ = pos();
-    }
+    position_.frameMoved();
 }
 
 void TForm1::mouseMoveEvent(QMouseEvent* event) {
@@ -148,8 +153,20 @@ void TForm1::mouseMoveEvent(QMouseEvent* event) {
     }
 }
 
-bool TForm1::tracksPosition() const {
-    return !QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+void TForm1::reportOnScreen() {
+    controller_.windowOnScreen(isVisible() && !isMinimized());
+}
+
+std::optional<form::Point> TForm1::normalFramePosition() const {
+    if (QGuiApplication::platformName().startsWith(QLatin1String("wayland")) || !isVisible() ||
+        isMinimized()) {
+        return std::nullopt;
+    }
+    return form::Point{pos().x(), pos().y()};
+}
+
+void TForm1::moveFrame(form::Point position) {
+    move(position.x, position.y);
 }
 
 // --- core::FormView --------------------------------------------------------
@@ -200,21 +217,19 @@ void TForm1::setTrayHint(const std::string& text) {
 }
 
 int TForm1::Left() const {
-    return (tracksPosition() && isVisible() && !isMinimized() ? pos() : normalPosition_).x();
+    return position_.Left();
 }
 
 int TForm1::Top() const {
-    return (tracksPosition() && isVisible() && !isMinimized() ? pos() : normalPosition_).y();
+    return position_.Top();
 }
 
 void TForm1::setLeft(int left) {
-    normalPosition_.setX(left);
-    move(normalPosition_);
+    position_.setLeft(left);
 }
 
 void TForm1::setTop(int top) {
-    normalPosition_.setY(top);
-    move(normalPosition_);
+    position_.setTop(top);
 }
 
 core::WindowHandle TForm1::Handle() const {
@@ -233,14 +248,7 @@ void TForm1::CloseWindow() {
 }
 
 void TForm1::BringToFront() {
-    raise();
-    if (QApplication::activeModalWidget() == nullptr) {
-        activateWindow();
-    } else {
-        // Only the top one is activated: on Wayland the second start's token
-        // serves one activation.
-        bringWaitingWindowsForward();
-    }
+    bringToFront(*this);
 }
 
 void TForm1::ShowErrorBox() {

@@ -1,9 +1,9 @@
 #pragma once
 
-#include <QPoint>
 #include <QString>
 #include <QWidget>
 #include <exception>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -14,6 +14,7 @@
 #include "core/system_directory.h"
 #include "frontend/main_window_controller.h"
 #include "frontend/main_window_view.h"
+#include "frontend/window_position.h"
 #include "qt/platform/tray.h"
 #include "qt/ui/form_widgets.h"
 #include "settings/desktop.h"
@@ -57,7 +58,7 @@ struct TForm1Parts : frontend::PlatformParts {
 // creation, shown or hidden, its icon enters the tray, and the controller
 // has read the system directory and loaded the settings before the
 // constructor returns.
-class TForm1 : public QWidget, public frontend::MainWindowView {
+class TForm1 : public QWidget, public frontend::MainWindowView, private frontend::WindowFrame {
     Q_OBJECT
 
 public:
@@ -138,27 +139,31 @@ signals:
 protected:
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
     void changeEvent(QEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
 
 private:
+    // Tells the controller whether the window is on the screen.
+    void reportOnScreen();
     void CreateControls();
     void SetTabOrder();
     // Connects the widgets' signals to the controller, as the form wires
     // their events.
     void ConnectHandlers();
     void ConnectTrayIcon();
-    // Whether pos() follows the window: not where the display server places
-    // windows itself.
-    bool tracksPosition() const;
+    // frontend::WindowFrame: pos() follows the window except where the
+    // display server places windows itself (Wayland).
+    std::optional<form::Point> normalFramePosition() const override;
+    void moveFrame(form::Point position) override;
 
     core::Beeper& beeper_;
     frontend::MainWindowController controller_;
     MinimizeToTray* minimizeToTray_ = nullptr;
     // Where the window stands in its normal state, kept while it is
     // minimized or hidden.
-    QPoint normalPosition_;
+    frontend::WindowPosition position_;
     // The controls as the form makes them, found by their names.
     FormWidgets widgets_;
 };

@@ -39,7 +39,8 @@ bool MinimizeToTray::eventFilter(QObject* watched, QEvent* event) {
         if (window_.isMinimized()) {
             policy_.minimizedByWindowSystem();
             QMetaObject::invokeMethod(
-                this, [this] { policy_.settleMinimize(); }, Qt::QueuedConnection);
+                this, [this] { policy_.settleMinimize(window_.isMinimized()); },
+                Qt::QueuedConnection);
         } else {
             policy_.normalByWindowSystem();
         }

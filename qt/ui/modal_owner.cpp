@@ -85,26 +85,46 @@ int execModal(QDialog& dialog) {
     return dialog.exec();
 }
 
-void bringWaitingWindowsForward() {
+namespace {
+
+// The windows that wait modally on the main window, the first one first.
+std::vector<QWidget*> waitingFirstToTop() {
     QWidget* main = owners().mainWindow();
     std::vector<QWidget*> waiting;
     for (QWidget* window = QApplication::activeModalWidget(); window != nullptr && window != main;
          window = window->parentWidget() != nullptr ? window->parentWidget()->window() : nullptr) {
         waiting.insert(waiting.begin(), window);
     }
-    frontend::BringWaitingWindowsForward<QWidget*>(
-        waiting,
-        [](QWidget* window) {
-            if (!window->isVisible()) {
-                return false;
-            }
-            if (window->isMinimized()) {
-                window->showNormal();
-            }
-            window->raise();
-            return true;
-        },
-        [](QWidget* window) { window->activateWindow(); });
+    return waiting;
+}
+
+bool bringBack(QWidget* window) {
+    if (!window->isVisible()) {
+        return false;
+    }
+    if (window->isMinimized()) {
+        window->showNormal();
+    }
+    window->raise();
+    return true;
+}
+
+// Only the top one is activated: on Wayland the second start's token
+// serves one activation.
+void activate(QWidget* window) {
+    window->activateWindow();
+}
+
+}  // namespace
+
+void bringWaitingWindowsForward() {
+    frontend::BringWaitingWindowsForward<QWidget*>(waitingFirstToTop(), &bringBack, &activate);
+}
+
+void bringToFront(QWidget& main) {
+    frontend::BringToFront<QWidget*>(
+        &main, waitingFirstToTop(), [](QWidget* window) { window->raise(); }, &bringBack,
+        &activate);
 }
 
 }  // namespace zelvar::ui

@@ -27,4 +27,8 @@ int execModal(QDialog& dialog);
 // the main window, when it comes back from being minimized.
 void bringWaitingWindowsForward();
 
+// frontend::BringToFront for the main window and the windows that wait on
+// it: a second start of the program.
+void bringToFront(QWidget& main);
+
 }  // namespace zelvar::ui

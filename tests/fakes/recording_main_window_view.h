@@ -23,8 +23,10 @@ namespace zelvar::fakes {
 // colour's value).
 //
 // The window's place follows what it is told: "hidden" as made, "shown",
-// "minimized" on the taskbar. A close request runs onCloseWindow, which a
-// test wires to the controller as the window's close event is.
+// "minimized" on the taskbar; each move runs onMoved, which a test wires to
+// the controller as the window system's reports of the window are. A close
+// request runs onCloseWindow, which a test wires to the controller as the
+// window's close event is.
 class RecordingMainWindowView : public RecordingFormView,
                                 public frontend::MainWindowView,
                                 public frontend::WindowInTray {
@@ -76,7 +78,16 @@ public:
     }
 
     // A minimize by the user, as the window system reports it.
-    void minimizeByUser() { place = "minimized"; }
+    void minimizeByUser() { moveTo("minimized"); }
+
+    // The window's place changed, and with it whether it is on the screen.
+    void moveTo(const char* where) {
+        place = where;
+        if (onMoved) {
+            onMoved();
+        }
+    }
+    bool onScreen() const { return place == "shown"; }
 
     frontend::TrayPlacement::Icon icon = frontend::TrayPlacement::Icon::Shown;
     std::string place = "hidden";
@@ -84,12 +95,13 @@ public:
     int errorBoxes = 0;
     std::vector<std::string> exceptions;
     std::function<void()> onCloseWindow;
+    std::function<void()> onMoved;
     std::function<void()> whileExceptionShown;
 
 private:
     void move(const char* event, const char* where) {
-        place = where;
         log_.add(event);
+        moveTo(where);
     }
     static std::string nameOf(form::TColor colour) {
         if (colour == form::clBlack) {

@@ -25,14 +25,16 @@ namespace zelvar::frontend {
 // dialogs' controllers over their recording windows, all sharing one log.
 // The window's close asks the controller, as both editions' windows do, and
 // a close that goes through hides the window and ends the program (closes).
+// Where the window is goes to the controller as the window system tells it.
 // Its parts are public, for the tables of cases that look at them.
 class MainWindowTest : public ::testing::Test {
 public:
     MainWindowTest() {
         controller.minimizeToTray().attach(view);
+        view.onMoved = [this] { controller.windowOnScreen(view.onScreen()); };
         view.onCloseWindow = [this] {
             if (controller.Closing()) {
-                view.place = "hidden";
+                view.moveTo("hidden");
                 ++closes;
             }
         };

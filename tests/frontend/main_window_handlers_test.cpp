@@ -169,7 +169,7 @@ TEST_F(MainWindowTest, EachRuleSetsItsListOfControlsAndNothingElse) {
 
 TEST_F(MainWindowTest, AnErrorOfAHandlerIsShownAndTheProgramGoesOn) {
     plantSavedSettings();
-    start();
+    startAndShow();
     // An armed schedule whose trigger tick cannot save.
     clock.setTime(22, 30, 0);
     controller.Handle("Button1", form::Event::Click);

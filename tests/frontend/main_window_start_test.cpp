@@ -250,7 +250,7 @@ TEST_F(MainWindowTest, AfterAStartInTheTrayTheWindowComesBackOnceAsNeverShownThe
     EXPECT_FALSE(controller.isMinimized());
     // From then on a minimize goes into the tray and comes back as ever.
     controller.minimizeToTray().minimizedByWindowSystem();
-    controller.minimizeToTray().settleMinimize();
+    controller.minimizeToTray().settleMinimize(true);
     EXPECT_EQ(view.place, "hidden");
     log.clear();
     controller.MenuChosen("Obnovi1");

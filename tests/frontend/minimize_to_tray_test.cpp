@@ -43,22 +43,30 @@ TEST(MinimizeToTray, CarriesEachAnswerOutOnTheWindow) {
          [](MinimizeToTray& m, RecordingWindow&) {
              m.showAtStart();
              m.minimizedByWindowSystem();
-             m.settleMinimize();
+             m.settleMinimize(true);
          },
          {"show", "hide"}},
+        {"a minimize the window system undid before it settled",
+         [](MinimizeToTray& m, RecordingWindow&) {
+             m.showAtStart();
+             m.minimizedByWindowSystem();
+             m.settleMinimize(false);
+             m.restore();
+         },
+         {"show"}},
         {"a minimize without a tray",
          [](MinimizeToTray& m, RecordingWindow& w) {
              w.icon = Icon::Absent;
              m.showAtStart();
              m.minimizedByWindowSystem();
-             m.settleMinimize();
+             m.settleMinimize(true);
          },
          {"show"}},
         {"back from the tray",
          [](MinimizeToTray& m, RecordingWindow&) {
              m.showAtStart();
              m.minimizedByWindowSystem();
-             m.settleMinimize();
+             m.settleMinimize(true);
              m.restore();
          },
          {"show", "hide", "restore"}},

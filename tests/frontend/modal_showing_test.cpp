@@ -102,5 +102,31 @@ TEST(WaitingWindows, ComeForwardFromTheFirstToTheTopAndTheTopIsActivated) {
     }
 }
 
+TEST(BringToFront, TheMainWindowComesForwardAndTheTopWindowThatWaitsOnItIsActivated) {
+    const struct {
+        const char* what;
+        std::vector<std::string> waiting;
+        std::vector<std::string> expected;
+    } cases[] = {
+        {"none waits", {}, {"raise Form1", "activate Form1"}},
+        {"a box on the dialog on the window",
+         {"AboutBox", "box"},
+         {"raise Form1", "back AboutBox", "back box", "activate box"}},
+    };
+    for (const auto& item : cases) {
+        SCOPED_TRACE(item.what);
+        std::vector<std::string> calls;
+        BringToFront<std::string>(
+            "Form1", item.waiting,
+            [&](const std::string& window) { calls.push_back("raise " + window); },
+            [&](const std::string& window) {
+                calls.push_back("back " + window);
+                return true;
+            },
+            [&](const std::string& window) { calls.push_back("activate " + window); });
+        EXPECT_EQ(calls, item.expected);
+    }
+}
+
 }  // namespace
 }  // namespace zelvar::frontend

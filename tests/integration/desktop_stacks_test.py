@@ -11,7 +11,9 @@ manager's client list) and in screenshots.
 Screenshots are left in stack-screenshots/STACK/ of the folder the test runs
 in. The power-off goes to the fake login1 on a private system bus.
 """
+import atexit
 import os
+import shutil
 import tempfile
 import time
 import unittest
@@ -31,8 +33,11 @@ TIMEOUT = 30.0
 # with it in an .xinitrc or an autostart beside the program.
 WINDOW_MANAGER_DELAYS = (0, 20, 40, 60, 80, 100)
 
-tempfile.tempdir = os.path.join(os.getcwd(), "st-" + STACK.name[:2])
-os.makedirs(tempfile.tempdir, exist_ok=True)
+# The desktops' folders hold the session bus's socket, whose path may have at
+# most 107 bytes: they go under the system's temporary folder, not under a
+# build tree that may lie deep.
+tempfile.tempdir = tempfile.mkdtemp(prefix="zelvar-st-" + STACK.name[:2] + "-")
+atexit.register(shutil.rmtree, tempfile.tempdir, ignore_errors=True)
 os.makedirs(SHOTS, exist_ok=True)
 
 

@@ -1,11 +1,11 @@
 #include "win32/platform/current_user_registry.h"
 
-#include <algorithm>
 #include <cstring>
 #include <string>
 #include <type_traits>
 #include <vector>
 
+#include "settings/key_path.h"
 #include "settings/registry_exception.h"
 #include "settings/registry_value.h"
 #include "win32/platform/utf16.h"
@@ -22,21 +22,6 @@ struct KeyCloser {
     void operator()(HKEY key) const { RegCloseKey(key); }
 };
 using OpenedKey = std::unique_ptr<std::remove_pointer_t<HKEY>, KeyCloser>;
-
-// The key path below the key it starts from, without the backslashes that
-// begin or end it or stand twice.
-std::wstring subKeyPath(const std::string& path) {
-    std::string below;
-    std::size_t start = 0;
-    while (start < path.size()) {
-        const std::size_t end = std::min(path.find('\\', start), path.size());
-        if (end > start) {
-            below += (below.empty() ? "" : "\\") + path.substr(start, end - start);
-        }
-        start = end + 1;
-    }
-    return ToUtf16(below);
-}
 
 // A value as the registry holds it; the characters of a string are brought
 // to UTF-8, so that the type rules of readStringData apply to them.
@@ -77,8 +62,8 @@ public:
     }
 
     bool OpenKey(const std::string& path, bool canCreate) override {
-        HKEY from = path.starts_with('\\') || !key_ ? HKEY_CURRENT_USER : key_.get();
-        const std::wstring below = subKeyPath(path);
+        HKEY from = settings::StartsAtRoot(path, key_ != nullptr) ? HKEY_CURRENT_USER : key_.get();
+        const std::wstring below = ToUtf16(settings::SubKeyPath(path));
         HKEY opened = nullptr;
         const LSTATUS status =
             canCreate ? RegCreateKeyExW(from, below.c_str(), 0, nullptr, REG_OPTION_NON_VOLATILE,

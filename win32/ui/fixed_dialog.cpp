@@ -122,7 +122,7 @@ form::ModalResult FixedDialog::runModal() {
 
 form::ModalResult FixedDialog::waitModally() {
     result_ = form::ModalResult::None;
-    ModalWait wait(window_, owner_);
+    ModalWait wait(window_, owner_, controls_);
     wait_ = &wait;
     struct NotWaiting {
         ModalWait*& wait;

@@ -2,11 +2,13 @@
 
 #include <stdexcept>
 #include <utility>
+#include <vector>
 
 #include "form/events.h"
 #include "form/lookup.h"
 #include "form/main_window_form.h"
 #include "form/tray_icon_form.h"
+#include "frontend/modal_showing.h"
 #include "generated/maker_data.h"
 #include "win32/platform/second_start_message.h"
 #include "win32/platform/utf16.h"
@@ -43,9 +45,8 @@ void iconAndBackground(WNDCLASSEXW& windowClass) {
     windowClass.hbrBackground = GetSysColorBrush(COLOR_BTNFACE);
 }
 
-POINT DesignPosition() {
-    const form::Point position = Form().designPosition.value_or(form::Point{});
-    return {position.x, position.y};
+form::Point DesignPosition() {
+    return Form().designPosition.value_or(form::Point{});
 }
 
 // The controls the window makes itself.
@@ -70,13 +71,13 @@ private:
 TForm1::TForm1(TForm1Parts parts)
     : beeper_(parts.beeper),
       controller_(*this, {parts, BuildMakerData()}),
-      normalPosition_(DesignPosition()) {
+      position_(*this, DesignPosition()) {
     RegisterWindowClass(kClassName, &ObjectWindowProcedure<TForm1>, IDC_ARROW, &iconAndBackground);
     const int screenDpi = DpiOf(nullptr);
     const SIZE outer = FrameSizeFor(Form().clientSize, kStyle, kExtendedStyle, screenDpi);
     // Hidden, at the design position until the settings place it.
     window_ = CreateWindowExW(kExtendedStyle, kClassName, platform::ToUtf16(Form().caption).c_str(),
-                              kStyle, normalPosition_.x, normalPosition_.y, outer.cx, outer.cy,
+                              kStyle, DesignPosition().x, DesignPosition().y, outer.cx, outer.cy,
                               nullptr, nullptr, GetModuleHandleW(nullptr), this);
     if (!window_) {
         throw std::runtime_error("the main window cannot be made");
@@ -213,7 +214,10 @@ LRESULT TForm1::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
             }
             break;
         case WM_WINDOWPOSCHANGED:
-            keepNormalPosition();
+            position_.frameMoved();
+            // Shown, hidden, minimized and restored all come by here, after
+            // the change and before the controls' paint.
+            controller_.windowOnScreen(IsWindowVisible(window_) && !IsIconic(window_));
             break;
         case WM_MOUSEMOVE:
             // Moves over a control that takes none (a label, a frame) come
@@ -252,10 +256,6 @@ void TForm1::command(HWND control, WORD code) {
     // controller tells whether it became selected.
     controller_.Handle(source->name, source->kind == form::Kind::RadioButton ? form::Event::Select
                                                                              : form::Event::Click);
-}
-
-void TForm1::keepNormalPosition() {
-    normalPosition_ = position();
 }
 
 void TForm1::fitToDpi(int dpi, const RECT* suggested) {
@@ -310,36 +310,34 @@ void TForm1::setTrayHint(const std::string& text) {
     trayIcon_->setHint(text);
 }
 
-POINT TForm1::position() const {
+std::optional<form::Point> TForm1::normalFramePosition() const {
     RECT frame{};
     if (IsWindowVisible(window_) && !IsIconic(window_) && !IsZoomed(window_) &&
         GetWindowRect(window_, &frame)) {
-        return {frame.left, frame.top};
+        return form::Point{frame.left, frame.top};
     }
-    return normalPosition_;
+    return std::nullopt;
+}
+
+void TForm1::moveFrame(form::Point position) {
+    SetWindowPos(window_, nullptr, position.x, position.y, 0, 0,
+                 SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 int TForm1::Left() const {
-    return position().x;
+    return position_.Left();
 }
 
 int TForm1::Top() const {
-    return position().y;
+    return position_.Top();
 }
 
 void TForm1::setLeft(int left) {
-    normalPosition_.x = left;
-    moveToNormalPosition();
+    position_.setLeft(left);
 }
 
 void TForm1::setTop(int top) {
-    normalPosition_.y = top;
-    moveToNormalPosition();
-}
-
-void TForm1::moveToNormalPosition() {
-    SetWindowPos(window_, nullptr, normalPosition_.x, normalPosition_.y, 0, 0,
-                 SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    position_.setTop(top);
 }
 
 core::WindowHandle TForm1::Handle() const {
@@ -358,14 +356,27 @@ void TForm1::setFontColor(std::string_view control, form::TColor colour) {
 }
 
 void TForm1::BringToFront() {
-    // The dialog or box that waits on the window, modal to it, is the one to
-    // come forward: the window itself is disabled meanwhile.
-    HWND front = GetLastActivePopup(window_);
-    if (front == nullptr || !IsWindowVisible(front) || !IsWindowEnabled(front)) {
-        front = window_;
+    // The dialog or box that waits on the window, modal to it, is its last
+    // active popup: message boxes wait in a loop of their own, outside
+    // ModalWait's.
+    HWND popup = GetLastActivePopup(window_);
+    std::vector<HWND> waiting;
+    if (popup != nullptr && popup != window_ && IsWindowVisible(popup) && IsWindowEnabled(popup)) {
+        waiting.push_back(popup);
     }
-    BringWindowToTop(front);
-    SetForegroundWindow(front);
+    const auto raise = [](HWND window) {
+        SetWindowPos(window, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    };
+    frontend::BringToFront<HWND>(
+        window_, waiting, raise,
+        [&raise](HWND window) {
+            raise(window);
+            return true;
+        },
+        [](HWND window) {
+            BringWindowToTop(window);
+            SetForegroundWindow(window);
+        });
 }
 
 void TForm1::ShowErrorBox() {

@@ -3,6 +3,7 @@
 #include <exception>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -13,6 +14,7 @@
 #include "core/system_directory.h"
 #include "frontend/main_window_controller.h"
 #include "frontend/main_window_view.h"
+#include "frontend/window_position.h"
 #include "settings/desktop.h"
 #include "settings/registry.h"
 #include "win32/ui/form_controls.h"
@@ -51,7 +53,7 @@ struct TForm1Parts : frontend::PlatformParts {
 // IsDialogMessageW (Tab, the arrows of the radio buttons, Enter and Space on
 // the focused button; there is no default button). Every message it handles
 // runs guarded: an error ends the handler and is shown.
-class TForm1 : public frontend::MainWindowView {
+class TForm1 : public frontend::MainWindowView, private frontend::WindowFrame {
 public:
     static constexpr wchar_t kClassName[] = L"TForm1";
 
@@ -116,11 +118,10 @@ private:
     void command(HWND control, WORD code);
     // Windows ends the session: the program ends without the close.
     void endSession();
-    // Where the window stands: on the screen while it is there in its
-    // normal state, else where it will come back to.
-    POINT position() const;
-    void keepNormalPosition();
-    void moveToNormalPosition();
+    // frontend::WindowFrame: the frame's place while it is on the screen,
+    // neither minimized nor maximized.
+    std::optional<form::Point> normalFramePosition() const override;
+    void moveFrame(form::Point position) override;
     void fitToDpi(int dpi, const RECT* suggested);
 
     core::Beeper& beeper_;
@@ -137,7 +138,7 @@ private:
     std::function<void()> closed_;
     // Where the window stands in its normal state, kept while it is
     // minimized, maximized or hidden.
-    POINT normalPosition_{};
+    frontend::WindowPosition position_;
 };
 
 }  // namespace zelvar::win32::ui

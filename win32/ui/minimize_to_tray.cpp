@@ -76,16 +76,8 @@ void MinimizeToTray::watch(UINT message, WPARAM wParam) {
     } else if (message == WM_SIZE && IsWindowVisible(window_)) {
         policy_.normalByWindowSystem();
     } else if (message == hideMessage()) {
-        settleMinimize();
+        policy_.settleMinimize(IsIconic(window_) != FALSE);
     }
-}
-
-void MinimizeToTray::settleMinimize() {
-    // Restored in the meantime, or no icon to come back by: stays as it is.
-    if (!IsIconic(window_)) {
-        policy_.normalByWindowSystem();
-    }
-    policy_.settleMinimize();
 }
 
 }  // namespace zelvar::win32::ui

@@ -47,7 +47,6 @@ private:
     static LRESULT CALLBACK subclassProcedure(HWND window, UINT message, WPARAM wParam,
                                               LPARAM lParam, UINT_PTR id, DWORD_PTR self);
     void watch(UINT message, WPARAM wParam);
-    void settleMinimize();
 
     HWND window_;
     const IconPresence& tray_;

@@ -7,7 +7,11 @@
 
 #include <commctrl.h>
 
+#include "form/access_key.h"
+#include "frontend/control_keys.h"
 #include "frontend/modal_showing.h"
+#include "win32/platform/utf16.h"
+#include "win32/ui/button_keys.h"
 
 namespace zelvar::win32::ui {
 
@@ -16,6 +20,8 @@ namespace {
 struct Waiting {
     HWND dialog;
     HWND owner;
+    // The form's controls of the dialog, whose kind decides their keys.
+    const FocusMoves* controls;
     // The owner was enabled when a wait on it began: the last wait on it
     // to end enables it again.
     bool disabledOwner;
@@ -58,37 +64,17 @@ bool isPushButton(HWND window) {
     return type == BS_PUSHBUTTON || type == BS_DEFPUSHBUTTON;
 }
 
-void press(HWND button) {
-    SendMessageW(GetParent(button), WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(button), BN_CLICKED),
-                 reinterpret_cast<LPARAM>(button));
-}
-
-bool held(int key) {
-    return (GetKeyState(key) & 0x8000) != 0;
-}
-
-// A held key repeats its WM_KEYDOWN with the key's previous state, down.
-bool isRepeat(const MSG& message) {
-    return (message.lParam & (LPARAM{1} << 30)) != 0;
-}
-
 wchar_t upper(wchar_t character) {
     // CharUpperW takes a single character in the low word of its pointer.
     return static_cast<wchar_t>(reinterpret_cast<std::uintptr_t>(
         CharUpperW(reinterpret_cast<LPWSTR>(static_cast<std::uintptr_t>(character)))));
 }
 
-// The letter that "&" underlines in a caption ("&&" is an ampersand), or 0.
+// The letter that "&" underlines in a caption, or 0 (also for a character
+// that WM_SYSCHAR brings in two halves).
 wchar_t accessKeyOf(const std::wstring& caption) {
-    for (std::size_t index = 0; index + 1 < caption.size(); ++index) {
-        if (caption[index] == L'&') {
-            if (caption[index + 1] != L'&') {
-                return caption[index + 1];
-            }
-            ++index;
-        }
-    }
-    return 0;
+    const std::wstring key = platform::ToUtf16(form::AccessKeyOf(platform::ToUtf8(caption)));
+    return key.size() == 1 ? key.front() : 0;
 }
 
 struct AccessKeySearch {
@@ -111,9 +97,21 @@ BOOL CALLBACK findAccessKey(HWND control, LPARAM context) {
     return TRUE;
 }
 
+// What the shared key rules make of a key pressed in a waiting dialog: the
+// focused control's answer, or the dialog's when the control leaves the key
+// to its window.
+frontend::KeyAction actionOf(const Waiting& wait, const MSG& message) {
+    const frontend::KeyPress press = KeyPressOf(message.wParam, message.lParam);
+    const form::Control* focused = wait.controls->controlOf(message.hwnd);
+    const frontend::KeyAction action =
+        focused ? frontend::ActionOf(focused->kind, press) : frontend::KeyAction::Toolkit;
+    return action == frontend::KeyAction::Toolkit ? frontend::DialogActionOf(press) : action;
+}
+
 }  // namespace
 
-ModalWait::ModalWait(HWND dialog, HWND owner) : dialog_(dialog), owner_(owner) {
+ModalWait::ModalWait(HWND dialog, HWND owner, const FocusMoves& controls)
+    : dialog_(dialog), owner_(owner) {
     bool disabledOwner = false;
     if (owner_) {
         disabledOwner = IsWindowEnabled(owner_) != FALSE;
@@ -123,7 +121,7 @@ ModalWait::ModalWait(HWND dialog, HWND owner) : dialog_(dialog), owner_(owner) {
     }
     SetWindowSubclass(dialog_, &ModalWait::dialogSubclass, kDialogSubclass,
                       reinterpret_cast<DWORD_PTR>(owner_));
-    waits().push_back({dialog_, owner_, disabledOwner});
+    waits().push_back({dialog_, owner_, &controls, disabledOwner});
 }
 
 ModalWait::~ModalWait() {
@@ -184,10 +182,6 @@ void ModalWait::end() {
     }
 }
 
-bool ModalWait::isWaiting(HWND dialog) {
-    return waitOf(dialog) != waits().end();
-}
-
 LRESULT CALLBACK ModalWait::ownerSubclass(HWND window, UINT message, WPARAM wParam, LPARAM lParam,
                                           UINT_PTR /*id*/, DWORD_PTR dialog) {
     const bool back = (message == WM_SHOWWINDOW && wParam) ||
@@ -218,34 +212,33 @@ bool TranslateDialogKey(const MSG& message) {
         return false;
     }
     HWND dialog = GetAncestor(message.hwnd, GA_ROOT);
-    if (!ModalWait::isWaiting(dialog)) {
+    const auto wait = waitOf(dialog);
+    if (wait == waits().end()) {
         return false;
     }
     if (message.message == WM_KEYDOWN) {
-        switch (message.wParam) {
-            case VK_RETURN:
-                // Keypad Enter is VK_RETURN too, an extended key.
-                if (!isRepeat(message) && !held(VK_CONTROL) && !held(VK_SHIFT) &&
-                    isPushButton(message.hwnd) && IsWindowEnabled(message.hwnd)) {
-                    press(message.hwnd);
+        switch (actionOf(*wait, message)) {
+            case frontend::KeyAction::Press:
+                if (IsWindowEnabled(message.hwnd)) {
+                    SendClick(message.hwnd);
                 }
                 return true;
-            case VK_TAB: {
-                // A control that moves the focus itself, in its form's tab
-                // order, takes the key.
-                if (SendMessageW(message.hwnd, WM_GETDLGCODE, message.wParam,
-                                 reinterpret_cast<LPARAM>(&message)) &
-                    DLGC_WANTTAB) {
-                    return false;
-                }
-                if (HWND next = GetNextDlgTabItem(dialog, GetFocus(), held(VK_SHIFT))) {
-                    SetFocus(next);
-                }
+            case frontend::KeyAction::Ignore:
                 return true;
-            }
-            case VK_ESCAPE:
-                return true;
+            case frontend::KeyAction::Toolkit:
+                // Tab on a window that is none of the form's controls moves
+                // the focus as the dialog manager would.
+                if (message.wParam == VK_TAB) {
+                    if (HWND next = GetNextDlgTabItem(dialog, GetFocus(),
+                                                      (GetKeyState(VK_SHIFT) & 0x8000) != 0)) {
+                        SetFocus(next);
+                    }
+                    return true;
+                }
+                return false;
             default:
+                // The control moves the focus itself, in its form's order
+                // (button_keys.h).
                 return false;
         }
     }
@@ -258,7 +251,7 @@ bool TranslateDialogKey(const MSG& message) {
         EnumChildWindows(dialog, &findAccessKey, reinterpret_cast<LPARAM>(&search));
         if (search.found) {
             SetFocus(search.found);
-            press(search.found);
+            SendClick(search.found);
             return true;
         }
     }

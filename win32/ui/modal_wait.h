@@ -6,6 +6,8 @@
 
 namespace zelvar::win32::ui {
 
+class FocusMoves;
+
 // The modal wait of the program's dialogs, a message loop of their own as
 // Windows' dialogs have one: while it runs the dialog's owner, the main
 // window, is disabled, and every other window of the program goes on
@@ -31,8 +33,10 @@ public:
     // watches it, so that a dialog that waits on it comes back above it
     // with it from the tray or the taskbar. owner may be null. A minimize
     // of the dialog itself is undone: it has no taskbar button to come back
-    // by, and the window it blocks cannot bring it back.
-    ModalWait(HWND dialog, HWND owner);
+    // by, and the window it blocks cannot bring it back. controls: the
+    // dialog's controls made from its form, for their keys; they must
+    // outlive the wait.
+    ModalWait(HWND dialog, HWND owner, const FocusMoves& controls);
     // end(), if not done yet.
     ~ModalWait();
     ModalWait(const ModalWait&) = delete;
@@ -52,9 +56,6 @@ public:
     // hand the activation to another program. A second call does nothing.
     void end();
 
-    // Whether a wait runs on the dialog and has not ended.
-    static bool isWaiting(HWND dialog);
-
 private:
     static LRESULT CALLBACK dialogSubclass(HWND window, UINT message, WPARAM wParam, LPARAM lParam,
                                            UINT_PTR id, DWORD_PTR owner);
@@ -66,15 +67,14 @@ private:
 };
 
 // The keys of a dialog that waits, for the message about to be dispatched;
-// answers true when it has taken the message. No button of the dialogs is a
-// default button and none is a cancel button:
-// - Enter and keypad Enter press the push button that has the focus, once
-//   for each press: the repeats of a held key press nothing;
-// - Space presses it as well (the button itself does that, on the release);
-// - Alt+letter presses the button whose caption underlines that letter;
-// - Tab and Shift+Tab move the focus among the controls that take it (a
-//   control made from the form moves it itself, in the form's tab order);
-// - Escape does nothing.
+// answers true when it has taken the message. What a key does is
+// frontend::ActionOf's for the focused control and frontend::DialogActionOf's
+// for the dialog (no button of the dialogs is a default button and none is a
+// cancel button): Enter presses the focused push button once for each press,
+// Escape does nothing, and a control made from the form moves the focus
+// itself on Tab, in the form's tab order. Space presses a button as well
+// (the button itself does that, on the release), and Alt+letter presses the
+// button whose caption marks that letter (form::AccessKeyOf).
 // Messages for windows that are not waiting dialogs are not taken.
 bool TranslateDialogKey(const MSG& message);
 

@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "form/errors.h"
 #include "form/tray_icon_form.h"
 #include "win32/platform/utf16.h"
 
@@ -59,10 +60,21 @@ TTrayIcon::TTrayIcon(HWND owner, TrayIconEvents& events, const TrayImageList& im
     }
     // Also from an Explorer that runs with fewer rights than the program.
     ChangeWindowMessageFilterEx(window_, taskbarCreatedMessage(), MSGFLT_ALLOW, nullptr);
-    Created();
+    try {
+        Created();
+    } catch (...) {
+        // No destructor runs for an icon that was not made: it leaves the
+        // tray here, not as a dead icon under the pointer.
+        release();
+        throw;
+    }
 }
 
 TTrayIcon::~TTrayIcon() {
+    release();
+}
+
+void TTrayIcon::release() {
     // Messages that come while the window goes find no object any more.
     SetWindowLongPtrW(window_, GWLP_USERDATA, 0);
     KillTimer(window_, kCycleTimer);
@@ -95,7 +107,11 @@ void TTrayIcon::ShowHint(std::string_view hint) {
 }
 
 void TTrayIcon::StartCycleTimer(int period) {
-    SetTimer(window_, kCycleTimer, static_cast<UINT>(period), nullptr);
+    // As the status text's timer: a system without a timer to give makes
+    // the icon fail to be made, rather than stand still unnoticed.
+    if (SetTimer(window_, kCycleTimer, static_cast<UINT>(period), nullptr) == 0) {
+        throw form::EOutOfResources("Out of system resources");
+    }
 }
 
 NOTIFYICONDATAW TTrayIcon::iconData(UINT flags) const {

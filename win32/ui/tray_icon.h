@@ -53,7 +53,8 @@ public:
 
     // owner: the main window, made already; it is brought to the foreground
     // when the menu opens, so that a click elsewhere closes the menu, and
-    // may be hidden. Both it and events must outlive this.
+    // may be hidden. Both it and events must outlive this. Throws
+    // form::EOutOfResources when the system has no timer for the blinking.
     TTrayIcon(HWND owner, TrayIconEvents& events, const TrayImageList& images);
     ~TTrayIcon() override;
     TTrayIcon(const TTrayIcon&) = delete;
@@ -96,6 +97,8 @@ private:
     void ShowHint(std::string_view hint) override;
     void StartCycleTimer(int period) override;
 
+    // Takes the icon out of the tray and destroys what was made for it.
+    void release();
     NOTIFYICONDATAW iconData(UINT flags) const;
     void addIcon();
     void modifyIcon(UINT flags);

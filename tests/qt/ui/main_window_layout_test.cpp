@@ -290,6 +290,8 @@ TEST_F(MainWindowLayout, TheTimerTicksEverySecondFromTheCreation) {
 
     clock.tickCount = 3'723'000;
     QMetaObject::invokeMethod(timer, "timeout", Qt::DirectConnection);
+    // The hidden window's label takes the tick's text when it is shown.
+    showActive();
     EXPECT_EQ(form().cas->text(), QStringLiteral("1h 2m 3s"));
 }
 

@@ -194,6 +194,7 @@ TEST_F(MainWindowTray, TheTooltipFollowsAClockTimeScheduleAndNeverAnUptimeOne) {
     registry.plantString("Aktivovat", "1");
     clock.setTime(22, 29, 0);
     start();
+    showActive();
     form().controller().TimerTimer();
     EXPECT_EQ(tray.toolTip, QStringLiteral("0h 1m 0s"));
     EXPECT_EQ(tray.toolTip, form().OKolko->text());
@@ -219,6 +220,7 @@ TEST_F(MainWindowTray, TheTooltipFollowsAClockTimeScheduleAndNeverAnUptimeOne) {
         form().controller().TimerTimer();
         EXPECT_EQ(tray.toolTip, QStringLiteral("Zelvar"));
     }
+    showActive();
     EXPECT_NE(form().OKolko->text(), QStringLiteral("0h 0m 0s")) << "the window's text moves on";
 }
 

@@ -253,8 +253,12 @@ class Keyboard(ProgramTest):
         self.desktop.keys("Up")
         self.wait_for(lambda: self.controls()["hodina"]["text"] == "23", "23")
         self.desktop.keys("Up")
-        time.sleep(0.3)
-        self.assertEqual(self.controls()["hodina"]["text"], "23")
+        # The keys are taken in order: Down can give 22 only from a 23 that
+        # the second Up left alone.
+        self.desktop.keys("Down")
+        self.wait_for(lambda: self.controls()["hodina"]["text"] == "22", "22 after 23 held")
+        self.desktop.keys("Up")
+        self.wait_for(lambda: self.controls()["hodina"]["text"] == "23", "23 again")
 
         # The arrows inside the radio group select; Space presses the focused
         # button, Enter too, and only that one.
@@ -267,9 +271,14 @@ class Keyboard(ProgramTest):
         self.click(window, "Zvuk")
         self.wait_for(lambda: self.controls()["Zvuk"]["checked"] == 1, "Zvuk ticked")
         self.desktop.keys("Return")
-        time.sleep(0.3)
+        # Space after Enter clears the box: once it is clear, Enter has been
+        # taken, and it must have pressed nothing.
+        self.desktop.keys("space")
+        self.wait_for(lambda: self.controls()["Zvuk"]["checked"] == 0, "Zvuk cleared after Enter")
         self.assertEqual(self.controls()["Stav"]["text"], "Neaktívne", "Enter away from a button")
         self.assertTrue(self.program.running())
+        self.desktop.keys("space")
+        self.wait_for(lambda: self.controls()["Zvuk"]["checked"] == 1, "Zvuk ticked again")
         self.desktop.keys(*["shift+Tab"] * 5)
         self.wait_for(lambda: self.focused() == ["Button1"], "the focus on Aktivovať")
         self.desktop.keys("space")

@@ -3,6 +3,7 @@
 // and the end of the session, its timer and tray, and its DPI.
 #include <algorithm>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <set>
 #include <string>
@@ -31,6 +32,7 @@
 #include "tests/win32/support/box_watch.h"
 #include "tests/win32/ui/dialog_driver.h"
 #include "tests/win32/ui/win32_test_support.h"
+#include "win32/platform/second_start_message.h"
 #include "win32/platform/utf16.h"
 #include "win32/ui/form_font.h"
 #include "win32/ui/main_window.h"
@@ -459,10 +461,16 @@ TEST_F(MainWindowTest, TheTimerTicksTheScheduleAndItsTooltipFollowsAClockTimeSch
     start();
     clock_.tickCount = 90'000'000;
     tick();
-    EXPECT_EQ(text("cas"), "25h 0m 0s");
     EXPECT_EQ(form().TrayIcon1().Hint(), "Zelvar");
-    clock_.setTime(22, 29, 59);
+    // The hidden window's labels take the last tick's texts when it is shown.
+    clock_.setTime(22, 29, 58);
     click("Button1");
+    tick();
+    EXPECT_EQ(form().TrayIcon1().Hint(), "0h 0m 2s") << "the tooltip also while hidden";
+    showActive();
+    EXPECT_EQ(text("cas"), "25h 0m 0s");
+    EXPECT_EQ(text("OKolko"), "0h 0m 2s");
+    clock_.setTime(22, 29, 59);
     tick();
     EXPECT_EQ(text("OKolko"), "0h 0m 1s");
     EXPECT_EQ(form().TrayIcon1().Hint(), "0h 0m 1s");
@@ -478,6 +486,53 @@ TEST_F(MainWindowTest, TheTimerTicksTheScheduleAndItsTooltipFollowsAClockTimeSch
     tick();
     EXPECT_EQ(text("OKolko"), "0h 0m 59s");
     EXPECT_GT(width(), shorter);
+}
+
+TEST_F(MainWindowTest, ALabelWrittenOutOfSightIsRightTheMomentTheWindowIsBack) {
+    struct Case {
+        const char* what;
+        bool inTheTray;
+        std::function<void(TForm1&)> back;
+    };
+    const Case cases[] = {
+        {"restored from the tray's menu", true,
+         [](TForm1& window) {
+             PostMessageW(window.TrayIcon1().window(), TTrayIcon::kCommandMessage,
+                          TTrayIcon::CommandOf("Obnovi1"), 0);
+         }},
+        {"a second start", true,
+         [](TForm1& window) {
+             SendMessageW(window.handle(), platform::SecondStartMessage(), 0, 0);
+         }},
+        {"restored after a minimize", false,
+         [](TForm1& window) { ShowWindow(window.handle(), SW_RESTORE); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        plantSavedSettings();
+        registry_.plantString("Tray", c.inTheTray ? "1" : "0");
+        start();
+        if (c.inTheTray) {
+            form_->setShowCommand(SW_SHOWNORMAL);
+            form_->controller().ShowAtStart();
+        } else {
+            showActive();
+            ShowWindow(form().handle(), SW_MINIMIZE);
+        }
+        dispatchPending();
+        ASSERT_TRUE(!IsWindowVisible(form().handle()) || IsIconic(form().handle()));
+        clock_.tickCount = 7'322'000;
+        tick();
+        EXPECT_NE(text("cas"), "2h 2m 2s") << "nothing written for nobody";
+
+        c.back(form());
+        dispatchPending();
+        ASSERT_TRUE(IsWindowVisible(form().handle()));
+        ASSERT_FALSE(IsIconic(form().handle()));
+        EXPECT_EQ(text("cas"), "2h 2m 2s");
+        form_.reset();
+        dispatchPending();
+    }
 }
 
 TEST_F(MainWindowTest, TheTrayMenuRunsTheHandlersAlsoWithTheButtonsDisabledAndTheWindowHidden) {

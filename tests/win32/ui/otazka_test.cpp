@@ -235,6 +235,37 @@ TEST_F(OtazkaTest, HeldEnterPressesZrusitOncePerPress) {
     EXPECT_EQ(dialog.controller().cancelCaption(), "true");
 }
 
+// Shift or Ctrl held as the dialog's wait takes the key: the wait reads the
+// modifiers of a real key message for the shared rule, which presses nothing.
+void holdKey(int key, bool held) {
+    BYTE keys[256] = {};
+    GetKeyboardState(keys);
+    keys[key] = held ? 0x80 : 0;
+    SetKeyboardState(keys);
+}
+
+TEST_F(OtazkaTest, EnterWithShiftOrCtrlPressesNothing) {
+    std::vector<bool> openAfter;
+    showAndAct([&] {
+        holdKey(VK_SHIFT, true);
+        support::postKey(zrusit(), Key{VK_RETURN});
+        inside.post([&] {
+            holdKey(VK_SHIFT, false);
+            openAfter.push_back(IsWindowVisible(dialog.window()) != FALSE);
+            holdKey(VK_CONTROL, true);
+            support::postKey(zrusit(), Key{VK_RETURN});
+            inside.post([&] {
+                holdKey(VK_CONTROL, false);
+                openAfter.push_back(IsWindowVisible(dialog.window()) != FALSE);
+                support::postKey(zrusit(), Key{VK_RETURN});
+            });
+        });
+    });
+    EXPECT_EQ(openAfter, (std::vector<bool>{true, true}));
+    EXPECT_EQ(inside.ran(), 3);
+    EXPECT_EQ(dialog.controller().cancelCaption(), "true") << "Enter alone presses Zrušiť";
+}
+
 TEST_F(OtazkaTest, EscapeAndTabDoNothing) {
     bool openAfterKeys = false;
     HWND focusAfterKeys = nullptr;
