@@ -4,6 +4,7 @@
 #include <QEvent>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QWindow>
 
 #include "form/screen_centre.h"
 
@@ -11,11 +12,14 @@ namespace zelvar::ui {
 
 namespace {
 
+// Asked of the window system's window, not of the widget: the widget takes
+// the frame in only when the window system reports a move or a resize, and a
+// window manager that frames a window where it stands reports neither. A
+// window reported once before its frame came (shown before the window manager
+// ran, or before a busy one got to it) would never learn of it.
 QMargins frameMargins(const QWidget& window) {
-    const QRect frame = window.frameGeometry();
-    const QRect client = window.geometry();
-    return {client.left() - frame.left(), client.top() - frame.top(),
-            frame.right() - client.right(), frame.bottom() - client.bottom()};
+    const QWindow* handle = window.windowHandle();
+    return handle != nullptr ? handle->frameMargins() : QMargins();
 }
 
 bool isFramed(const QWidget& window) {

@@ -89,11 +89,26 @@ class ZelvarOnADesktop(unittest.TestCase):
 
     def assert_on_screen(self, window):
         """The window's own face in a screenshot: most of it the light face
-        colour of its background, not an area left black or blank."""
+        colour of its background, not an area left black or blank.
+
+        A window is mapped before it is drawn: the program draws it when the
+        X server tells it that it is exposed, and a compositing window
+        manager (GNOME Shell) shows the window's own pixels, black until
+        then. So the face is waited for, and the last screenshot is judged."""
         path = os.path.join(SHOTS, "%s-%s.ppm" % (self._testMethodName, window))
-        image = ScreenImage(self.desktop.screenshot(window, path))
-        colours = Counter(image.pixel(x, y) for y in range(0, image.height, 3)
-                          for x in range(0, image.width, 3))
+        shots = []
+
+        def drawn():
+            image = ScreenImage(self.desktop.screenshot(window, path))
+            shots.append(Counter(image.pixel(x, y) for y in range(0, image.height, 3)
+                                 for x in range(0, image.width, 3)))
+            return sum(shots[-1].most_common(1)[0][0]) > 3 * 180
+
+        try:
+            wait_until(drawn, TIMEOUT, "the window drawn")
+        except HarnessError:
+            pass
+        colours = shots[-1]
         face, count = colours.most_common(1)[0]
         self.assertGreater(count, sum(colours.values()) // 3, "one colour of the background")
         self.assertGreater(sum(face), 3 * 180, "the background is light: %s" % (face,))

@@ -49,6 +49,9 @@ PYTHON = "/usr/bin/python3"
 POLL_SECONDS = 0.01
 START_TIMEOUT = 20.0
 END_TIMEOUT = 5.0
+# The longest an X tool (xdotool, xprop, import) may take before the
+# harness gives it up as hung.
+X_TOOL_SECONDS = 60.0
 
 
 class HarnessError(RuntimeError):
@@ -514,8 +517,15 @@ class Desktop:
         return self._servers["trayer"].pid
 
     def _x(self, *argv):
-        return subprocess.run(argv, env=self.environment(), capture_output=True,
-                              text=True, check=False, stdin=subprocess.DEVNULL)
+        # An X tool answers at once; ImageMagick's import has been seen to
+        # hang on a window that no window manager frames, which would hold
+        # the whole test run.
+        try:
+            return subprocess.run(argv, env=self.environment(), capture_output=True,
+                                  text=True, check=False, stdin=subprocess.DEVNULL,
+                                  timeout=X_TOOL_SECONDS)
+        except subprocess.TimeoutExpired:
+            raise HarnessError("%s did not end within %.0f s" % (argv[0], X_TOOL_SECONDS))
 
     def find_windows(self, name, only_visible=True):
         """Ids of the windows titled exactly name (xdotool matches loosely)."""

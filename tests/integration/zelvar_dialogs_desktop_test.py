@@ -12,7 +12,7 @@ import unittest
 
 from screen_image import ScreenImage
 from tray_host import TrayDesktopTest, temporary_folders_in
-from zelvar_desktop import wait_until
+from zelvar_desktop import Desktop, wait_until
 from zelvar_settings_file import plant_settings
 
 ZELVAR = os.environ["ZELVAR_PROGRAM"]
@@ -31,7 +31,9 @@ OBNOVIT = ["Down", "Return"]
 temporary_folders_in("dd")
 
 
-class ZelvarDialogsOnTheDesktop(TrayDesktopTest):
+class ZelvarDialogs:
+    """What the tests of the dialogs share; self.desktop is theirs."""
+
     @contextlib.contextmanager
     def zelvar(self, environment=None, **settings):
         """The program with these settings, ended when the block is left."""
@@ -45,6 +47,37 @@ class ZelvarDialogsOnTheDesktop(TrayDesktopTest):
             if output:
                 print("zelvar output:\n" + output)
 
+    def assert_frame_centred(self, record, window, over_a_framed_window):
+        """Centred within a pixel from the frame's first showing, as the X
+        server saw it mapped. Only a box that the program shows before any
+        of its windows has been framed (a start in the tray; under load, a
+        box that comes while the main window is still being framed; a box
+        shown before the window manager runs) cannot know its frame: then
+        centring it again is the first move of the frame, before anything
+        else moves it, and before the box goes."""
+        frame = wait_until(lambda: record.frame_of(window), TIMEOUT, "the box's frame")
+        shown = wait_until(lambda: record.shown_places(frame), TIMEOUT, "the box's frame mapped")
+        if over_a_framed_window:
+            self.assertTrue(centred(shown[0]), "the frame %s at its first showing is not "
+                            "centred on the screen %s" % (shown[0], SCREEN))
+        else:
+            # Whenever the program gets to it: no speed is meant.
+            shown = wait_until(lambda: [place for place in [record.shown_places(frame)]
+                                        if centred(place[-1])], TIMEOUT,
+                               "the frame centred")[0]
+            self.assertTrue(centred(shown[0]) or centred(shown[1]),
+                            "the frame's places: %s" % shown)
+        self.assertTrue(all(centred(place) for place in shown[1:]),
+                        "the frame's places: %s" % shown)
+
+    @staticmethod
+    def painted(path):
+        image = ScreenImage(path)
+        corner = image.pixel(0, 0)
+        return image if any(image.pixel(x, 20) != corner for x in range(image.width)) else None
+
+
+class ZelvarDialogsOnTheDesktop(ZelvarDialogs, TrayDesktopTest):
     def main_window(self):
         d = self.desktop
         window = d.find_window("Zelvar", timeout=30.0)
@@ -60,28 +93,6 @@ class ZelvarDialogsOnTheDesktop(TrayDesktopTest):
         self.assertIsNotNone(self.tray.frame_extents(window),
                              "the window manager frames the window")
         return self.tray.frame(window)
-
-    def assert_frame_centred(self, record, window, over_a_framed_window):
-        """Centred within a pixel from the frame's first showing, as the X
-        server saw it mapped. Only a box that the program shows before any
-        of its windows has been framed (a start in the tray; under load, a
-        box that comes while the main window is still being framed) cannot
-        know its frame: then centring it again is the first move of the
-        frame, before anything else moves it."""
-        frame = wait_until(lambda: record.frame_of(window), TIMEOUT, "the box's frame")
-        shown = wait_until(lambda: record.shown_places(frame), TIMEOUT, "the box's frame mapped")
-        if over_a_framed_window:
-            self.assertTrue(centred(shown[0]), "the frame %s at its first showing is not "
-                            "centred on the screen %s" % (shown[0], SCREEN))
-        else:
-            # Whenever the program gets to it: no speed is meant.
-            shown = wait_until(lambda: [place for place in [record.shown_places(frame)]
-                                        if centred(place[-1])], TIMEOUT,
-                               "the frame centred")[0]
-            self.assertTrue(centred(shown[0]) or centred(shown[1]),
-                            "the frame's places: %s" % shown)
-        self.assertTrue(all(centred(place) for place in shown[1:]),
-                        "the frame's places: %s" % shown)
 
     def stacking(self):
         text = self.tray.x("xprop", "-root", "_NET_CLIENT_LIST_STACKING")
@@ -196,12 +207,6 @@ class ZelvarDialogsOnTheDesktop(TrayDesktopTest):
                           if image.pixel(inner, y) != background)
         self.assertGreaterEqual(inner_line - line, 4, "the inner frame's line is its own")
 
-    @staticmethod
-    def painted(path):
-        image = ScreenImage(path)
-        corner = image.pixel(0, 0)
-        return image if any(image.pixel(x, 20) != corner for x in range(image.width)) else None
-
     def test_the_confirmation_and_the_error_box_are_centred_from_their_first_showing(self):
         d = self.desktop
         record = TopLevelRecord(d)
@@ -220,6 +225,32 @@ class ZelvarDialogsOnTheDesktop(TrayDesktopTest):
             self.click(self.main_window(), WEB)
             self.assert_frame_centred(record, d.find_window("Error", timeout=TIMEOUT),
                                       over_a_framed_window=True)
+
+
+class ZelvarDialogsBeforeTheWindowManager(ZelvarDialogs, unittest.TestCase):
+    """A desktop whose window manager starts after the program has shown
+    its windows, as from an autostart beside it: the window manager frames
+    them where they stand."""
+
+    def setUp(self):
+        self.desktop = Desktop()
+        self.addCleanup(self.desktop.close)
+        self.desktop.x_server()
+        self.desktop.session_bus()
+        self.desktop.system_bus()
+
+    def test_the_confirmation_is_centred_once_the_window_manager_frames_it(self):
+        d = self.desktop
+        record = TopLevelRecord(d)
+        with self.zelvar(Enter="1", Aktivovat="1", Tray="0"):
+            dialog = d.find_window("Vypína sa...", timeout=30.0)
+            # With no window manager the program gives the box the focus as
+            # the X server tells it that the box is mapped: by then it has
+            # also been told where the box stands, unframed.
+            wait_until(lambda: d.x("xdotool", "getwindowfocus").strip() == dialog, TIMEOUT,
+                       "the box given the focus")
+            d.window_manager()
+            self.assert_frame_centred(record, dialog, over_a_framed_window=False)
 
 
 def centred(place):
@@ -256,7 +287,10 @@ class TopLevelRecord:
 
     def shown_places(self, frame):
         """The frame's outer rectangles (x, y, width, height): the one it
-        had when it was first mapped, then every other it was moved to."""
+        had when it was first mapped, then every other it was moved to until
+        it was first unmapped. What the window manager does with a frame it
+        takes down (openbox shrinks it to the box it let go) is no place of
+        the box on the screen."""
         place, places = None, []
         for kind, text in self._events():
             geometry = self.GEOMETRY.search(text)
@@ -266,9 +300,12 @@ class TopLevelRecord:
                 place = (x, y, width + 2 * border, height + 2 * border)
                 if places and place != places[-1]:
                     places.append(place)
-            elif kind == "MapNotify" and not places and place and \
+            elif kind in ("MapNotify", "UnmapNotify") and \
                     int(re.search(r"window (0x[0-9a-f]+)", text).group(1), 16) == int(frame):
-                places.append(place)
+                if kind == "UnmapNotify" and places:
+                    break
+                if kind == "MapNotify" and not places and place:
+                    places.append(place)
         return places
 
 
