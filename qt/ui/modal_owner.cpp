@@ -9,6 +9,7 @@
 #include "frontend/menu_entry_boxes.h"
 #include "frontend/modal_owner.h"
 #include "frontend/modal_showing.h"
+#include "frontend/waiting_dialog_minimize.h"
 
 namespace zelvar::ui {
 
@@ -35,35 +36,55 @@ QWidget* modalOwner() {
 
 namespace {
 
-// Undoes a minimize of the dialog while the main window stays on the screen,
-// for as long as it lives.
-class RefuseMinimizeAlone : public QObject {
+bool mainWindowOnScreen() {
+    const QWidget* main = owners().mainWindow();
+    return main != nullptr && main->isVisible() && !main->isMinimized();
+}
+
+// Keeps the dialog in sight for as long as it lives: a minimize of it is
+// undone at once unless the main window went from the screen with it
+// (frontend/waiting_dialog_minimize.h).
+class KeepInSight : public QObject {
 public:
-    explicit RefuseMinimizeAlone(QDialog& dialog) : dialog_(dialog) {
+    explicit KeepInSight(QDialog& dialog)
+        : dialog_(dialog), main_(owners().mainWindow()), minimize_(mainWindowOnScreen()) {
         dialog_.installEventFilter(this);
+        if (main_ != nullptr) {
+            main_->installEventFilter(this);
+        }
     }
-    ~RefuseMinimizeAlone() override { dialog_.removeEventFilter(this); }
-    RefuseMinimizeAlone(const RefuseMinimizeAlone&) = delete;
-    RefuseMinimizeAlone& operator=(const RefuseMinimizeAlone&) = delete;
+    ~KeepInSight() override {
+        dialog_.removeEventFilter(this);
+        if (main_ != nullptr) {
+            main_->removeEventFilter(this);
+        }
+    }
+    KeepInSight(const KeepInSight&) = delete;
+    KeepInSight& operator=(const KeepInSight&) = delete;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (watched == &dialog_ && event->type() == QEvent::WindowStateChange &&
-            dialog_.isMinimized()) {
-            // A window manager that minimizes the main window with it does so
-            // first; looking once the event loop has seen that tells the two
-            // apart.
-            QMetaObject::invokeMethod(this, &RefuseMinimizeAlone::undoIfAlone,
-                                      Qt::QueuedConnection);
+        const bool stateOrShow =
+            event->type() == QEvent::WindowStateChange || event->type() == QEvent::Show;
+        if (watched == main_ && stateOrShow) {
+            minimize_.noteMainWindow(mainWindowOnScreen());
+        } else if (watched == &dialog_ && event->type() == QEvent::WindowStateChange &&
+                   dialog_.isMinimized() && !settling_) {
+            minimize_.noteMainWindow(mainWindowOnScreen());
+            settling_ = true;
+            // A window manager that minimizes the main window with it may do
+            // so after; looking once the event loop has seen that tells the
+            // two apart.
+            QMetaObject::invokeMethod(this, &KeepInSight::settled, Qt::QueuedConnection);
         }
         return false;
     }
 
 private:
-    void undoIfAlone() {
-        const QWidget* main = owners().mainWindow();
-        const bool mainOnScreen = main != nullptr && main->isVisible() && !main->isMinimized();
-        if (mainOnScreen && dialog_.isVisible() && dialog_.isMinimized()) {
+    void settled() {
+        settling_ = false;
+        if (minimize_.comesBackAtOnce(mainWindowOnScreen()) && dialog_.isVisible() &&
+            dialog_.isMinimized()) {
             dialog_.showNormal();
             dialog_.raise();
             dialog_.activateWindow();
@@ -71,6 +92,10 @@ private:
     }
 
     QDialog& dialog_;
+    QPointer<QWidget> main_;
+    frontend::WaitingDialogMinimize minimize_;
+    // One look per minimize, however often the toolkit tells of it.
+    bool settling_ = false;
 };
 
 }  // namespace
@@ -80,7 +105,7 @@ int execModal(QDialog& dialog) {
     // and their other dialogs, and leaves the tray icon's window alone.
     dialog.setWindowModality(dialog.parentWidget() != nullptr ? Qt::WindowModal
                                                               : Qt::ApplicationModal);
-    const RefuseMinimizeAlone refuse(dialog);
+    const KeepInSight keepInSight(dialog);
     const frontend::OutsideMenuEntries nested;
     return dialog.exec();
 }

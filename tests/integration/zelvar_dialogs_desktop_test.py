@@ -2,7 +2,8 @@
 """The real zelvar's main window and dialogs on a private desktop (Xvfb,
 openbox, trayer, private buses with a fake login1, settings in a temporary
 folder), as the screen and the window manager show them: a dialog minimized
-by the window manager comes back with the main window, the frame's caption
+by the window manager comes back with the main window, or at once while the
+main window is in the tray, the frame's caption
 sits in its top border, and the boxes placed in the middle of the screen have
 their frames there from the first showing."""
 import contextlib
@@ -157,6 +158,28 @@ class ZelvarDialogsOnTheDesktop(ZelvarDialogs, TrayDesktopTest):
                 if confirmation:
                     self.assertEqual(d.power_off_calls(), [], "Zrušiť was pressed")
 
+    def test_the_confirmation_minimized_while_the_main_window_is_in_the_tray_comes_back(self):
+        d = self.desktop
+        with self.zelvar(Tray="1", Enter="1", Aktivovat="1"):
+            dialog = d.find_window("Vypína sa...", timeout=30.0)
+            wait_until(lambda: self.tray.active_window() == dialog, TIMEOUT, "the dialog active")
+            listed_before = d.client_list()
+
+            # Alone on the screen: nothing else would bring it back. Openbox
+            # marks it iconic at once and unmaps it after its animation,
+            # which the program's restore may cut short.
+            states = WmStateRecord(d, dialog)
+            self.tray.x("xdotool", "windowminimize", dialog)
+            wait_until(lambda: states.changes() >= 2, TIMEOUT, "the dialog iconic and back")
+            wait_until(lambda: d.map_state(dialog) == "IsViewable" and
+                       d.wm_state(dialog) == "Normal", TIMEOUT, "the dialog on the screen")
+            listed_after = d.client_list()
+
+            self.restore_from_the_tray("double click")
+            window = self.main_window()
+            self.assertNotIn(window, listed_before, "the main window in the tray")
+            self.assertNotIn(window, listed_after, "the main window still in the tray")
+
     def test_the_about_box_stands_at_its_place(self):
         with self.zelvar(Aktivovat="0"):
             self.click(self.main_window(), O_PROGRAME)
@@ -256,6 +279,27 @@ class ZelvarDialogsBeforeTheWindowManager(ZelvarDialogs, unittest.TestCase):
 def centred(place):
     x, y, width, height = place
     return abs(2 * x + width - SCREEN[0]) <= 2 and abs(2 * y + height - SCREEN[1]) <= 2
+
+
+class WmStateRecord:
+    """How often a window's WM_STATE changed from now on (xev on its
+    properties), once xev is seen to report a mark set on it."""
+
+    MARK = "ZELVAR_TEST_MARK"
+
+    def __init__(self, desktop, window):
+        self.process = desktop._start("xev-" + window,
+                                      ["xev", "-id", window, "-event", "property"])
+
+        def listening():
+            # Set again until xev, which attaches when it gets to it, tells of it.
+            desktop.x("xprop", "-id", window, "-f", self.MARK, "8s", "-set", self.MARK, "1")
+            return "(%s)" % self.MARK in self.process.log()
+
+        wait_until(listening, TIMEOUT, "xev listening")
+
+    def changes(self):
+        return self.process.log().count("(WM_STATE)")
 
 
 class TopLevelRecord:

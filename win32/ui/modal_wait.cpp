@@ -10,12 +10,17 @@
 #include "form/access_key.h"
 #include "frontend/control_keys.h"
 #include "frontend/modal_showing.h"
+#include "frontend/waiting_dialog_minimize.h"
 #include "win32/platform/utf16.h"
 #include "win32/ui/button_keys.h"
 
 namespace zelvar::win32::ui {
 
 namespace {
+
+bool onScreen(HWND window) {
+    return window && IsWindowVisible(window) && !IsIconic(window);
+}
 
 struct Waiting {
     HWND dialog;
@@ -25,6 +30,10 @@ struct Waiting {
     // The owner was enabled when a wait on it began: the last wait on it
     // to end enables it again.
     bool disabledOwner;
+    // Whether a minimize of the dialog is undone at once.
+    frontend::WaitingDialogMinimize minimize;
+    // One look per minimize, however often the dialog tells of it.
+    bool settling = false;
 };
 
 // The waits that run, the first one begun first. All on the one GUI thread.
@@ -40,7 +49,9 @@ std::vector<Waiting>::iterator waitOf(HWND dialog) {
 }
 
 // Asks a waiting dialog to come forward once the owner's own handling of
-// its restore or activation is over, or the dialog's own minimize is.
+// its restore or activation is over, or (wParam kAfterMinimize) to look
+// whether it comes back once its own minimize is.
+constexpr WPARAM kAfterMinimize = 1;
 UINT bringForwardMessage() {
     static const UINT message = RegisterWindowMessageW(L"Zelvar.ModalWait.BringForward");
     return message;
@@ -49,10 +60,6 @@ UINT bringForwardMessage() {
 // One subclass of the dialog per wait; the owner's are told apart by the
 // dialog that waits on it.
 constexpr UINT_PTR kDialogSubclass = 0x5A57;
-
-bool onScreen(HWND window) {
-    return window && IsWindowVisible(window) && !IsIconic(window);
-}
 
 bool isPushButton(HWND window) {
     wchar_t className[16] = {};
@@ -121,7 +128,8 @@ ModalWait::ModalWait(HWND dialog, HWND owner, const FocusMoves& controls)
     }
     SetWindowSubclass(dialog_, &ModalWait::dialogSubclass, kDialogSubclass,
                       reinterpret_cast<DWORD_PTR>(owner_));
-    waits().push_back({dialog_, owner_, &controls, disabledOwner});
+    waits().push_back({dialog_, owner_, &controls, disabledOwner,
+                       frontend::WaitingDialogMinimize(onScreen(owner_))});
 }
 
 ModalWait::~ModalWait() {
@@ -195,14 +203,36 @@ LRESULT CALLBACK ModalWait::ownerSubclass(HWND window, UINT message, WPARAM wPar
 
 LRESULT CALLBACK ModalWait::dialogSubclass(HWND window, UINT message, WPARAM wParam, LPARAM lParam,
                                            UINT_PTR /*id*/, DWORD_PTR owner) {
+    HWND ownerWindow = reinterpret_cast<HWND>(owner);
     if (message == bringForwardMessage()) {
-        BringWaitingWindowsForward(reinterpret_cast<HWND>(owner));
+        const auto wait = waitOf(window);
+        bool comesBack = true;
+        if (wait != waits().end()) {
+            if (wParam == kAfterMinimize) {
+                wait->settling = false;
+                comesBack = wait->minimize.comesBackAtOnce(onScreen(ownerWindow));
+            } else {
+                wait->minimize.noteMainWindow(onScreen(ownerWindow));
+            }
+        }
+        if (comesBack) {
+            BringWaitingWindowsForward(ownerWindow);
+        }
         return 0;
     }
     const LRESULT result = DefSubclassProc(window, message, wParam, lParam);
     if (message == WM_SIZE && wParam == SIZE_MINIMIZED) {
-        // The restore comes after the minimize, which may still be under way.
-        PostMessageW(window, bringForwardMessage(), 0, 0);
+        // Looked up after the dialog's own handling, which may begin or end
+        // waits.
+        const auto wait = waitOf(window);
+        if (wait != waits().end() && !wait->settling) {
+            wait->minimize.noteMainWindow(onScreen(ownerWindow));
+            wait->settling = true;
+            // A window manager that minimizes the owner with the dialog may
+            // do so after; the restore comes after the minimize, which may
+            // still be under way.
+            PostMessageW(window, bringForwardMessage(), kAfterMinimize, 0);
+        }
     }
     return result;
 }

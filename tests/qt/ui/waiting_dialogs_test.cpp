@@ -1,6 +1,7 @@
 // A dialog that waits on the main window is never lost out of sight: a
-// minimize of it alone is undone, and minimized with the main window it comes
-// back above it when the main window does. (The same on a real window manager:
+// minimize of it alone, or while the main window is in the tray, is undone,
+// and minimized with the main window it comes back above it when the main
+// window does. (The same on a real window manager:
 // tests/integration/zelvar_dialogs_desktop_test.py.)
 #include <QDialog>
 #include <functional>
@@ -43,16 +44,8 @@ protected:
         EXPECT_EQ(watch.timesSeen(), 1);
     }
 
-    static void settle() {
-        for (int turn = 0; turn < 3; ++turn) {
-            QCoreApplication::processEvents();
-        }
-    }
-};
-
-TEST_F(WaitingDialogs, AMinimizeOfTheDialogAloneIsUndoneAtOnce) {
-    for (const WaitingDialog& dialog : kDialogs) {
-        SCOPED_TRACE(dialog.name);
+    // Minimizes the dialog inside its wait: it is back at once.
+    void expectMinimizeUndone(const WaitingDialog& dialog) {
         bool minimizedAfter = true;
         bool shownAfter = false;
         showAndAct(dialog, [&](QDialog& open) {
@@ -63,7 +56,34 @@ TEST_F(WaitingDialogs, AMinimizeOfTheDialogAloneIsUndoneAtOnce) {
         });
         EXPECT_FALSE(minimizedAfter);
         EXPECT_TRUE(shownAfter);
+    }
+
+    static void settle() {
+        for (int turn = 0; turn < 3; ++turn) {
+            QCoreApplication::processEvents();
+        }
+    }
+};
+
+TEST_F(WaitingDialogs, AMinimizeOfTheDialogAloneIsUndoneAtOnce) {
+    for (const WaitingDialog& dialog : kDialogs) {
+        SCOPED_TRACE(dialog.name);
+        expectMinimizeUndone(dialog);
         EXPECT_TRUE(form().isVisible());
+    }
+}
+
+TEST_F(WaitingDialogs, AMinimizeWhileTheMainWindowIsInTheTrayIsUndoneAtOnce) {
+    for (const WaitingDialog& dialog : kDialogs) {
+        SCOPED_TRACE(dialog.name);
+        form().showMinimized();
+        settle();
+        ASSERT_TRUE(form().isHidden()) << "the main window is in the tray";
+        expectMinimizeUndone(dialog);
+        EXPECT_TRUE(form().isHidden()) << "the main window stays in the tray";
+        form().controller().TrayIcon1DblClick();
+        settle();
+        ASSERT_TRUE(form().isVisible());
     }
 }
 
