@@ -1,6 +1,7 @@
 #include "qt/ui/main_window.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QMouseEvent>
@@ -135,6 +136,14 @@ void TForm1::changeEvent(QEvent* event) {
     if (event->type() == QEvent::WindowStateChange &&
         static_cast<QWindowStateChangeEvent*>(event)->oldState().testFlag(Qt::WindowMinimized) &&
         !isMinimized()) {
+        QMetaObject::invokeMethod(this, &bringWaitingWindowsForward, Qt::QueuedConnection);
+    }
+    // Activated while a dialog waits on it (shown from the tray after a
+    // start there, which is no restore from a minimize; the X11 activation
+    // comes only once the window is mapped): the dialog takes it over, as
+    // the Windows edition's does.
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() &&
+        QApplication::activeModalWidget() != nullptr) {
         QMetaObject::invokeMethod(this, &bringWaitingWindowsForward, Qt::QueuedConnection);
     }
 }

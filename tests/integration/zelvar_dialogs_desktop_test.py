@@ -179,6 +179,12 @@ class ZelvarDialogsOnTheDesktop(ZelvarDialogs, TrayDesktopTest):
             window = self.main_window()
             self.assertNotIn(window, listed_before, "the main window in the tray")
             self.assertNotIn(window, listed_after, "the main window still in the tray")
+            # Shown from the tray, the main window comes below the dialog
+            # that waits on it.
+            wait_until(lambda: self.tray.active_window() == dialog, TIMEOUT, "the dialog active")
+            stacking = self.stacking()
+            self.assertGreater(stacking.index(dialog), stacking.index(window),
+                               "the dialog above the main window")
 
     def test_the_about_box_stands_at_its_place(self):
         with self.zelvar(Aktivovat="0"):
