@@ -34,8 +34,8 @@ public:
     virtual void ShowIcon(int picture, std::string_view hint) = 0;
     virtual void ShowPicture(int picture) = 0;
     virtual void ShowHint(std::string_view hint) = 0;
-    // The periodic timer that calls TrayIconModel::CycleTimerTimer. Throws
-    // form::EOutOfResources when the toolkit has no timer to give.
+    // The periodic timer that calls TrayIconModel::CycleTimerTimer. Without
+    // a timer to give, the icon stands still on its first picture.
     virtual void StartCycleTimer(int period) = 0;
 };
 

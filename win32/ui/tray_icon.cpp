@@ -4,7 +4,6 @@
 #include <stdexcept>
 #include <string>
 
-#include "form/errors.h"
 #include "form/tray_icon_form.h"
 #include "win32/platform/utf16.h"
 
@@ -107,11 +106,11 @@ void TTrayIcon::ShowHint(std::string_view hint) {
 }
 
 void TTrayIcon::StartCycleTimer(int period) {
-    // As the status text's timer: a system without a timer to give makes
-    // the icon fail to be made, rather than stand still unnoticed.
-    if (SetTimer(window_, kCycleTimer, static_cast<UINT>(period), nullptr) == 0) {
-        throw form::EOutOfResources("Out of system resources");
-    }
+    // A system without a timer to give leaves the icon standing still on
+    // its first picture. It is not worth a box: the icon, its menu and the
+    // schedule go on working, and a start that arms the schedule with nobody
+    // at the machine must still power off at its time.
+    SetTimer(window_, kCycleTimer, static_cast<UINT>(period), nullptr);
 }
 
 NOTIFYICONDATAW TTrayIcon::iconData(UINT flags) const {
